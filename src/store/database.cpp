@@ -1,0 +1,229 @@
+#include "database.h"
+
+#include "dberror.h"
+#include "germancollation.h"
+#include "jetsql.h"
+#include "sqlitestatement.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// Marks a file as a collection of this program (SQLite's application_id, "ZELV").
+constexpr int kApplicationId = 0x5A454C56;
+
+// SQLite needs at least one column; a table created without columns carries this one until
+// its first real column arrives.
+const QString kPlaceholderColumn = QStringLiteral("zelluvo_placeholder");
+
+}  // namespace
+
+Database::~Database() { close(); }
+
+void Database::createEmpty(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        throw DbError(QStringLiteral("Die Datei \"%1\" existiert bereits.").arg(path));
+    }
+    sqlite3* connection = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const QString error = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
+                                     : QString::fromUtf8(sqlite3_errstr(rc));
+    if (rc != SQLITE_OK ||
+        sqlite3_exec(connection, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId).toUtf8().constData(),
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = rc != SQLITE_OK ? error : QString::fromUtf8(sqlite3_errmsg(connection));
+        sqlite3_close_v2(connection);
+        QFile::remove(path);
+        throw DbError(message);
+    }
+    sqlite3_close_v2(connection);
+}
+
+void Database::open(const QString& path) {
+    close();
+    if (!QFileInfo(path).isFile()) {
+        throw DbError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path));
+    }
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
+                                            : QStringLiteral("out of memory");
+        sqlite3_close_v2(connection);
+        throw DbError(message);
+    }
+    try {
+        sqlite3_busy_timeout(connection, 2000);
+        installGermanCollation(connection);
+        // Reading the schema is the first access that finds a file which is no database.
+        SqliteStatement(connection, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();
+        // A file cut short still has a valid header; its page count tells.
+        SqliteStatement pages(connection, QStringLiteral("PRAGMA page_count"));
+        SqliteStatement pageSize(connection, QStringLiteral("PRAGMA page_size"));
+        pages.step();
+        pageSize.step();
+        if (pages.int64(0) * pageSize.int64(0) > QFileInfo(path).size()) {
+            throw DbError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+        }
+        SqliteStatement(connection, QStringLiteral("PRAGMA synchronous = FULL")).run();
+    } catch (...) {
+        sqlite3_close_v2(connection);
+        throw;
+    }
+    connection_ = connection;
+    path_ = path;
+}
+
+void Database::close() {
+    if (connection_ != nullptr) {
+        sqlite3_close_v2(connection_);
+        connection_ = nullptr;
+    }
+}
+
+void Database::setPath(const QString& path) {
+    if (isOpen()) {
+        throw DbError(QStringLiteral("Die Datenbank ist geöffnet; der Pfad kann nicht geändert werden."));
+    }
+    path_ = path;
+}
+
+sqlite3* Database::connection() const {
+    if (connection_ == nullptr) {
+        throw DbError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    }
+    return connection_;
+}
+
+QStringList Database::tableNames() const {
+    SqliteStatement query(connection(),
+                          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    QStringList names;
+    while (query.step()) {
+        names << query.value(0).toString();
+    }
+    return names;
+}
+
+std::vector<ColumnInfo> Database::columns(const QString& table) const {
+    SqliteStatement query(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    std::vector<ColumnInfo> result;
+    while (query.step()) {
+        const QString name = query.value(1).toString();
+        if (name != kPlaceholderColumn) {
+            result.push_back({name, columnTypeFromDeclaration(query.value(2).toString())});
+        }
+    }
+    return result;
+}
+
+void Database::exec(const QString& sql, const QVariantList& parameters) {
+    SqliteStatement statement(connection(), sql);
+    statement.bindAll(parameters);
+    statement.run();
+}
+
+void Database::execSQL(const QString& jetSql, const QVariantList& parameters) {
+    const jetsql::Statement statement = jetsql::parse(jetSql);
+    if (const auto* create = std::get_if<jetsql::CreateEmptyTable>(&statement)) {
+        createEmptyTable(create->table);
+    } else if (const auto* add = std::get_if<jetsql::AddColumn>(&statement)) {
+        addColumn(add->table, add->column, add->type);
+    } else if (const auto* alter = std::get_if<jetsql::AlterColumn>(&statement)) {
+        alterColumn(alter->table, alter->column, alter->type);
+    } else {
+        exec(std::get<jetsql::Plain>(statement).sql, parameters);
+    }
+}
+
+void Database::createEmptyTable(const QString& table) {
+    exec(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)").arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
+}
+
+void Database::addColumn(const QString& table, const QString& column, const ColumnType& type) {
+    Transaction transaction(*this);
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+             .arg(quoteIdentifier(table), quoteIdentifier(column), sqliteDeclaration(type)));
+    SqliteStatement info(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    bool hasPlaceholder = false;
+    while (info.step()) {
+        hasPlaceholder = hasPlaceholder || info.value(1).toString() == kPlaceholderColumn;
+    }
+    if (hasPlaceholder) {
+        exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
+    }
+    transaction.commit();
+}
+
+void Database::alterColumn(const QString& table, const QString& column, const ColumnType& type) {
+    std::vector<ColumnInfo> layout = columns(table);
+    auto target = std::find_if(layout.begin(), layout.end(), [&](const ColumnInfo& info) {
+        return info.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+    if (target == layout.end()) {
+        throw DbError(QStringLiteral("no such column: %1").arg(column));
+    }
+    target->type = type;
+    rebuildTable(table, layout);
+}
+
+// SQLite cannot change a column's type, so the table is written anew with the new layout.
+// Values convert by the new column's affinity; text is cut to a narrower width.
+void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>& layout) {
+    const QString rebuilt = QStringLiteral("zelluvo_rebuild");
+    QStringList definitions;
+    QStringList names;
+    QStringList values;
+    for (const ColumnInfo& column : layout) {
+        definitions << quoteIdentifier(column.name) + u' ' + sqliteDeclaration(column.type);
+        names << quoteIdentifier(column.name);
+        values << (column.type.type == FieldType::Text
+                       ? QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN substr(%1, 1, %2) ELSE %1 END")
+                             .arg(quoteIdentifier(column.name))
+                             .arg(column.type.size)
+                       : quoteIdentifier(column.name));
+    }
+    Transaction transaction(*this);
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(rebuilt), definitions.join(u", ")));
+    exec(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4")
+             .arg(quoteIdentifier(rebuilt), names.join(u", "), values.join(u", "), quoteIdentifier(table)));
+    exec(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(rebuilt), quoteIdentifier(table)));
+    transaction.commit();
+}
+
+void Database::compact() {
+    const QString path = path_;
+    const QString compacted = path + QStringLiteral(".compact");
+    QFile::remove(compacted);
+    exec(QStringLiteral("VACUUM INTO ?"), {compacted});
+    close();
+    if (std::rename(QFile::encodeName(compacted).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(compacted);
+        open(path);
+        throw DbError(QStringLiteral("Die verdichtete Datei konnte nicht umbenannt werden."));
+    }
+    open(path);
+}
+
+Database::Transaction::Transaction(Database& database) : database_(database) {
+    database_.exec(QStringLiteral("SAVEPOINT zelluvo_transaction"));
+}
+
+Database::Transaction::~Transaction() {
+    if (open_) {
+        sqlite3_exec(database_.connection_, "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction",
+                     nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::commit() {
+    database_.exec(QStringLiteral("RELEASE zelluvo_transaction"));
+    open_ = false;
+}

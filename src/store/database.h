@@ -1,0 +1,74 @@
+#pragma once
+
+#include "columntype.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <vector>
+
+struct sqlite3;
+
+struct ColumnInfo {
+    QString name;
+    ColumnType type;
+};
+
+// One collection file, opened read-write and kept open. Statements are the program's Jet SQL;
+// engine errors throw DbError with the engine's text.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Writes a new, empty database file; an existing file of that name is an error.
+    static void createEmpty(const QString& path);
+
+    // Opens an existing file. A file that is not an SQLite database, or is damaged in a way
+    // visible at once, throws DbError and is left untouched.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const { return connection_ != nullptr; }
+    const QString& path() const { return path_; }
+    void setPath(const QString& path);
+
+    QStringList tableNames() const;
+    std::vector<ColumnInfo> columns(const QString& table) const;
+
+    // Runs one statement. User text never goes into the statement text: pass it as a bound
+    // parameter ("?") instead.
+    void execSQL(const QString& jetSql, const QVariantList& parameters = {});
+
+    // Writes a compacted copy beside the file and moves it over the file; the connection is
+    // closed while this runs and reopened afterwards.
+    void compact();
+
+    sqlite3* connection() const;
+
+    // Groups many writes into one commit; rolled back unless commit() is called.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        Database& database_;
+        bool open_ = true;
+    };
+
+private:
+    void exec(const QString& sql, const QVariantList& parameters = {});
+    void createEmptyTable(const QString& table);
+    void addColumn(const QString& table, const QString& column, const ColumnType& type);
+    void alterColumn(const QString& table, const QString& column, const ColumnType& type);
+    void rebuildTable(const QString& table, const std::vector<ColumnInfo>& columns);
+
+    sqlite3* connection_ = nullptr;
+    QString path_;
+};

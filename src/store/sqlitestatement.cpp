@@ -1,0 +1,135 @@
+#include "sqlitestatement.h"
+
+#include "dberror.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+
+QString quoteIdentifier(const QString& identifier) {
+    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+void throwEngineError(sqlite3* connection) {
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
+}
+
+SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql) : connection_(connection) {
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &statement_,
+                           nullptr) != SQLITE_OK) {
+        throwEngineError(connection);
+    }
+    if (statement_ == nullptr) {
+        throw DbError(QStringLiteral("Leere SQL-Anweisung"));
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::bind(int position, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(statement_, position);
+    } else {
+        switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(statement_, position, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(statement_, position, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(statement_, position, bytes.constData(),
+                                         static_cast<sqlite3_uint64>(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QDateTime:
+                rc = sqlite3_bind_text(
+                    statement_, position,
+                    value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                    -1, SQLITE_TRANSIENT);
+                break;
+            default: {
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text64(statement_, position, text.constData(),
+                                         static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK) {
+        throwEngineError(connection_);
+    }
+}
+
+void SqliteStatement::bindAll(const QVariantList& values) {
+    if (values.size() != sqlite3_bind_parameter_count(statement_)) {
+        throw DbError(QStringLiteral("Die Anweisung erwartet %1 Parameter, erhalten: %2")
+                          .arg(sqlite3_bind_parameter_count(statement_))
+                          .arg(values.size()));
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        bind(i + 1, values[i]);
+    }
+}
+
+bool SqliteStatement::step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3_reset(statement_);
+    throwEngineError(connection_);
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+void SqliteStatement::run() {
+    while (step()) {
+    }
+}
+
+int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_); }
+
+QString SqliteStatement::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(statement_, column));
+}
+
+QString SqliteStatement::declaredType(int column) const {
+    const char* type = sqlite3_column_decltype(statement_, column);
+    return type ? QString::fromUtf8(type) : QString();
+}
+
+QVariant SqliteStatement::value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement_, column));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                sqlite3_column_bytes(statement_, column)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                       sqlite3_column_bytes(statement_, column)));
+        default:
+            return {};
+    }
+}
+
+qint64 SqliteStatement::int64(int column) const { return sqlite3_column_int64(statement_, column); }

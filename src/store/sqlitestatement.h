@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// An identifier in double quotes, for table and column names taken from the schema.
+QString quoteIdentifier(const QString& identifier);
+
+// Throws DbError with the connection's last error text.
+[[noreturn]] void throwEngineError(sqlite3* connection);
+
+// One prepared SQLite statement. Values are exchanged as QVariant: null, qlonglong, double,
+// QString and QByteArray, as stored.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* connection, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    void bind(int position, const QVariant& value);  // positions count from 1
+    void bindAll(const QVariantList& values);
+    // True while there is a row; throws on an engine error.
+    bool step();
+    void reset();
+    // Runs a statement that returns no rows.
+    void run();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QString declaredType(int column) const;
+    QVariant value(int column) const;
+    qint64 int64(int column) const;
+
+private:
+    sqlite3* connection_;
+    sqlite3_stmt* statement_ = nullptr;
+};

@@ -1,0 +1,325 @@
+#include "table.h"
+
+#include "dberror.h"
+#include "jetsql.h"
+#include "sqlitestatement.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+// "select *from <table> [where ...] [order by ...]": the statements whose records can be changed.
+struct UpdatableQuery {
+    QString table;
+    QString rest;
+};
+
+std::optional<UpdatableQuery> parseUpdatable(const QString& sql) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*select\s*\*\s*from\s+(\w+)((?:\s+(?:where|order)\b.*)?)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto match = pattern.match(sql);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return UpdatableQuery{match.captured(1), match.captured(2)};
+}
+
+}  // namespace
+
+// The rows of a query that cannot be written back, read in one go.
+struct Table::Snapshot {
+    std::vector<std::vector<QVariant>> rows;
+};
+
+Table::Table(Database& database, QStringList statement)
+    : database_(database), statement_(std::move(statement)) {}
+
+Table::~Table() = default;
+
+void Table::open() {
+    if (open_) {
+        return;
+    }
+    sqlite3* connection = database_.connection();
+    const QString sql = sqlText();
+    std::vector<ColumnInfo> columns;
+    std::vector<qint64> keyset;
+    std::unique_ptr<Snapshot> snapshot;
+    if (const auto query = parseUpdatable(sql)) {
+        SqliteStatement ids(connection, QStringLiteral("SELECT rowid FROM %1%2")
+                                            .arg(quoteIdentifier(query->table), jetsql::rewriteQuery(query->rest)));
+        ids.bindAll(parameters_);
+        while (ids.step()) {
+            keyset.push_back(ids.int64(0));
+        }
+        columns = database_.columns(query->table);
+        baseTable_ = query->table;
+    } else {
+        SqliteStatement rows(connection, jetsql::rewriteQuery(sql));
+        rows.bindAll(parameters_);
+        snapshot = std::make_unique<Snapshot>();
+        for (int i = 0; i < rows.columnCount(); ++i) {
+            columns.push_back({rows.columnName(i), columnTypeFromDeclaration(rows.declaredType(i))});
+        }
+        while (rows.step()) {
+            std::vector<QVariant> row;
+            row.reserve(columns.size());
+            for (int i = 0; i < rows.columnCount(); ++i) {
+                row.push_back(rows.value(i));
+            }
+            snapshot->rows.push_back(std::move(row));
+        }
+        baseTable_.clear();
+    }
+    columns_ = std::move(columns);
+    keyset_ = std::move(keyset);
+    snapshot_ = std::move(snapshot);
+    updatable_ = snapshot_ == nullptr;
+    open_ = true;
+    position_ = 0;
+    mode_ = Mode::Browse;
+    pending_.assign(columns_.size(), std::nullopt);
+    resetRecordState();
+}
+
+void Table::close() {
+    open_ = false;
+    mode_ = Mode::Browse;
+    keyset_.clear();
+    keyset_.shrink_to_fit();
+    snapshot_.reset();
+    rowQuery_.reset();
+    pending_.clear();
+    resetRecordState();
+}
+
+void Table::executeSQL() { database_.execSQL(sqlText(), parameters_); }
+
+void Table::requireOpen() const {
+    if (!open_) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe ist nicht geöffnet."));
+    }
+}
+
+void Table::requireRecord() const {
+    requireOpen();
+    if (eof()) {
+        throw DbError(QStringLiteral("Kein aktueller Datensatz."));
+    }
+}
+
+void Table::requireEditing() const {
+    if (mode_ == Mode::Browse) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe ist nicht im Bearbeitungsmodus."));
+    }
+}
+
+int Table::recordCount() const {
+    requireOpen();
+    return static_cast<int>(snapshot_ ? snapshot_->rows.size() : keyset_.size());
+}
+
+bool Table::eof() const { return !open_ || position_ >= recordCount(); }
+
+void Table::first() {
+    requireOpen();
+    postPendingEdit();
+    position_ = 0;
+    resetRecordState();
+}
+
+void Table::next() {
+    requireOpen();
+    postPendingEdit();
+    if (!eof()) {
+        ++position_;
+    }
+    resetRecordState();
+}
+
+void Table::last() {
+    requireOpen();
+    postPendingEdit();
+    position_ = std::max(0, recordCount() - 1);
+    resetRecordState();
+}
+
+// Moving away from a changed record keeps the change, as the original data access did.
+void Table::postPendingEdit() {
+    if (mode_ != Mode::Browse) {
+        post();
+    }
+}
+
+void Table::resetRecordState() {
+    row_.reset();
+    blobs_.assign(columns_.size(), std::nullopt);
+}
+
+void Table::edit() {
+    requireRecord();
+    if (!updatable_) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
+    }
+    mode_ = Mode::Edit;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Table::append() {
+    requireOpen();
+    if (!updatable_) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
+    }
+    mode_ = Mode::Append;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Table::cancel() {
+    mode_ = Mode::Browse;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Table::post() {
+    requireOpen();
+    requireEditing();
+    QStringList names;
+    QVariantList values;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (pending_[i]) {
+            names << quoteIdentifier(columns_[i].name);
+            values << *pending_[i];
+        }
+    }
+    sqlite3* connection = database_.connection();
+    if (mode_ == Mode::Append) {
+        const QString sql =
+            names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(baseTable_))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(baseTable_), names.join(u", "),
+                           QStringList(names.size(), QStringLiteral("?")).join(u", "));
+        SqliteStatement insert(connection, sql);
+        insert.bindAll(values);
+        insert.run();
+        keyset_.push_back(lastInsertRowId());
+        position_ = static_cast<int>(keyset_.size()) - 1;
+    } else if (!names.isEmpty()) {
+        SqliteStatement update(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                               .arg(quoteIdentifier(baseTable_), names.join(u" = ?, ")));
+        values << QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)]));
+        update.bindAll(values);
+        update.run();
+    }
+    mode_ = Mode::Browse;
+    pending_.assign(columns_.size(), std::nullopt);
+    resetRecordState();
+}
+
+void Table::deleteRecord() {
+    requireRecord();
+    if (!updatable_) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
+    }
+    cancel();
+    SqliteStatement remove(database_.connection(),
+                           QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
+    remove.bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+    remove.run();
+    keyset_.erase(keyset_.begin() + position_);
+    resetRecordState();
+}
+
+int Table::indexOf(const QString& name) const {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool Table::hasField(const QString& name) const { return indexOf(name) >= 0; }
+
+QStringList Table::fieldNames() const {
+    QStringList names;
+    for (const ColumnInfo& column : columns_) {
+        names << column.name;
+    }
+    return names;
+}
+
+Field Table::field(const QString& name) {
+    requireOpen();
+    const int index = indexOf(name);
+    if (index < 0) {
+        throw DbError(QStringLiteral("Das Feld '%1' ist in dieser Datensatzgruppe nicht vorhanden.").arg(name));
+    }
+    return Field(*this, index);
+}
+
+// Reads the current record's values except pictures, which are read one by one when asked for.
+void Table::loadCurrentRow() const {
+    if (snapshot_) {
+        row_ = snapshot_->rows[static_cast<size_t>(position_)];
+        return;
+    }
+    if (!rowQuery_) {
+        QStringList names;
+        for (const ColumnInfo& column : columns_) {
+            names << (column.type.type == FieldType::Blob ? QStringLiteral("NULL") : quoteIdentifier(column.name));
+        }
+        rowQuery_ = std::make_unique<SqliteStatement>(
+            database_.connection(),
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), quoteIdentifier(baseTable_)));
+    }
+    rowQuery_->reset();
+    rowQuery_->bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+    if (!rowQuery_->step()) {
+        rowQuery_->reset();
+        throw DbError(QStringLiteral("Der Datensatz wurde gelöscht."));
+    }
+    std::vector<QVariant> row;
+    row.reserve(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        row.push_back(rowQuery_->value(static_cast<int>(i)));
+    }
+    rowQuery_->reset();
+    row_ = std::move(row);
+}
+
+QVariant Table::currentValue(int index) const {
+    const auto column = static_cast<size_t>(index);
+    if (mode_ != Mode::Browse && pending_[column]) {
+        return *pending_[column];
+    }
+    if (mode_ == Mode::Append) {
+        return {};
+    }
+    requireRecord();
+    if (columns_[column].type.type == FieldType::Blob && !snapshot_) {
+        if (!blobs_[column]) {
+            SqliteStatement query(database_.connection(),
+                                  QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                      .arg(quoteIdentifier(columns_[column].name), quoteIdentifier(baseTable_)));
+            query.bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+            blobs_[column] = query.step() && !query.value(0).isNull() ? query.value(0).toByteArray()
+                                                                      : QByteArray();
+        }
+        return blobs_[column]->isNull() ? QVariant() : QVariant(*blobs_[column]);
+    }
+    if (!row_) {
+        loadCurrentRow();
+    }
+    return (*row_)[column];
+}
+
+void Table::setPending(int index, const QVariant& value) {
+    requireOpen();
+    requireEditing();
+    pending_[static_cast<size_t>(index)] = value;
+}
+
+qint64 Table::lastInsertRowId() const { return sqlite3_last_insert_rowid(database_.connection()); }

@@ -1,0 +1,187 @@
+#include "dberror.h"
+#include "storetestutil.h"
+#include "table.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+using DatabaseTest = StoreTest;
+
+TEST_F(DatabaseTest, TableCreatedWithoutColumnsGetsItsColumnsInOrder) {
+    createHaupt();
+    EXPECT_EQ(db_.tableNames(), QStringList{QStringLiteral("haupt")});
+    const auto columns = db_.columns(QStringLiteral("haupt"));
+    ASSERT_EQ(columns.size(), 8u);
+    EXPECT_EQ(columns[0].name, QStringLiteral("nummer"));
+    EXPECT_EQ(columns[0].type, (ColumnType{FieldType::Integer, 0}));
+    EXPECT_EQ(columns[1].type, (ColumnType{FieldType::Text, 80}));
+    EXPECT_EQ(columns[2].type, (ColumnType{FieldType::Memo, 0}));
+    EXPECT_EQ(columns[4].type, (ColumnType{FieldType::Blob, 0}));
+    EXPECT_EQ(columns[5].type, (ColumnType{FieldType::Double, 0}));
+    EXPECT_EQ(columns[6].type, (ColumnType{FieldType::Date, 0}));
+}
+
+TEST_F(DatabaseTest, MemoKeepsDigitTextAsText) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (darsteller, titel) VALUES (?, ?)"),
+                {QStringLiteral("123"), QStringLiteral("007")});
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.field(QStringLiteral("darsteller")).asString(), QStringLiteral("123"));
+    EXPECT_EQ(haupt.field(QStringLiteral("titel")).asString(), QStringLiteral("007"));
+}
+
+TEST_F(DatabaseTest, AlterColumnRetypesAndKeepsRowsAndOrder) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("ALTER TABLE haupt ADD COLUMN kommentar varchar(5)"));
+    for (int i = 1; i <= 3; ++i) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, kommentar, fsk) VALUES (?, ?, ?)"),
+                    {i, QStringLiteral("k%1").arg(i), QString::number(i * 6)});
+    }
+    db_.execSQL(QStringLiteral("ALTER TABLE haupt ALTER COLUMN kommentar memo"));
+    db_.execSQL(QStringLiteral("alter table haupt\nalter column\nfsk\ninteger"));
+
+    const auto columns = db_.columns(QStringLiteral("haupt"));
+    EXPECT_EQ(columns.back().name, QStringLiteral("kommentar"));
+    EXPECT_EQ(columns.back().type.type, FieldType::Memo);
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    ASSERT_EQ(haupt.recordCount(), 3);
+    for (int i = 1; i <= 3; ++i, haupt.next()) {
+        EXPECT_EQ(haupt.field(QStringLiteral("nummer")).asInteger(), i);
+        EXPECT_EQ(haupt.field(QStringLiteral("kommentar")).asString(), QStringLiteral("k%1").arg(i));
+        EXPECT_EQ(haupt.field(QStringLiteral("fsk")).type(), FieldType::Integer);
+        EXPECT_EQ(haupt.field(QStringLiteral("fsk")).asInteger(), i * 6);
+    }
+}
+
+TEST_F(DatabaseTest, AlterColumnToNarrowerTextCutsValues) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"), {QStringLiteral("Abcdefghij")});
+    db_.execSQL(QStringLiteral("ALTER TABLE haupt ALTER COLUMN titel varchar(4)"));
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.field(QStringLiteral("titel")).asString(), QStringLiteral("Abcd"));
+}
+
+TEST_F(DatabaseTest, EngineErrorsCarryTheEngineText) {
+    createHaupt();
+    const struct {
+        const char* statement;
+        const char* expected;
+    } cases[] = {
+        {"select *from nirgends", "no such table: nirgends"},
+        {"ALTER TABLE haupt ADD COLUMN titel varchar(80)", "duplicate column name"},
+        {"ALTER TABLE haupt ALTER COLUMN fehlt memo", "no such column: fehlt"},
+        {"ALTER TABLE haupt ADD COLUMN x currency", "Unbekannter Datentyp: currency"},
+        {"CREATE TABLE haupt", "table \"haupt\" already exists"},
+    };
+    for (const auto& c : cases) {
+        try {
+            db_.execSQL(QString::fromUtf8(c.statement));
+            ADD_FAILURE() << c.statement;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.expected))) << error.what();
+        }
+    }
+}
+
+TEST_F(DatabaseTest, FileStaysReadableWithoutTheProgramsCollation) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES ('Ärger')"));
+    db_.close();
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "select titel from haupt order by titel", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "Ärger");
+    sqlite3_finalize(statement);
+    sqlite3_close(plain);
+}
+
+TEST_F(DatabaseTest, DamagedFilesAreRefusedAndLeftUntouched) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"), {QString(5000, u'x')});
+    db_.close();
+    const QByteArray good = contentsOf(path_);
+
+    QByteArray random(8192, '\0');
+    for (int i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"random", random},
+        {"truncated", good.left(good.size() / 2)},
+        {"text", QByteArray("Dies ist keine Datenbank.\n")},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir_.filePath(QString::fromUtf8(c.name));
+        writeFile(path, c.bytes);
+        Database other;
+        EXPECT_THROW(other.open(path), DbError) << c.name;
+        EXPECT_FALSE(other.isOpen());
+        EXPECT_EQ(contentsOf(path), c.bytes) << c.name;
+    }
+    Database missing;
+    EXPECT_THROW(missing.open(dir_.filePath(QStringLiteral("gibtsnicht.mdb"))), DbError);
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("gibtsnicht.mdb"))));
+}
+
+TEST_F(DatabaseTest, CreateEmptyRefusesAnExistingFile) {
+    EXPECT_THROW(Database::createEmpty(path_), DbError);
+}
+
+TEST_F(DatabaseTest, CompactKeepsTheDataAndShrinksTheFile) {
+    createHaupt();
+    for (int i = 0; i < 50; ++i) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, darsteller) VALUES (?, ?)"),
+                    {i, QString(4000, u'd')});
+    }
+    db_.execSQL(QStringLiteral("DELETE FROM haupt WHERE nummer > 0"));
+    const qint64 before = QFileInfo(path_).size();
+    db_.compact();
+    EXPECT_TRUE(db_.isOpen());
+    EXPECT_LT(QFileInfo(path_).size(), before);
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.recordCount(), 1);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    createHaupt();
+    {
+        Database::Transaction transaction(db_);
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer) VALUES (1)"));
+    }
+    {
+        Database::Transaction transaction(db_);
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer) VALUES (2)"));
+        transaction.commit();
+    }
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    ASSERT_EQ(haupt.recordCount(), 1);
+    EXPECT_EQ(haupt.field(QStringLiteral("nummer")).asInteger(), 2);
+}

@@ -1,0 +1,123 @@
+#include "collectiontables.h"
+#include "fieldcaptions.h"
+#include "records.h"
+#include "storetestutil.h"
+#include "visiblenumbers.h"
+
+TEST(VisibleNumbers, ProposesTheFirstGapAboveTheSmallestNumber) {
+    const struct {
+        std::vector<int> used;
+        int expected;
+    } cases[] = {
+        {{}, 1},     {{1, 2, 3}, 4}, {{2, 3}, 4},       {{1, 3}, 2},
+        {{3, 4, 6}, 5}, {{3, 4}, 5}, {{5, 2, 1}, 3},    {{7}, 8},
+    };
+    for (const auto& c : cases) {
+        VisibleNumbers numbers;
+        for (int n : c.used) {
+            numbers.addnumber(n);
+        }
+        EXPECT_EQ(numbers.getnextfreenumber(), c.expected);
+    }
+}
+
+TEST(VisibleNumbers, AddingTwiceAndDeletingKeepOneEntryEach) {
+    VisibleNumbers numbers;
+    numbers.addnumber(4);
+    numbers.addnumber(4);
+    EXPECT_EQ(numbers.count(), 1);
+    numbers.deletenumber(4);
+    numbers.deletenumber(9);
+    EXPECT_EQ(numbers.count(), 0);
+}
+
+TEST(FieldCaptions, MapCaptionsToColumns) {
+    EXPECT_EQ(getdbfieldname(QStringLiteral("Spieldauer")), QStringLiteral("laufzeit"));
+    EXPECT_EQ(getdbfieldname(QStringLiteral("Kostüme")), QStringLiteral("kostueme"));
+    EXPECT_EQ(getdbfieldname(QStringLiteral("Nummer")), QStringLiteral("visiblenr"));
+    EXPECT_EQ(getdbfieldname(QStringLiteral("Titel")), QStringLiteral("Titel"));
+    EXPECT_EQ(getdbfieldname(QStringLiteral("nummer")), QStringLiteral("nummer"));  // exact match only
+    EXPECT_EQ(listColumnCaptions().size(), 29);
+    EXPECT_EQ(listColumnCaptions().front(), QStringLiteral("Titel"));
+    EXPECT_EQ(listColumnCaptions().back(), QStringLiteral("Verleihkommentar"));
+
+    const QStringList shown = {QStringLiteral("keines"), QStringLiteral("Titel"), QStringLiteral("FSK"),
+                               QStringLiteral("Kostüme")};
+    EXPECT_EQ(getfieldpos(shown, QStringLiteral("fsk")), 1);
+    EXPECT_EQ(getfieldpos(shown, QStringLiteral("kostüme")), 2);
+    EXPECT_EQ(getfieldpos(shown, QStringLiteral("Titel")), 0);
+    EXPECT_EQ(getfieldpos(shown, QStringLiteral("Regie")), -1);
+}
+
+namespace {
+
+class RecordsTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        createHaupt();
+        for (const char* statement :
+             {"CREATE TABLE sprachen", "ALTER TABLE sprachen ADD COLUMN nummer integer",
+              "ALTER TABLE sprachen ADD COLUMN sprache varchar(25)", "CREATE TABLE untertitel",
+              "ALTER TABLE untertitel ADD COLUMN nummer integer",
+              "ALTER TABLE untertitel ADD COLUMN sprache varchar(25)"}) {
+            db_.execSQL(QString::fromUtf8(statement));
+        }
+    }
+
+    void addMedium(int nummer, int visible, int tracks) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, visiblenr) VALUES (?, ?)"), {nummer, visible});
+        for (int i = 0; i < tracks; ++i) {
+            db_.execSQL(QStringLiteral("INSERT INTO sprachen (nummer, sprache) VALUES (?, 'Deutsch')"), {nummer});
+            db_.execSQL(QStringLiteral("INSERT INTO untertitel (nummer, sprache) VALUES (?, 'Englisch')"),
+                        {nummer});
+        }
+    }
+
+    int count(const QString& table, int nummer) {
+        Table t(db_, singleMediumStatement(table, nummer));
+        t.open();
+        return t.recordCount();
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordsTest, NextKeyFollowsTheHighestNumber) {
+    CollectionTables tables(db_);
+    EXPECT_EQ(nextInternalKey(tables.haupt), 1);
+    addMedium(3, 1, 0);
+    addMedium(9, 2, 0);
+    addMedium(4, 3, 0);
+    EXPECT_EQ(nextInternalKey(tables.haupt), 10);
+    EXPECT_EQ(tables.haupt.sql(),
+              (QStringList{QStringLiteral("select *from haupt "), QStringLiteral("order by titel")}));
+    EXPECT_FALSE(tables.haupt.isOpen());
+}
+
+TEST_F(RecordsTest, DeletingAMediumRemovesItsTracksAndNumber) {
+    CollectionTables tables(db_);
+    VisibleNumbers numbers;
+    addMedium(1, 10, 2);
+    addMedium(2, 11, 3);
+    numbers.addnumber(10);
+    numbers.addnumber(11);
+    tables.haupt.open();  // the list's statement stays open across the delete
+
+    deleteMedium(tables, 2, numbers);
+
+    EXPECT_EQ(count(QStringLiteral("haupt"), 2), 0);
+    EXPECT_EQ(count(QStringLiteral("sprachen"), 2), 0);
+    EXPECT_EQ(count(QStringLiteral("untertitel"), 2), 0);
+    EXPECT_EQ(count(QStringLiteral("sprachen"), 1), 2);
+    EXPECT_FALSE(numbers.contains(11));
+    EXPECT_TRUE(numbers.contains(10));
+    EXPECT_TRUE(tables.haupt.isOpen());
+    EXPECT_EQ(tables.haupt.recordCount(), 1);
+    // The highest key is free again.
+    EXPECT_EQ(nextInternalKey(tables.haupt), 2);
+}
+
+TEST(Records, StatusText) {
+    EXPECT_EQ(totalMoviesText(12), QStringLiteral("Datenbank: 12 Filme vorhanden"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Prompts for tests: records every question and gives the answers the test scripted.
+// A box with only an OK button needs no script. A question without a scripted answer is
+// answered with No (or Abort, or cancel) and listed in unexpected().
+class ScriptedPrompts : public Prompts {
+public:
+    struct Message {
+        MessageKind kind;
+        QString text;
+        Buttons buttons;
+    };
+
+    void answer(Answer next) { answers_.push_back(next); }
+    void chooseFile(std::optional<QString> next) { files_.push_back(std::move(next)); }
+    void chooseFolderAnswer(std::optional<QString> next) { folders_.push_back(std::move(next)); }
+    void acceptPrinter(bool next) { printers_.push_back(next); }
+
+    const std::vector<Message>& messages() const { return messages_; }
+    const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+    const QStringList& folderTitles() const { return folderTitles_; }
+    const QStringList& unexpected() const { return unexpected_; }
+    // The text of the last message box, or "" when none was shown.
+    QString lastText() const { return messages_.empty() ? QString() : messages_.back().text; }
+
+    Answer message(MessageKind kind, const QString& text, Buttons buttons) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
+    bool setupPrinter(QPrinter& printer) override;
+
+private:
+    std::optional<QString> nextFile(const FileRequest& request);
+
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QString>> folders_;
+    std::deque<bool> printers_;
+    std::vector<Message> messages_;
+    std::vector<FileRequest> fileRequests_;
+    QStringList folderTitles_;
+    QStringList unexpected_;
+};
