@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -59,7 +60,7 @@ constexpr std::array<Latin1Letter, 32> kLatin1Letters = {{
     {'u', 0, kDiaeresis}, {'y', 0, kAcute},     {'t', 'h', kLigature}, {'s', 's', kLigature},
 }};
 
-Weight weightOf(char32_t c) {
+constexpr Weight weightOf(char32_t c) {
     if (c < 0x80) {
         if (c >= 'A' && c <= 'Z') {
             return {letter(static_cast<char>(c - 'A' + 'a'))};
@@ -92,6 +93,16 @@ Weight weightOf(char32_t c) {
             return {kOtherBase + static_cast<std::uint32_t>(c)};
     }
 }
+
+constexpr std::array<Weight, 256> kLatin1Weights = [] {
+    std::array<Weight, 256> weights{};
+    for (char32_t c = 0; c < 256; ++c) {
+        weights[c] = weightOf(c);
+    }
+    return weights;
+}();
+
+Weight cachedWeightOf(char32_t c) { return c < 256 ? kLatin1Weights[c] : weightOf(c); }
 
 // Reads UTF-8 one character at a time; a malformed byte stands for itself.
 class Utf8Reader {
@@ -149,7 +160,7 @@ public:
         if (pending_ != 0) {
             return std::exchange(pending_, 0);
         }
-        const Weight w = weightOf(reader_.next());
+        const Weight w = cachedWeightOf(reader_.next());
         pending_ = w.expansion;
         return w.primary;
     }
@@ -159,9 +170,26 @@ private:
     std::uint32_t pending_ = 0;
 };
 
+
 int comparePrimary(std::string_view left, std::string_view right) {
-    PrimaryStream a(left);
-    PrimaryStream b(right);
+    // Most titles are plain ASCII: compare byte by byte until the first other character.
+    const size_t common = std::min(left.size(), right.size());
+    size_t i = 0;
+    for (; i < common; ++i) {
+        const auto a = static_cast<unsigned char>(left[i]);
+        const auto b = static_cast<unsigned char>(right[i]);
+        if ((a | b) & 0x80) {
+            break;
+        }
+        if (a != b && kLatin1Weights[a].primary != kLatin1Weights[b].primary) {
+            return kLatin1Weights[a].primary < kLatin1Weights[b].primary ? -1 : 1;
+        }
+    }
+    if (i == common) {
+        return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+    }
+    PrimaryStream a(left.substr(i));
+    PrimaryStream b(right.substr(i));
     while (!a.atEnd() && !b.atEnd()) {
         const std::uint32_t wa = a.next();
         const std::uint32_t wb = b.next();
@@ -176,8 +204,8 @@ int compareAccents(std::string_view left, std::string_view right) {
     Utf8Reader a(left);
     Utf8Reader b(right);
     while (!a.atEnd() && !b.atEnd()) {
-        const std::uint8_t wa = weightOf(a.next()).accent;
-        const std::uint8_t wb = weightOf(b.next()).accent;
+        const std::uint8_t wa = cachedWeightOf(a.next()).accent;
+        const std::uint8_t wb = cachedWeightOf(b.next()).accent;
         if (wa != wb) {
             return wa < wb ? -1 : 1;
         }

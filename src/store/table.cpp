@@ -75,6 +75,10 @@ void Table::open() {
         baseTable_.clear();
     }
     columns_ = std::move(columns);
+    indexByName_.clear();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        indexByName_.insert(columns_[i].name, static_cast<int>(i));
+    }
     keyset_ = std::move(keyset);
     snapshot_ = std::move(snapshot);
     updatable_ = snapshot_ == nullptr;
@@ -91,7 +95,8 @@ void Table::close() {
     keyset_.clear();
     keyset_.shrink_to_fit();
     snapshot_.reset();
-    rowQuery_.reset();
+    batchQuery_.reset();
+    readAhead_.clear();
     pending_.clear();
     resetRecordState();
 }
@@ -215,6 +220,7 @@ void Table::post() {
     }
     mode_ = Mode::Browse;
     pending_.assign(columns_.size(), std::nullopt);
+    readAhead_.clear();
     resetRecordState();
 }
 
@@ -226,13 +232,19 @@ void Table::deleteRecord() {
     cancel();
     SqliteStatement remove(database_.connection(),
                            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
-    remove.bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+    const qint64 rowid = keyset_[static_cast<size_t>(position_)];
+    remove.bind(1, QVariant(static_cast<qlonglong>(rowid)));
     remove.run();
     keyset_.erase(keyset_.begin() + position_);
+    readAhead_.erase(rowid);
     resetRecordState();
 }
 
 int Table::indexOf(const QString& name) const {
+    if (const auto exact = indexByName_.constFind(name); exact != indexByName_.cend()) {
+        return *exact;
+    }
+    // Column names are not case-sensitive.
     for (size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
             return static_cast<int>(i);
@@ -261,33 +273,58 @@ Field Table::field(const QString& name) {
 }
 
 // Reads the current record's values except pictures, which are read one by one when asked for.
+// Walking the records reads them in batches: one statement per batch instead of one per record.
 void Table::loadCurrentRow() const {
     if (snapshot_) {
         row_ = snapshot_->rows[static_cast<size_t>(position_)];
         return;
     }
-    if (!rowQuery_) {
-        QStringList names;
-        for (const ColumnInfo& column : columns_) {
-            names << (column.type.type == FieldType::Blob ? QStringLiteral("NULL") : quoteIdentifier(column.name));
-        }
-        rowQuery_ = std::make_unique<SqliteStatement>(
-            database_.connection(),
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), quoteIdentifier(baseTable_)));
+    const qint64 rowid = keyset_[static_cast<size_t>(position_)];
+    // Rows read ahead are stale once anything was written through this connection.
+    if (readAheadChanges_ != sqlite3_total_changes64(database_.connection())) {
+        readAhead_.clear();
     }
-    rowQuery_->reset();
-    rowQuery_->bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
-    if (!rowQuery_->step()) {
-        rowQuery_->reset();
+    if (!readAhead_.contains(rowid)) {
+        readBatchFromCurrent();
+    }
+    const auto found = readAhead_.find(rowid);
+    if (found == readAhead_.end()) {
         throw DbError(QStringLiteral("Der Datensatz wurde gelöscht."));
     }
-    std::vector<QVariant> row;
-    row.reserve(columns_.size());
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        row.push_back(rowQuery_->value(static_cast<int>(i)));
+    row_ = std::move(found->second);
+    readAhead_.erase(found);
+}
+
+void Table::readBatchFromCurrent() const {
+    if (!batchQuery_) {
+        QStringList names;
+        for (const ColumnInfo& column : columns_) {
+            names << (column.type.type == FieldType::Blob ? QStringLiteral("NULL")
+                                                          : quoteIdentifier(column.name));
+        }
+        batchQuery_ = std::make_unique<SqliteStatement>(
+            database_.connection(),
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                .arg(names.join(u", "), quoteIdentifier(baseTable_),
+                     QStringList(kReadAheadRows, QStringLiteral("?")).join(u", ")));
     }
-    rowQuery_->reset();
-    row_ = std::move(row);
+    readAhead_.clear();
+    batchQuery_->reset();
+    for (int i = 0; i < kReadAheadRows; ++i) {
+        const auto index = static_cast<size_t>(position_ + i);
+        batchQuery_->bind(i + 1, index < keyset_.size() ? QVariant(static_cast<qlonglong>(keyset_[index]))
+                                                         : QVariant());
+    }
+    while (batchQuery_->step()) {
+        std::vector<QVariant> row;
+        row.reserve(columns_.size());
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            row.push_back(batchQuery_->value(static_cast<int>(i) + 1));
+        }
+        readAhead_.emplace(batchQuery_->int64(0), std::move(row));
+    }
+    batchQuery_->reset();
+    readAheadChanges_ = sqlite3_total_changes64(database_.connection());
 }
 
 QVariant Table::currentValue(int index) const {

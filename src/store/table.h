@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Table;
@@ -106,6 +108,7 @@ private:
     void requireRecord() const;
     void requireEditing() const;
     void loadCurrentRow() const;
+    void readBatchFromCurrent() const;
     QVariant currentValue(int index) const;
     void setPending(int index, const QVariant& value);
     void resetRecordState();
@@ -119,12 +122,16 @@ private:
     bool updatable_ = false;
     QString baseTable_;
     std::vector<ColumnInfo> columns_;
+    QHash<QString, int> indexByName_;
     std::vector<qint64> keyset_;
     std::unique_ptr<Snapshot> snapshot_;
     int position_ = 0;
     Mode mode_ = Mode::Browse;
     // Values of the current record, read on first use; pictures stay out until asked for.
-    mutable std::unique_ptr<SqliteStatement> rowQuery_;
+    static constexpr int kReadAheadRows = 64;
+    mutable std::unique_ptr<SqliteStatement> batchQuery_;
+    mutable std::unordered_map<qint64, std::vector<QVariant>> readAhead_;
+    mutable qint64 readAheadChanges_ = -1;
     mutable std::optional<std::vector<QVariant>> row_;
     mutable std::vector<std::optional<QByteArray>> blobs_;
     std::vector<std::optional<QVariant>> pending_;

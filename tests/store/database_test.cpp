@@ -2,9 +2,9 @@
 #include "storetestutil.h"
 #include "table.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(DatabaseTest, AlterColumnRetypesAndKeepsRowsAndOrder) {
     ASSERT_EQ(haupt.recordCount(), 3);
     for (int i = 1; i <= 3; ++i, haupt.next()) {
         EXPECT_EQ(haupt.field(QStringLiteral("nummer")).asInteger(), i);
-        EXPECT_EQ(haupt.field(QStringLiteral("kommentar")).asString(), QStringLiteral("k%1").arg(i));
+        EXPECT_EQ(haupt.field(QStringLiteral("kommentar")).asString(),
+                  QStringLiteral("k%1").arg(i));
         EXPECT_EQ(haupt.field(QStringLiteral("fsk")).type(), FieldType::Integer);
         EXPECT_EQ(haupt.field(QStringLiteral("fsk")).asInteger(), i * 6);
     }
@@ -74,7 +75,8 @@ TEST_F(DatabaseTest, AlterColumnRetypesAndKeepsRowsAndOrder) {
 
 TEST_F(DatabaseTest, AlterColumnToNarrowerTextCutsValues) {
     createHaupt();
-    db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"), {QStringLiteral("Abcdefghij")});
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"),
+                {QStringLiteral("Abcdefghij")});
     db_.execSQL(QStringLiteral("ALTER TABLE haupt ALTER COLUMN titel varchar(4)"));
     Table haupt(db_, {QStringLiteral("select *from haupt")});
     haupt.open();
@@ -108,9 +110,11 @@ TEST_F(DatabaseTest, FileStaysReadableWithoutTheProgramsCollation) {
     db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES ('Ärger')"));
     db_.close();
     sqlite3* plain = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(plain, "select titel from haupt order by titel", -1, &statement, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "select titel from haupt order by titel", -1, &statement,
+                                 nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "Ärger");

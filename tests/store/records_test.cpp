@@ -1,6 +1,6 @@
+#include "records.h"
 #include "collectiontables.h"
 #include "fieldcaptions.h"
-#include "records.h"
 #include "storetestutil.h"
 #include "visiblenumbers.h"
 
@@ -9,8 +9,8 @@ TEST(VisibleNumbers, ProposesTheFirstGapAboveTheSmallestNumber) {
         std::vector<int> used;
         int expected;
     } cases[] = {
-        {{}, 1},     {{1, 2, 3}, 4}, {{2, 3}, 4},       {{1, 3}, 2},
-        {{3, 4, 6}, 5}, {{3, 4}, 5}, {{5, 2, 1}, 3},    {{7}, 8},
+        {{}, 1},        {{1, 2, 3}, 4}, {{2, 3}, 4},    {{1, 3}, 2},
+        {{3, 4, 6}, 5}, {{3, 4}, 5},    {{5, 2, 1}, 3}, {{7}, 8},
     };
     for (const auto& c : cases) {
         VisibleNumbers numbers;
@@ -36,13 +36,14 @@ TEST(FieldCaptions, MapCaptionsToColumns) {
     EXPECT_EQ(getdbfieldname(QStringLiteral("Kostüme")), QStringLiteral("kostueme"));
     EXPECT_EQ(getdbfieldname(QStringLiteral("Nummer")), QStringLiteral("visiblenr"));
     EXPECT_EQ(getdbfieldname(QStringLiteral("Titel")), QStringLiteral("Titel"));
-    EXPECT_EQ(getdbfieldname(QStringLiteral("nummer")), QStringLiteral("nummer"));  // exact match only
+    EXPECT_EQ(getdbfieldname(QStringLiteral("nummer")),
+              QStringLiteral("nummer"));  // exact match only
     EXPECT_EQ(listColumnCaptions().size(), 29);
     EXPECT_EQ(listColumnCaptions().front(), QStringLiteral("Titel"));
     EXPECT_EQ(listColumnCaptions().back(), QStringLiteral("Verleihkommentar"));
 
-    const QStringList shown = {QStringLiteral("keines"), QStringLiteral("Titel"), QStringLiteral("FSK"),
-                               QStringLiteral("Kostüme")};
+    const QStringList shown = {QStringLiteral("keines"), QStringLiteral("Titel"),
+                               QStringLiteral("FSK"), QStringLiteral("Kostüme")};
     EXPECT_EQ(getfieldpos(shown, QStringLiteral("fsk")), 1);
     EXPECT_EQ(getfieldpos(shown, QStringLiteral("kostüme")), 2);
     EXPECT_EQ(getfieldpos(shown, QStringLiteral("Titel")), 0);
@@ -66,11 +67,15 @@ protected:
     }
 
     void addMedium(int nummer, int visible, int tracks) {
-        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, visiblenr) VALUES (?, ?)"), {nummer, visible});
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, visiblenr) VALUES (?, ?)"),
+                    {nummer, visible});
         for (int i = 0; i < tracks; ++i) {
-            db_.execSQL(QStringLiteral("INSERT INTO sprachen (nummer, sprache) VALUES (?, 'Deutsch')"), {nummer});
-            db_.execSQL(QStringLiteral("INSERT INTO untertitel (nummer, sprache) VALUES (?, 'Englisch')"),
-                        {nummer});
+            db_.execSQL(
+                QStringLiteral("INSERT INTO sprachen (nummer, sprache) VALUES (?, 'Deutsch')"),
+                {nummer});
+            db_.execSQL(
+                QStringLiteral("INSERT INTO untertitel (nummer, sprache) VALUES (?, 'Englisch')"),
+                {nummer});
         }
     }
 
@@ -90,8 +95,8 @@ TEST_F(RecordsTest, NextKeyFollowsTheHighestNumber) {
     addMedium(9, 2, 0);
     addMedium(4, 3, 0);
     EXPECT_EQ(nextInternalKey(tables.haupt), 10);
-    EXPECT_EQ(tables.haupt.sql(),
-              (QStringList{QStringLiteral("select *from haupt "), QStringLiteral("order by titel")}));
+    EXPECT_EQ(tables.haupt.sql(), (QStringList{QStringLiteral("select *from haupt "),
+                                               QStringLiteral("order by titel")}));
     EXPECT_FALSE(tables.haupt.isOpen());
 }
 

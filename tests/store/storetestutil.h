@@ -2,9 +2,9 @@
 
 #include "database.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 // A fresh database file in a temporary folder, open, for each test.

@@ -1,6 +1,6 @@
+#include "table.h"
 #include "dberror.h"
 #include "storetestutil.h"
-#include "table.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(TableTest, MovingAwayPostsAndClosingDiscardsAnEdit) {
 TEST_F(TableTest, SpecialCharactersRoundTrip) {
     const QStringList values = {
         QStringLiteral("Dr. Seltsam's \"Bombe\""), QStringLiteral("100% Wahrheit"),
-        QStringLiteral("C:\\Filme\\cover.jpg"),   QStringLiteral("Öl, Ärger & Süße ß"),
+        QStringLiteral("C:\\Filme\\cover.jpg"),    QStringLiteral("Öl, Ärger & Süße ß"),
         QStringLiteral("'; DROP TABLE haupt; --"), QStringLiteral("%_*?[]"),
     };
     int nummer = 0;
@@ -135,7 +135,8 @@ TEST_F(TableTest, FieldsConvertBetweenTypes) {
     haupt.append();
     haupt.field(QStringLiteral("nummer")).setString(QStringLiteral(" 42 "));
     haupt.field(QStringLiteral("preis")).setString(QStringLiteral("9,5"));
-    haupt.field(QStringLiteral("eingabedatum")).setDate(QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+    haupt.field(QStringLiteral("eingabedatum"))
+        .setDate(QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
     haupt.field(QStringLiteral("visiblenr")).setFloat(2.5);
     haupt.field(QStringLiteral("cover_thumb")).setBlob(QByteArray("\xFF\xD8\x00\x01", 4));
     haupt.post();
@@ -145,7 +146,8 @@ TEST_F(TableTest, FieldsConvertBetweenTypes) {
     EXPECT_EQ(haupt.field(QStringLiteral("eingabedatum")).asString(), QStringLiteral("12.12.2026"));
     EXPECT_EQ(haupt.field(QStringLiteral("eingabedatum")).asDate().date(), QDate(2026, 12, 12));
     EXPECT_EQ(haupt.field(QStringLiteral("visiblenr")).asInteger(), 2);  // halves to even
-    EXPECT_EQ(haupt.field(QStringLiteral("cover_thumb")).asBlob(), QByteArray("\xFF\xD8\x00\x01", 4));
+    EXPECT_EQ(haupt.field(QStringLiteral("cover_thumb")).asBlob(),
+              QByteArray("\xFF\xD8\x00\x01", 4));
     EXPECT_EQ(haupt.field(QStringLiteral("titel")).asString(), QString());
     EXPECT_TRUE(haupt.field(QStringLiteral("titel")).isNull());
     EXPECT_EQ(haupt.field(QStringLiteral("darsteller")).asInteger(), 0);
@@ -153,7 +155,8 @@ TEST_F(TableTest, FieldsConvertBetweenTypes) {
     haupt.edit();
     EXPECT_THROW(haupt.field(QStringLiteral("nummer")).setString(QStringLiteral("zwölf")), DbError);
     EXPECT_THROW(haupt.field(QStringLiteral("preis")).setString(QStringLiteral("9 Euro")), DbError);
-    EXPECT_THROW(haupt.field(QStringLiteral("eingabedatum")).setString(QStringLiteral("gestern")), DbError);
+    EXPECT_THROW(haupt.field(QStringLiteral("eingabedatum")).setString(QStringLiteral("gestern")),
+                 DbError);
     haupt.field(QStringLiteral("nummer")).setString(QString());
     haupt.post();
     EXPECT_TRUE(haupt.field(QStringLiteral("nummer")).isNull());
@@ -176,7 +179,8 @@ TEST_F(TableTest, MisuseReportsErrorsInsteadOfCrashing) {
 TEST_F(TableTest, OtherQueriesOpenReadOnly) {
     addMedium(1, QStringLiteral("A"));
     addMedium(2, QStringLiteral("B"));
-    Table counts(db_, {QStringLiteral("select count(*) as anzahl, max(nummer) as hoechste from haupt")});
+    Table counts(db_,
+                 {QStringLiteral("select count(*) as anzahl, max(nummer) as hoechste from haupt")});
     counts.open();
     EXPECT_EQ(counts.field(QStringLiteral("anzahl")).asInteger(), 2);
     EXPECT_EQ(counts.field(QStringLiteral("hoechste")).asInteger(), 2);
@@ -184,11 +188,11 @@ TEST_F(TableTest, OtherQueriesOpenReadOnly) {
 }
 
 TEST_F(TableTest, OrderingIsGermanAndCaseInsensitive) {
-    const QStringList stored = {QStringLiteral("zorro"),   QStringLiteral("Ärger"),
+    const QStringList stored = {QStringLiteral("zorro"),     QStringLiteral("Ärger"),
                                 QStringLiteral("Abenteuer"), QStringLiteral("apfel"),
-                                QStringLiteral("Straße"),  QStringLiteral("Strasse 2"),
-                                QStringLiteral("Öde"),     QStringLiteral("Ober"),
-                                QStringLiteral("12 Uhr"),  QStringLiteral("Banane")};
+                                QStringLiteral("Straße"),    QStringLiteral("Strasse 2"),
+                                QStringLiteral("Öde"),       QStringLiteral("Ober"),
+                                QStringLiteral("12 Uhr"),    QStringLiteral("Banane")};
     int nummer = 0;
     for (const QString& title : stored) {
         addMedium(++nummer, title);

@@ -21,15 +21,22 @@ Answer ScriptedPrompts::message(MessageKind kind, const QString& text, Buttons b
     return Answer::Ok;
 }
 
+std::optional<QString> ScriptedPrompts::take(std::deque<QString>& queue) {
+    const QString next = queue.front();
+    queue.pop_front();
+    if (next.isNull()) {
+        return std::nullopt;
+    }
+    return next;
+}
+
 std::optional<QString> ScriptedPrompts::nextFile(const FileRequest& request) {
     fileRequests_.push_back(request);
     if (files_.empty()) {
         unexpected_ << request.title;
         return std::nullopt;
     }
-    auto next = files_.front();
-    files_.pop_front();
-    return next;
+    return take(files_);
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const FileRequest& request) {
@@ -46,9 +53,7 @@ std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const
         unexpected_ << title;
         return std::nullopt;
     }
-    auto next = folders_.front();
-    folders_.pop_front();
-    return next;
+    return take(folders_);
 }
 
 bool ScriptedPrompts::setupPrinter(QPrinter&) {

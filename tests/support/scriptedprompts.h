@@ -20,8 +20,11 @@ public:
     };
 
     void answer(Answer next) { answers_.push_back(next); }
-    void chooseFile(std::optional<QString> next) { files_.push_back(std::move(next)); }
-    void chooseFolderAnswer(std::optional<QString> next) { folders_.push_back(std::move(next)); }
+    // A null QString (or std::nullopt) stands for the user cancelling the dialog.
+    void chooseFile(std::optional<QString> next) { files_.push_back(next.value_or(QString())); }
+    void chooseFolderAnswer(std::optional<QString> next) {
+        folders_.push_back(next.value_or(QString()));
+    }
     void acceptPrinter(bool next) { printers_.push_back(next); }
 
     const std::vector<Message>& messages() const { return messages_; }
@@ -39,10 +42,11 @@ public:
 
 private:
     std::optional<QString> nextFile(const FileRequest& request);
+    static std::optional<QString> take(std::deque<QString>& queue);
 
     std::deque<Answer> answers_;
-    std::deque<std::optional<QString>> files_;
-    std::deque<std::optional<QString>> folders_;
+    std::deque<QString> files_;
+    std::deque<QString> folders_;
     std::deque<bool> printers_;
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;

@@ -1,0 +1,192 @@
+#include "collectionfixtures.h"
+#include "databasecommands.h"
+#include "dberror.h"
+#include "scriptedprompts.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString refusal =
+    u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen Sie ein anderes "
+    u"Ausgabeziel."_s;
+const QString overwriteQuestion =
+    u"Eine Datei mit dem gewünschten Namen existiert bereits. Soll diese überschrieben werden?"_s;
+
+void buildCollectionWithOneMedium(Database& database) {
+    buildNewCollection(database);
+    database.execSQL(u"INSERT INTO haupt (nummer, titel, visiblenr) VALUES (1, 'Alien', 1)"_s);
+}
+
+QByteArray contentsOf(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DatabaseCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        createAndOpen(scratch.database, currentFile(), buildCollectionWithOneMedium);
+    }
+
+    QString currentFile() const { return scratch.filePath(u"movies.mdb"_s); }
+
+    void expectCurrentDatabaseOpen() {
+        EXPECT_TRUE(scratch.database.isOpen());
+        EXPECT_EQ(scratch.database.path(), currentFile());
+        EXPECT_EQ(columnValues(scratch.database, u"select *from haupt"_s, u"titel"_s),
+                  std::vector<std::string>{"Alien"});
+    }
+
+    ScratchCollection scratch;
+    ScriptedPrompts prompts;
+    DatabaseCommands commands{scratch.database, scratch.tables, prompts};
+};
+
+struct NewFileCase {
+    const char* chosen;
+    const char* created;
+};
+
+class CreatingANewFile : public DatabaseCommandsTest,
+                         public ::testing::WithParamInterface<NewFileCase> {};
+
+TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
+    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
+
+    commands.LeereDatenbankerstellen1Click();
+
+    ASSERT_EQ(prompts.fileRequests().size(), 1U);
+    EXPECT_EQ(prompts.fileRequests().front().title, u"Leere Datenbank erstellen"_s);
+    EXPECT_EQ(prompts.fileRequests().front().filter, u"Alle Dateien (*.*)|*.*"_s);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
+    EXPECT_EQ(prompts.lastText(), u"Die Datenbank %1 wurde erfolgreich erstellt."_s.arg(
+                                      QLatin1StringView(GetParam().created)));
+    expectCurrentDatabaseOpen();
+
+    Database created;
+    created.open(scratch.filePath(QString::fromLatin1(GetParam().created)));
+    EXPECT_EQ(sortedTableNames(created), newCollectionTableNames());
+    EXPECT_EQ(fileColumns(created, u"haupt"_s), layoutColumns(hauptLayout));
+    EXPECT_EQ(columnValues(created, u"select *from prg"_s, u"Width"_s),
+              std::vector<std::string>{"992"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CreatingANewFile,
+                         ::testing::Values(NewFileCase{"neu", "neu.mdb"},
+                                           NewFileCase{"sammlung.db", "sammlung.db"},
+                                           NewFileCase{"Filme.MDB", "Filme.MDB"}));
+
+class RefusingTheOpenFile : public DatabaseCommandsTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
+    QDir(scratch.folder.path()).mkdir(u"sub"_s);
+    const QByteArray before = contentsOf(currentFile());
+    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam())));
+
+    commands.LeereDatenbankerstellen1Click();
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
+    EXPECT_EQ(prompts.lastText(), refusal);
+    EXPECT_EQ(contentsOf(currentFile()), before);
+    expectCurrentDatabaseOpen();
+}
+
+// The folder spelled another way must not let the open file be deleted.
+INSTANTIATE_TEST_SUITE_P(Spellings, RefusingTheOpenFile,
+                         ::testing::Values("movies.mdb", "movies", "sub/../movies.mdb",
+                                           "./movies"));
+
+TEST_F(DatabaseCommandsTest, LeavesAnExistingFileWhenTheUserSaysNo) {
+    const QString existing = scratch.filePath(u"alt.mdb"_s);
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("nicht anfassen");
+    }
+    prompts.chooseFile(existing);
+    prompts.answer(Answer::No);
+
+    commands.LeereDatenbankerstellen1Click();
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Confirmation);
+    EXPECT_EQ(prompts.messages().front().buttons, Buttons::YesNo);
+    EXPECT_EQ(prompts.lastText(), overwriteQuestion);
+    EXPECT_EQ(contentsOf(existing), QByteArray("nicht anfassen"));
+    expectCurrentDatabaseOpen();
+}
+
+TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
+    const QString existing = scratch.filePath(u"alt.mdb"_s);
+    {
+        Database other;
+        createAndOpen(other, existing, buildCollectionWithOneMedium);
+    }
+    prompts.chooseFile(existing);
+    prompts.answer(Answer::Yes);
+
+    commands.LeereDatenbankerstellen1Click();
+
+    ASSERT_EQ(prompts.messages().size(), 2U);
+    EXPECT_EQ(prompts.messages().front().text, overwriteQuestion);
+    EXPECT_EQ(prompts.lastText(), u"Die Datenbank alt.mdb wurde erfolgreich erstellt."_s);
+    Database replaced;
+    replaced.open(existing);
+    EXPECT_TRUE(columnValues(replaced, u"select *from haupt"_s, u"titel"_s).empty());
+    expectCurrentDatabaseOpen();
+}
+
+TEST_F(DatabaseCommandsTest, DoesNothingWhenTheDialogIsCancelled) {
+    prompts.chooseFile(std::nullopt);
+
+    commands.LeereDatenbankerstellen1Click();
+
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(QDir(scratch.folder.path()).entryList(QDir::Files), QStringList{u"movies.mdb"_s});
+    expectCurrentDatabaseOpen();
+}
+
+TEST_F(DatabaseCommandsTest, ReportsAFailedCreationAndKeepsTheOpenDatabase) {
+    prompts.chooseFile(scratch.filePath(u"fehlt/neu.mdb"_s));
+
+    EXPECT_THROW(commands.LeereDatenbankerstellen1Click(), DbError);
+
+    EXPECT_TRUE(prompts.messages().empty());
+    expectCurrentDatabaseOpen();
+}
+
+TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
+    ScratchCollection old;
+    createAndOpen(old.database, old.filePath(u"alt.mdb"_s), buildOldestRelease);
+    ScriptedPrompts prompts;
+    DatabaseCommands commands(old.database, old.tables, prompts);
+
+    commands.Datenbankaktualisieren1Click();
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
+    EXPECT_EQ(prompts.lastText(),
+              u"Die Aktualisierung wurde durchgeführt. Das Datenbankformat entspricht der "
+              u"aktuellsten Version."_s);
+    EXPECT_EQ(sorted(fileColumns(old.database, u"haupt"_s)), sorted(layoutColumns(hauptLayout)));
+}
+
+TEST_F(DatabaseCommandsTest, DoesNotClaimSuccessWhenTheUpgradeFails) {
+    scratch.database.execSQL(u"DROP TABLE haupt"_s);
+
+    EXPECT_THROW(commands.Datenbankaktualisieren1Click(), DbError);
+
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+}  // namespace
