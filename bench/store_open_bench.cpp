@@ -4,6 +4,7 @@
 //   store_open_bench                  both in one run, with the ratio
 //   store_open_bench table|plain      one pass of either, for whole-process time and memory
 #include "benchcollection.h"
+#include "ratioreporter.h"
 #include "database.h"
 #include "table.h"
 
@@ -76,22 +77,6 @@ void BM_TableOpenAndRead(benchmark::State& state) {
 BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableOpenAndRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Keeps each benchmark's mean time so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    double ratio() const { return seconds_.at("BM_TableOpenAndRead/iterations:3") /
-                                  seconds_.at("BM_PlainSqlite/iterations:3"); }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 long peakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -112,6 +97,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("Verhältnis Table / SQLite: %.2f\n", reporter.ratio());
+    std::printf("Verhältnis Table / SQLite: %.2f\n",
+                reporter.ratio("BM_TableOpenAndRead", "BM_PlainSqlite"));
     return 0;
 }

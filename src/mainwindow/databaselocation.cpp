@@ -1,0 +1,60 @@
+#include "databaselocation.h"
+
+#include "database.h"
+#include "dberror.h"
+#include "table.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kOpenDbMark = QStringLiteral("opendb=");
+
+bool isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+}  // namespace
+
+std::optional<DatabaseLocation> resolveDatabasePath(const QString& registeredPath,
+                                                    const QStringList& arguments,
+                                                    const QString& programFolder) {
+    DatabaseLocation location{registeredPath, false};
+    const QString first = arguments.value(0);
+    if (first.contains(kOpenDbMark)) {
+        location = {first.mid(kOpenDbMark.size()), true};
+    }
+    if (!isFile(location.path)) {
+        location.path = QDir(programFolder).filePath(QStringLiteral("movies.mdb"));
+    }
+    if (!isFile(location.path)) {
+        return std::nullopt;
+    }
+    return location;
+}
+
+void openCollection(Database& database, const QString& path) {
+    database.open(path);
+    try {
+        // Reading the collection's table is what finds a file without it or with its pages gone.
+        Table haupt(database, {QStringLiteral("select *from haupt")});
+        haupt.open();
+        haupt.close();
+    } catch (...) {
+        database.close();
+        throw;
+    }
+}
+
+QString missingDatabaseText() {
+    return QStringLiteral(
+        "MOVIES.MDB wurde nicht gefunden. Bitte installieren Sie das Programm neu.");
+}
+
+QString unusableDatabaseText(const QString& path, const QString& engineText) {
+    return QStringLiteral(
+               "Die Datenbank \"%1\" kann nicht geöffnet werden. Die Datei ist beschädigt oder "
+               "keine Zelluvo-Datenbank.\n\nMeldung der Datenbank: %2")
+        .arg(QDir::toNativeSeparators(path), engineText);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class Table;
+
+// The lent media: one entry per loan, keyed by the medium's nummer as decimal text.
+class LentList {
+public:
+    struct Entry {
+        QString nummer;
+        QString borrower;
+        QString date;
+        QString remark;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    void append(Entry entry) { entries_.push_back(std::move(entry)); }
+    // Removes the last entry of that medium, if any.
+    void removeLast(const QString& nummer);
+    bool contains(const QString& nummer) const;
+    void clear() { entries_.clear(); }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// Fills the list from the media marked as lent; the statement of `haupt` is put back afterwards.
+void loadLentList(LentList& list, Table& haupt);

@@ -1,0 +1,165 @@
+#include "mainmenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QMenu* addMenu(QWidget& parent, const QString& title, const QString& objectName) {
+    auto* menu = new QMenu(title, &parent);
+    menu->setObjectName(objectName);
+    if (auto* bar = qobject_cast<QMenuBar*>(&parent)) {
+        bar->addMenu(menu);
+    } else if (auto* owner = qobject_cast<QMenu*>(&parent)) {
+        owner->addMenu(menu);
+    }
+    return menu;
+}
+
+// A command of a window the program does not have yet: listed, but not offered.
+QAction* addCommand(QMenu& menu, const QString& text, const QString& objectName) {
+    QAction* action = menu.addAction(text);
+    action->setObjectName(objectName);
+    action->setEnabled(false);
+    return action;
+}
+
+QAction* addWorkingCommand(QMenu& menu, const QString& text, const QString& objectName) {
+    QAction* action = addCommand(menu, text, objectName);
+    action->setEnabled(true);
+    return action;
+}
+
+// Shows the main window's key in the menu. The main window handles the key itself before any
+// control sees it, so the menu entry's own shortcut only counts while its menu is open.
+void showKey(QAction& action, const QKeySequence& key) {
+    action.setShortcut(key);
+    action.setShortcutContext(Qt::WidgetShortcut);
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar& menuBar, QWidget& owner) {
+    buildFileMenu(menuBar);
+    buildMoviesMenu(menuBar);
+    buildSmallMenus(menuBar);
+    buildExtrasMenu(menuBar);
+    buildHelpMenu(menuBar);
+    buildListMenu(owner);
+}
+
+void MainMenu::buildFileMenu(QMenuBar& menuBar) {
+    QMenu* file = addMenu(menuBar, QStringLiteral("&Datei"), QStringLiteral("Datei1"));
+    createEmptyDatabase_ = addWorkingCommand(*file, QStringLiteral("Leere Datenbank erstellen"),
+                                             QStringLiteral("LeereDatenbankerstellen1"));
+    addCommand(*file, QStringLiteral("Datenbank sichern"), QStringLiteral("Datenbanksichern1"));
+    file->addSeparator();
+    quit_ = addWorkingCommand(*file, QStringLiteral("Programm beenden"),
+                              QStringLiteral("Programmbeenden1"));
+}
+
+void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
+    QMenu* movies = addMenu(menuBar, QStringLiteral("Movies"), QStringLiteral("Movies1"));
+    newMedium_ =
+        addCommand(*movies, QStringLiteral("Neu hinzufügen"), QStringLiteral("Neuhinzufgen1"));
+    editMedium_ = addCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
+    removeMedia_ = addCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
+    showKey(*newMedium_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    showKey(*editMedium_, QKeySequence(Qt::CTRL | Qt::Key_B));
+    showKey(*removeMedia_, QKeySequence(Qt::CTRL | Qt::Key_E));
+}
+
+void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
+    QMenu* lending = addMenu(menuBar, QStringLiteral("Verleih"), QStringLiteral("Verleih2"));
+    addCommand(*lending, QStringLiteral("Verleihen"), QStringLiteral("Verleihen1"));
+    addCommand(*lending, QStringLiteral("Retourniert"), QStringLiteral("Retourniert1"));
+    lending->addSeparator();
+    addCommand(*lending, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
+
+    QMenu* exports = addMenu(menuBar, QStringLiteral("Export"), QStringLiteral("Export1"));
+    addCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
+    addCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
+
+    QMenu* favourites = addMenu(menuBar, QStringLiteral("Favoriten"), QStringLiteral("Favoriten1"));
+    addCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
+
+    QMenu* wishList =
+        addMenu(menuBar, QStringLiteral("Wunschliste"), QStringLiteral("Wunschliste1"));
+    addCommand(*wishList, QStringLiteral("Meine DVD Wunschliste"),
+               QStringLiteral("MeineDVDWunschliste1"));
+}
+
+void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {
+    QMenu* extras = addMenu(menuBar, QStringLiteral("Extras"), QStringLiteral("Extras1"));
+    addCommand(*extras, QStringLiteral("Ansicht einrichten"), QStringLiteral("Ansichtndern1"));
+    extras->addSeparator();
+    addCommand(*extras, QStringLiteral("Datenbank wechseln"), QStringLiteral("DatenbankOrdner2"));
+    addCommand(*extras, QStringLiteral("Neuen Cover-Ordner festlegen"),
+               QStringLiteral("GlobalerCoverOrdner1"));
+    extras->addSeparator();
+    buildOptionsMenu(*extras);
+}
+
+void MainMenu::buildOptionsMenu(QMenu& extras) {
+    QMenu* options = addMenu(extras, QStringLiteral("Optionen"), QStringLiteral("Optionen1"));
+    options->setToolTipsVisible(true);
+    diskomat_ =
+        addWorkingCommand(*options, QStringLiteral("Diskomat"), QStringLiteral("DVDCheck1"));
+    diskomat_->setCheckable(true);
+    diskomat_->setChecked(true);
+    const QString diskomatHint = QStringLiteral(
+        "Aktivieren Sie \"DVD Check\" (grünes Häkchen) um bei Einlegen einer DVD automatisch zur "
+        "Eingabemaske zu gelangen");
+    diskomat_->setStatusTip(diskomatHint);
+    diskomat_->setToolTip(diskomatHint);
+    QAction* expertPrinting = addCommand(*options, QStringLiteral("Erweiterter Druckmodus"),
+                                         QStringLiteral("Expertendruckmodus1"));
+    expertPrinting->setCheckable(true);
+    options->addSeparator();
+
+    QMenu* presets = addMenu(*options, QStringLiteral("Vorgaben"), QStringLiteral("Vorgaben1"));
+    addCommand(*presets, QStringLiteral("Genres"), QStringLiteral("Genres1"));
+    QMenu* movieDb = addMenu(*options, QStringLiteral("MovieDB"), QStringLiteral("MovieDB1"));
+    extendedCastInfos_ = addWorkingCommand(*movieDb, QStringLiteral("Erweiterte Darsteller-Infos"),
+                                           QStringLiteral("ErweiterteDarstellerInfos1"));
+    extendedCastInfos_->setCheckable(true);
+    addCommand(*movieDb, QStringLiteral("Proxy-Setup"), QStringLiteral("ProxySetup1"));
+    options->addSeparator();
+
+    addCommand(*options, QStringLiteral("Datenbank aufräumen"),
+               QStringLiteral("Datenbankaufrumen1"));
+    upgradeDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aktualisieren"),
+                                         QStringLiteral("Datenbankaktualisieren1"));
+}
+
+void MainMenu::buildHelpMenu(QMenuBar& menuBar) {
+    QMenu* help = addMenu(menuBar, QStringLiteral("?"), QStringLiteral("Hilfe1"));
+    addCommand(*help, QStringLiteral("Homepage"), QStringLiteral("Homepage1"));
+    addCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
+    addCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));
+    help->addSeparator();
+    addCommand(*help, QStringLiteral("Updates"), QStringLiteral("Updates1"));
+    help->addSeparator();
+    addCommand(*help, QStringLiteral("Info zum Programm"), QStringLiteral("InfozumProgramm1"));
+}
+
+void MainMenu::buildListMenu(QWidget& owner) {
+    listMenu_ = new QMenu(&owner);
+    listMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("Videos1"));
+    addCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
+    addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
+    addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));
+    videos->addSeparator();
+    printList_ = addCommand(*videos, QStringLiteral("Drucken"), QStringLiteral("Drucken1"));
+    showKey(*printList_, QKeySequence(Qt::CTRL | Qt::Key_D));
+    detailView_ =
+        addCommand(*listMenu_, QStringLiteral("Detailansicht"), QStringLiteral("Detailansicht1"));
+    showKey(*detailView_, QKeySequence(Qt::CTRL | Qt::Key_I));
+    listMenu_->addSeparator();
+    QMenu* lending = addMenu(*listMenu_, QStringLiteral("Verleih"), QStringLiteral("Verleih1"));
+    addCommand(*lending, QStringLiteral("Verleihen"), QStringLiteral("Verleihen2"));
+    addCommand(*lending, QStringLiteral("Retourniert"), QStringLiteral("Retourniert2"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// The main window's menu bar and the collection list's context menu. Commands whose windows
+// the program does not have yet are shown disabled.
+class MainMenu {
+public:
+    MainMenu(QMenuBar& menuBar, QWidget& owner);
+
+    // Working commands.
+    QAction& createEmptyDatabase() { return *createEmptyDatabase_; }
+    QAction& upgradeDatabase() { return *upgradeDatabase_; }
+    QAction& quit() { return *quit_; }
+    // Options kept in the settings.
+    QAction& diskomat() { return *diskomat_; }
+    QAction& extendedCastInfos() { return *extendedCastInfos_; }
+    // Commands reached by the main window's keys and its task links.
+    QAction& newMedium() { return *newMedium_; }
+    QAction& editMedium() { return *editMedium_; }
+    QAction& removeMedia() { return *removeMedia_; }
+    QAction& detailView() { return *detailView_; }
+    QAction& printList() { return *printList_; }
+
+    QMenu& listMenu() { return *listMenu_; }
+
+private:
+    void buildFileMenu(QMenuBar& menuBar);
+    void buildMoviesMenu(QMenuBar& menuBar);
+    void buildSmallMenus(QMenuBar& menuBar);
+    void buildExtrasMenu(QMenuBar& menuBar);
+    void buildOptionsMenu(QMenu& extras);
+    void buildHelpMenu(QMenuBar& menuBar);
+    void buildListMenu(QWidget& owner);
+
+    QAction* createEmptyDatabase_ = nullptr;
+    QAction* upgradeDatabase_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* diskomat_ = nullptr;
+    QAction* extendedCastInfos_ = nullptr;
+    QAction* newMedium_ = nullptr;
+    QAction* editMedium_ = nullptr;
+    QAction* removeMedia_ = nullptr;
+    QAction* detailView_ = nullptr;
+    QAction* printList_ = nullptr;
+    QMenu* listMenu_ = nullptr;
+};

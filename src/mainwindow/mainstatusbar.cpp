@@ -1,0 +1,41 @@
+#include "mainstatusbar.h"
+
+#include "windowmetrics.h"
+
+#include <QLabel>
+#include <algorithm>
+
+MainStatusBar::MainStatusBar(QWidget* parent)
+    : QStatusBar(parent),
+      count_(addPanel(QStringLiteral("StatusBar1Panel0"), QStringLiteral("Anzahl der Filme"), 0)),
+      middle_(addPanel(QStringLiteral("StatusBar1Panel1"), QStringLiteral("Status"), 0)),
+      notice_(addPanel(QStringLiteral("StatusBar1Panel2"), QStringLiteral("Hinweis"), 1)) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    count_->setFixedWidth(kStatusPanel0Width);
+    notice_->setText(QStringLiteral("Zelluvo – Ihre Filmsammlung"));
+    // The notice takes what the other panels leave and never widens the window.
+    notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QLabel* MainStatusBar::addPanel(const QString& objectName, const QString& accessibleName,
+                                int stretch) {
+    auto* panel = new QLabel(this);
+    panel->setObjectName(objectName);
+    panel->setAccessibleName(accessibleName);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setContentsMargins(4, 0, 4, 0);
+    addWidget(panel, stretch);
+    return panel;
+}
+
+void MainStatusBar::setCountText(const QString& text) {
+    count_->setText(text);
+    count_->setFixedWidth(std::max(kStatusPanel0Width, count_->sizeHint().width()));
+    setMiddlePanelWidth(middleWidth_);
+}
+
+void MainStatusBar::setMiddlePanelWidth(int width) {
+    middleWidth_ = width;
+    middle_->setFixedWidth(std::max(0, width - (count_->width() - kStatusPanel0Width)));
+}

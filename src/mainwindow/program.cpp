@@ -1,0 +1,40 @@
+#include "program.h"
+
+#include "collectiontables.h"
+#include "databaselocation.h"
+#include "mainwindow.h"
+#include "prompts.h"
+#include "settings.h"
+
+#include <QFileInfo>
+#include <exception>
+
+Program::Program(Settings& settings, Prompts& prompts)
+    : settings_(settings), prompts_(prompts), errors_(prompts) {}
+
+Program::~Program() = default;
+
+bool Program::start(const QStringList& arguments, const QString& programFolder) {
+    const QString databaseSetting = QStringLiteral("Database");
+    const std::optional<DatabaseLocation> location =
+        resolveDatabasePath(settings_.value(databaseSetting), arguments, programFolder);
+    if (!location) {
+        prompts_.message(MessageKind::Error, missingDatabaseText(), Buttons::Ok);
+        return false;
+    }
+    try {
+        openCollection(database_, location->path);
+    } catch (const std::exception& error) {
+        prompts_.message(MessageKind::Error,
+                         unusableDatabaseText(location->path, QString::fromUtf8(error.what())),
+                         Buttons::Ok);
+        return false;
+    }
+    if (!location->fromCommandLine) {
+        settings_.setValue(databaseSetting, QFileInfo(location->path).absoluteFilePath());
+        settings_.sync();
+    }
+    tables_ = std::make_unique<CollectionTables>(database_);
+    window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_);
+    return true;
+}

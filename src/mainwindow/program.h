@@ -1,0 +1,41 @@
+#pragma once
+
+#include "database.h"
+#include "errorhandler.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct CollectionTables;
+class MainWindow;
+class Prompts;
+class Settings;
+
+// The program's start: finds and opens the collection, then creates the main window on it.
+// Owns the connection, the table objects and the main window for the whole run.
+class Program {
+public:
+    Program(Settings& settings, Prompts& prompts);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // False after telling the user why the program cannot start; nothing is saved then.
+    // `arguments` excludes the program's own name.
+    bool start(const QStringList& arguments, const QString& programFolder);
+
+    // The main window after a successful start, else null.
+    MainWindow* mainWindow() const { return window_.get(); }
+
+private:
+    Settings& settings_;
+    Prompts& prompts_;
+    ErrorHandler errors_;
+    Database database_;
+    std::unique_ptr<CollectionTables> tables_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+// The exit code of a program that could not start.
+inline constexpr int kStartFailedExitCode = 1;

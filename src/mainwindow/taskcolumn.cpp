@@ -1,0 +1,123 @@
+#include "taskcolumn.h"
+
+#include "hoverlink.h"
+#include "taskbox.h"
+#include "taskboxheight.h"
+#include "windowmetrics.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* link = new HoverLink(text, parent);
+    link->setObjectName(objectName);
+    return link;
+}
+
+}  // namespace
+
+TaskColumn::TaskColumn(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("XPPanel1"));
+    setFixedWidth(kLeftColumnWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(12);
+    layout->addWidget(createTaskBox());
+    layout->addWidget(createFavouritesBox());
+    layout->addStretch(1);
+}
+
+TaskBox* TaskColumn::createTaskBox() {
+    auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
+    box->setObjectName(QStringLiteral("XPTask1"));
+    box->addSection(QStringLiteral("DVD"));
+    newMediumLink_ =
+        createLink(QStringLiteral("Neu hinzufügen"), QStringLiteral("XPHoverLabel3"), box);
+    editMediumLink_ =
+        createLink(QStringLiteral("Bearbeiten"), QStringLiteral("XPHoverLabel4"), box);
+    removeMediaLink_ =
+        createLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel5"), box);
+    printLink_ = createLink(QStringLiteral("Drucken"), QStringLiteral("XPHoverLabel1"), box);
+    for (HoverLink* link : {newMediumLink_, editMediumLink_, removeMediaLink_, printLink_}) {
+        box->addLink(link);
+    }
+    box->contentLayout()->addSpacing(8);
+    box->addSection(QStringLiteral("Suchkriterien"));
+    box->addWidget(createSearchRow());
+    auto* chooserLabel = new QLabel(QStringLiteral("suchen in"), box);
+    columnChooser_ = new QComboBox(box);
+    columnChooser_->setObjectName(QStringLiteral("ComboBox1"));
+    columnChooser_->setAccessibleName(QStringLiteral("suchen in"));
+    chooserLabel->setBuddy(columnChooser_);
+    box->addWidget(chooserLabel);
+    box->addWidget(columnChooser_);
+    setColumnCaptions({});
+    return box;
+}
+
+QWidget* TaskColumn::createSearchRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    searchBox_ = new QLineEdit(row);
+    searchBox_->setObjectName(QStringLiteral("Edit1"));
+    searchBox_->setAccessibleName(QStringLiteral("Suchbegriff"));
+    searchBox_->setPlaceholderText(QStringLiteral("Suchbegriff"));
+    clearButton_ = new QToolButton(row);
+    clearButton_->setObjectName(QStringLiteral("XPSpeedButton1"));
+    clearButton_->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    clearButton_->setToolTip(QStringLiteral("Eingabe löschen"));
+    clearButton_->setAccessibleName(QStringLiteral("Eingabe löschen"));
+    clearButton_->setFocusPolicy(Qt::StrongFocus);
+    clearButton_->setAutoRaise(true);
+    clearButton_->setCursor(Qt::PointingHandCursor);
+    connect(clearButton_, &QToolButton::clicked, searchBox_, &QLineEdit::clear);
+    layout->addWidget(searchBox_, 1);
+    layout->addWidget(clearButton_);
+    return row;
+}
+
+TaskBox* TaskColumn::createFavouritesBox() {
+    favouritesBox_ = new TaskBox(QStringLiteral("Favoriten"), this);
+    favouritesBox_->setObjectName(QStringLiteral("XPTask2"));
+    favouritesArea_ = new QScrollArea(favouritesBox_);
+    favouritesArea_->setObjectName(QStringLiteral("favoriten"));
+    favouritesArea_->setAccessibleName(QStringLiteral("Favoriten"));
+    favouritesArea_->setFrameShape(QFrame::NoFrame);
+    favouritesArea_->setWidgetResizable(true);
+    favouritesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* links = new QWidget(favouritesArea_);
+    auto* linksLayout = new QVBoxLayout(links);
+    linksLayout->setContentsMargins(0, 0, 0, 0);
+    linksLayout->addStretch(1);
+    favouritesArea_->setWidget(links);
+    // The box's colour stays behind the links.
+    links->setAutoFillBackground(false);
+    favouritesArea_->viewport()->setAutoFillBackground(false);
+    favouritesBox_->addWidget(favouritesArea_, 1);
+    connect(favouritesBox_, &TaskBox::toggled, this,
+            [this] { fitTaskBox(*favouritesBox_, favouritesBoxHeight_); });
+    return favouritesBox_;
+}
+
+void TaskColumn::setColumnCaptions(const QStringList& captions) {
+    columnChooser_->clear();
+    columnChooser_->addItem(QStringLiteral("Alle"));
+    columnChooser_->addItems(captions);
+    columnChooser_->setCurrentIndex(0);
+}
+
+void TaskColumn::setFavouritesHeights(int boxHeight, int scrollAreaHeight) {
+    favouritesBoxHeight_ = boxHeight;
+    fitTaskBox(*favouritesBox_, boxHeight);
+    favouritesArea_->setFixedHeight(scrollAreaHeight);
+}

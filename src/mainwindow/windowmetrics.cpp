@@ -1,0 +1,22 @@
+#include "windowmetrics.h"
+
+#include <algorithm>
+
+namespace {
+
+// The notice panel at the right of the status bar keeps this much.
+constexpr int kStatusNoticeReserve = 250;
+
+}  // namespace
+
+WindowMetrics metricsForWindow(int width, int height) {
+    WindowMetrics metrics;
+    metrics.statusPanel1Width = std::max(0, width - kStatusPanel0Width - kStatusNoticeReserve);
+    metrics.height = std::max(height, kMinimumWindowHeight);
+    const int h = metrics.height;
+    metrics.favouritesBoxHeight = h - 426;
+    metrics.detailsBoxHeight = h - 107;
+    metrics.favouritesScrollHeight = h - 466;
+    metrics.descriptionHeight = (h - 529) / kDescriptionLineHeight * kDescriptionLineHeight;
+    return metrics;
+}

@@ -1,0 +1,55 @@
+#include "lentlist.h"
+#include "collectiontables.h"
+#include "database.h"
+#include "testcollection.h"
+#include "testoutput.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(LentList, RemovesTheLastEntryOfAMedium) {
+    LentList list;
+    list.append({QStringLiteral("4"), QStringLiteral("Anna"), {}, {}});
+    list.append({QStringLiteral("7"), QStringLiteral("Bernd"), {}, {}});
+    list.append({QStringLiteral("4"), QStringLiteral("Clara"), {}, {}});
+    list.removeLast(QStringLiteral("4"));
+    ASSERT_EQ(list.entries().size(), 2U);
+    EXPECT_EQ(list.entries()[0].borrower, QStringLiteral("Anna"));
+    EXPECT_TRUE(list.contains(QStringLiteral("4")));
+    list.removeLast(QStringLiteral("4"));
+    EXPECT_FALSE(list.contains(QStringLiteral("4")));
+    list.removeLast(QStringLiteral("99"));
+    EXPECT_EQ(list.entries().size(), 1U);
+}
+
+TEST(LoadLentList, ReadsTheLentMediaAndRestoresTheStatement) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
+    std::vector<TestMedium> media = threeMedia();
+    media[2].verliehen = QStringLiteral("Ja");
+    media[2].verliehenAn = QStringLiteral("Bernd");
+    createCollection(path, media);
+    Database database;
+    database.open(path);
+    CollectionTables tables(database);
+    const QStringList listStatement{QStringLiteral("select *from haupt"),
+                                    QStringLiteral("order by Regie, titel")};
+    tables.haupt.setSql(listStatement);
+    tables.haupt.open();
+
+    LentList list;
+    list.append({QStringLiteral("stale"), {}, {}, {}});
+    loadLentList(list, tables.haupt);
+
+    ASSERT_EQ(list.entries().size(), 2U);
+    EXPECT_EQ(list.entries()[0],
+              (LentList::Entry{QStringLiteral("2"), QStringLiteral("Anna"), {}, {}}));
+    EXPECT_EQ(list.entries()[1],
+              (LentList::Entry{QStringLiteral("3"), QStringLiteral("Bernd"), {}, {}}));
+    EXPECT_EQ(tables.haupt.sql(), listStatement);
+    EXPECT_TRUE(tables.haupt.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "mainwindowfixture.h"
+
+#include "mainwindow.h"
+
+#include <QDir>
+#include <QTest>
+
+void MainWindowFixture::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkdir(QStringLiteral("programm"));
+    createCollection(collectionPath, threeMedia());
+    settings = settingsInFile(settingsPath);
+    setSetting("Database", collectionPath);
+}
+
+void MainWindowFixture::TearDown() {
+    program.reset();
+    EXPECT_TRUE(prompts.unexpected().isEmpty())
+        << prompts.unexpected().join(QStringLiteral(" | ")).toStdString();
+}
+
+void MainWindowFixture::setSetting(const char* name, const QString& value) {
+    settings->setValue(QString::fromLatin1(name), value);
+    settings->sync();
+}
+
+QString MainWindowFixture::setting(const char* name) const {
+    return settings->value(QString::fromLatin1(name));
+}
+
+MainWindow& MainWindowFixture::start(const QStringList& arguments) {
+    program = std::make_unique<Program>(*settings, prompts);
+    if (!program->start(arguments, programFolder)) {
+        throw std::runtime_error("the program did not start: " + prompts.lastText().toStdString());
+    }
+    return *program->mainWindow();
+}
+
+MainWindow& MainWindowFixture::startShown() {
+    MainWindow& window = start();
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        throw std::runtime_error("the main window was not shown");
+    }
+    return window;
+}
+
+void MainWindowFixture::closeWindow() {
+    program->mainWindow()->close();
+}

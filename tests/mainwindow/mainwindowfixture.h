@@ -1,0 +1,46 @@
+#pragma once
+
+#include "program.h"
+#include "scriptedprompts.h"
+#include "settings.h"
+#include "testcollection.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <memory>
+
+class MainWindow;
+
+// A registered collection with three media, settings in their own file, and the program
+// started on them by start().
+class MainWindowFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void setSetting(const char* name, const QString& value);
+    // Starts the program; the test fails when it does not start.
+    MainWindow& start(const QStringList& arguments = {});
+    // Starts the program and shows the main window.
+    MainWindow& startShown();
+    // Closes the main window as the user would.
+    void closeWindow();
+    QString setting(const char* name) const;
+
+    QTemporaryDir folder;
+    const QString collectionPath = folder.filePath(QStringLiteral("movies.mdb"));
+    const QString programFolder = folder.filePath(QStringLiteral("programm"));
+    const QString settingsPath = folder.filePath(QStringLiteral("Zelluvo.conf"));
+    std::unique_ptr<Settings> settings;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Program> program;
+};
+
+template <typename T>
+T& child(QObject& parent, const char* objectName) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("no child ") + objectName);
+    }
+    return *found;
+}

@@ -1,0 +1,173 @@
+#include "mainwindow.h"
+#include "mainwindowfixture.h"
+#include "testoutput.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using MainMenuTest = MainWindowFixture;
+
+struct Entry {
+    const char* objectName;
+    const char* caption;
+};
+
+// Every menu with its entries in order; separators are left out.
+struct MenuCase {
+    const char* objectName;
+    const char* title;
+    std::vector<const char*> entries;
+};
+
+QStringList entryTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            texts.append(action->text());
+        }
+    }
+    return texts;
+}
+
+QStringList expectedTexts(const std::vector<const char*>& entries) {
+    QStringList texts;
+    for (const char* entry : entries) {
+        texts.append(QString::fromUtf8(entry));
+    }
+    return texts;
+}
+
+TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
+    const MenuCase menus[] = {
+        {"Datei1",
+         "&Datei",
+         {"Leere Datenbank erstellen", "Datenbank sichern", "Programm beenden"}},
+        {"Movies1", "Movies", {"Neu hinzufügen", "Bearbeiten", "Entfernen"}},
+        {"Verleih2", "Verleih", {"Verleihen", "Retourniert", "Übersicht"}},
+        {"Export1", "Export", {"Excel-Datei", "HTML-Datei"}},
+        {"Favoriten1", "Favoriten", {"Verwalten"}},
+        {"Wunschliste1", "Wunschliste", {"Meine DVD Wunschliste"}},
+        {"Extras1",
+         "Extras",
+         {"Ansicht einrichten", "Datenbank wechseln", "Neuen Cover-Ordner festlegen", "Optionen"}},
+        {"Optionen1",
+         "Optionen",
+         {"Diskomat", "Erweiterter Druckmodus", "Vorgaben", "MovieDB", "Datenbank aufräumen",
+          "Datenbank aktualisieren"}},
+        {"Vorgaben1", "Vorgaben", {"Genres"}},
+        {"MovieDB1", "MovieDB", {"Erweiterte Darsteller-Infos", "Proxy-Setup"}},
+        {"Hilfe1", "?", {"Homepage", "Forum", "Kontakt", "Updates", "Info zum Programm"}},
+        {"PopupMenu1", "", {"Videos", "Detailansicht", "Verleih"}},
+        {"Videos1", "Videos", {"Hinzufügen", "Bearbeiten", "Entfernen", "Drucken"}},
+        {"Verleih1", "Verleih", {"Verleihen", "Retourniert"}},
+    };
+    MainWindow& window = start();
+    for (const MenuCase& menuCase : menus) {
+        SCOPED_TRACE(menuCase.objectName);
+        const auto& menu = child<QMenu>(window, menuCase.objectName);
+        EXPECT_EQ(menu.title(), QString::fromUtf8(menuCase.title));
+        EXPECT_EQ(entryTexts(menu), expectedTexts(menuCase.entries));
+    }
+    QStringList barTitles;
+    for (const QAction* action : window.menuBar()->actions()) {
+        barTitles.append(action->text());
+    }
+    EXPECT_EQ(barTitles, (QStringList{"&Datei", "Movies", "Verleih", "Export", "Favoriten",
+                                      "Wunschliste", "Extras", "?"}));
+}
+
+TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
+    MainWindow& window = start();
+    for (const char* name : {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1",
+                             "ErweiterteDarstellerInfos1", "Datenbankaktualisieren1"}) {
+        EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
+    }
+    for (const char* name : {"Datenbanksichern1",
+                             "Neuhinzufgen1",
+                             "Bearbeiten1",
+                             "Entfernen1",
+                             "Verleihen1",
+                             "Retourniert1",
+                             "bersicht1",
+                             "ExcelDatei1",
+                             "HTMLDatei1",
+                             "Verwalten1",
+                             "MeineDVDWunschliste1",
+                             "Ansichtndern1",
+                             "DatenbankOrdner2",
+                             "GlobalerCoverOrdner1",
+                             "Expertendruckmodus1",
+                             "Genres1",
+                             "ProxySetup1",
+                             "Datenbankaufrumen1",
+                             "Homepage1",
+                             "Forum1",
+                             "Kontakt1",
+                             "Updates1",
+                             "InfozumProgramm1",
+                             "Hinzufgen1",
+                             "Bearbeiten2",
+                             "Entfernen2",
+                             "Drucken1",
+                             "Detailansicht1",
+                             "Verleihen2",
+                             "Retourniert2"}) {
+        EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
+    }
+    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5", "XPHoverLabel1"}) {
+        EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
+    }
+}
+
+TEST_F(MainMenuTest, TaskLinksCarryTheirCaptions) {
+    MainWindow& window = start();
+    for (const Entry& link :
+         {Entry{"XPHoverLabel3", "Neu hinzufügen"}, Entry{"XPHoverLabel4", "Bearbeiten"},
+          Entry{"XPHoverLabel5", "Entfernen"}, Entry{"XPHoverLabel1", "Drucken"}}) {
+        EXPECT_EQ(child<QAbstractButton>(window, link.objectName).text(),
+                  QString::fromUtf8(link.caption));
+    }
+}
+
+TEST_F(MainMenuTest, DiskomatIsACheckedOptionWithItsHint) {
+    MainWindow& window = start();
+    auto& diskomat = child<QAction>(window, "DVDCheck1");
+    EXPECT_TRUE(diskomat.isCheckable());
+    EXPECT_TRUE(diskomat.isChecked());
+    const QString hint = QStringLiteral(
+        "Aktivieren Sie \"DVD Check\" (grünes Häkchen) um bei Einlegen einer DVD automatisch zur "
+        "Eingabemaske zu gelangen");
+    EXPECT_EQ(diskomat.statusTip(), hint);
+    EXPECT_EQ(diskomat.toolTip(), hint);
+    diskomat.trigger();
+    EXPECT_FALSE(diskomat.isChecked());
+}
+
+TEST_F(MainMenuTest, ExtendedCastInfosToggleOnEachClick) {
+    MainWindow& window = start();
+    auto& option = child<QAction>(window, "ErweiterteDarstellerInfos1");
+    EXPECT_TRUE(option.isCheckable());
+    EXPECT_FALSE(option.isChecked());
+    option.trigger();
+    EXPECT_TRUE(option.isChecked());
+    option.trigger();
+    EXPECT_FALSE(option.isChecked());
+}
+
+TEST_F(MainMenuTest, MenuEntriesShowTheMainWindowsKeys) {
+    MainWindow& window = start();
+    for (const auto& [name, key] :
+         {std::pair{"Neuhinzufgen1", "Ctrl+N"}, std::pair{"Bearbeiten1", "Ctrl+B"},
+          std::pair{"Entfernen1", "Ctrl+E"}, std::pair{"Detailansicht1", "Ctrl+I"},
+          std::pair{"Drucken1", "Ctrl+D"}}) {
+        EXPECT_EQ(child<QAction>(window, name).shortcut(), QKeySequence(QString::fromLatin1(key)))
+            << name;
+    }
+}
+
+}  // namespace

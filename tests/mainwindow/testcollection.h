@@ -1,0 +1,49 @@
+#pragma once
+
+#include "settings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// A medium of a test collection; the fields the main window reads.
+struct TestMedium {
+    int nummer = 0;
+    QString titel;
+    QString regie;
+    int visiblenr = 0;
+    QString laufzeit;
+    QString verliehen = QStringLiteral("Nein");
+    QString verliehenAn;
+};
+
+// Writes a current collection file holding the media.
+void createCollection(const QString& path, const std::vector<TestMedium>& media = {});
+
+// Three media whose title order differs from their number order.
+const std::vector<TestMedium>& threeMedia();
+
+// Settings kept in their own file instead of the user's.
+std::unique_ptr<Settings> settingsInFile(const QString& path);
+
+// The placement row of table "prg": XPos, YPos, Width, Height, FullScreen.
+struct PrgRow {
+    int x;
+    int y;
+    int width;
+    int height;
+    int fullscreen;
+
+    bool operator==(const PrgRow&) const = default;
+};
+inline void PrintTo(const PrgRow& row, std::ostream* out) {
+    *out << '(' << row.x << ", " << row.y << ", " << row.width << ", " << row.height << ", "
+         << row.fullscreen << ')';
+}
+std::vector<PrgRow> readPrgRows(const QString& collectionPath);
+void replacePrgRows(const QString& collectionPath, const std::vector<PrgRow>& rows);
+
+QByteArray fileBytes(const QString& path);
+void writeFileBytes(const QString& path, const QByteArray& bytes);
