@@ -11,11 +11,11 @@ namespace {
 
 QString words(QRandomGenerator& random, int count) {
     static const QStringList pool = {
-        QStringLiteral("Nacht"),  QStringLiteral("Stadt"),   QStringLiteral("Liebe"),
-        QStringLiteral("Ärger"),  QStringLiteral("Straße"),  QStringLiteral("Sommer"),
-        QStringLiteral("Rückkehr"), QStringLiteral("König"), QStringLiteral("Fluss"),
-        QStringLiteral("Schatten"), QStringLiteral("Zeit"),  QStringLiteral("Wolf"),
-        QStringLiteral("Meer"),   QStringLiteral("Öde"),     QStringLiteral("Himmel"),
+        QStringLiteral("Nacht"),    QStringLiteral("Stadt"),  QStringLiteral("Liebe"),
+        QStringLiteral("Ärger"),    QStringLiteral("Straße"), QStringLiteral("Sommer"),
+        QStringLiteral("Rückkehr"), QStringLiteral("König"),  QStringLiteral("Fluss"),
+        QStringLiteral("Schatten"), QStringLiteral("Zeit"),   QStringLiteral("Wolf"),
+        QStringLiteral("Meer"),     QStringLiteral("Öde"),    QStringLiteral("Himmel"),
     };
     QStringList result;
     for (int i = 0; i < count; ++i) {
@@ -27,20 +27,20 @@ QString words(QRandomGenerator& random, int count) {
 }  // namespace
 
 QStringList hauptTextColumns() {
-    return {QStringLiteral("titel"),       QStringLiteral("darsteller"),
-            QStringLiteral("regie"),       QStringLiteral("musik"),
-            QStringLiteral("genre"),       QStringLiteral("datum"),
-            QStringLiteral("cover"),       QStringLiteral("laufzeit"),
-            QStringLiteral("dvdtyp"),      QStringLiteral("mastering"),
-            QStringLiteral("bildtyp"),     QStringLiteral("bildformat"),
-            QStringLiteral("beschreibung"), QStringLiteral("buch"),
-            QStringLiteral("produzent"),   QStringLiteral("visuelle_effekte"),
-            QStringLiteral("kostueme"),    QStringLiteral("fsk"),
-            QStringLiteral("verliehen"),   QStringLiteral("verliehen_an"),
+    return {QStringLiteral("titel"),           QStringLiteral("darsteller"),
+            QStringLiteral("regie"),           QStringLiteral("musik"),
+            QStringLiteral("genre"),           QStringLiteral("datum"),
+            QStringLiteral("cover"),           QStringLiteral("laufzeit"),
+            QStringLiteral("dvdtyp"),          QStringLiteral("mastering"),
+            QStringLiteral("bildtyp"),         QStringLiteral("bildformat"),
+            QStringLiteral("beschreibung"),    QStringLiteral("buch"),
+            QStringLiteral("produzent"),       QStringLiteral("visuelle_effekte"),
+            QStringLiteral("kostueme"),        QStringLiteral("fsk"),
+            QStringLiteral("verliehen"),       QStringLiteral("verliehen_an"),
             QStringLiteral("verliehen_datum"), QStringLiteral("verliehen_kommentar"),
-            QStringLiteral("originaltitel"), QStringLiteral("ean"),
-            QStringLiteral("kommentar"),   QStringLiteral("region"),
-            QStringLiteral("dvdextras"),   QStringLiteral("uploaddone")};
+            QStringLiteral("originaltitel"),   QStringLiteral("ean"),
+            QStringLiteral("kommentar"),       QStringLiteral("region"),
+            QStringLiteral("dvdextras"),       QStringLiteral("uploaddone")};
 }
 
 void ensureBenchCollection(const QString& path, int media) {

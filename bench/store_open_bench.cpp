@@ -4,31 +4,33 @@
 //   store_open_bench                  both in one run, with the ratio
 //   store_open_bench table|plain      one pass of either, for whole-process time and memory
 #include "benchcollection.h"
-#include "ratioreporter.h"
 #include "database.h"
+#include "ratioreporter.h"
 #include "table.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr int kMedia = 100000;
 
 QString collectionPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-collection-100k.mdb"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("bench-collection-100k.mdb"));
 }
 
 qint64 readWithTable() {
     Database database;
     database.open(collectionPath());
-    Table haupt(database, {QStringLiteral("select *from haupt "), QStringLiteral("order by titel")});
+    Table haupt(database,
+                {QStringLiteral("select *from haupt "), QStringLiteral("order by titel")});
     haupt.open();
     const QStringList columns = hauptTextColumns();
     qint64 characters = 0;
@@ -42,7 +44,8 @@ qint64 readWithTable() {
 
 qint64 readWithPlainSqlite() {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(collectionPath().toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(collectionPath().toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                    nullptr);
     const QByteArray sql = QStringLiteral("SELECT %1 FROM haupt ORDER BY titel")
                                .arg(hauptTextColumns().join(QStringLiteral(", ")))
                                .toUtf8();
@@ -52,9 +55,10 @@ qint64 readWithPlainSqlite() {
     qint64 characters = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int i = 0; i < count; ++i) {
-            characters += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                            sqlite3_column_bytes(statement, i))
-                              .size();
+            characters +=
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                  sqlite3_column_bytes(statement, i))
+                    .size();
         }
     }
     sqlite3_finalize(statement);
@@ -89,9 +93,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ensureBenchCollection(collectionPath(), kMedia);
     if (argc == 2 && (std::strcmp(argv[1], "table") == 0 || std::strcmp(argv[1], "plain") == 0)) {
-        const qint64 characters = std::strcmp(argv[1], "table") == 0 ? readWithTable() : readWithPlainSqlite();
-        std::printf("%lld Zeichen gelesen, Spitzenspeicher %ld MB\n", static_cast<long long>(characters),
-                    peakResidentKilobytes() / 1024);
+        const qint64 characters =
+            std::strcmp(argv[1], "table") == 0 ? readWithTable() : readWithPlainSqlite();
+        std::printf("%lld Zeichen gelesen, Spitzenspeicher %ld MB\n",
+                    static_cast<long long>(characters), peakResidentKilobytes() / 1024);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

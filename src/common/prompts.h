@@ -28,11 +28,13 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    virtual Answer message(MessageKind kind, const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    virtual Answer message(MessageKind kind, const QString& text,
+                           Buttons buttons = Buttons::Ok) = 0;
     // Empty when the user cancels.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
-    virtual std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) = 0;
+    virtual std::optional<QString> chooseFolder(const QString& title,
+                                                const QString& startFolder) = 0;
     // False when the user cancels the printer setup.
     virtual bool setupPrinter(QPrinter& printer) = 0;
 };

@@ -4,7 +4,8 @@
 
 std::optional<ColumnType> parseJetType(const QString& jetType) {
     const QString name = jetType.trimmed().toLower();
-    static const QRegularExpression sized(QStringLiteral(R"(^(?:varchar|text|char)\s*\(\s*(\d+)\s*\)$)"));
+    static const QRegularExpression sized(
+        QStringLiteral(R"(^(?:varchar|text|char)\s*\(\s*(\d+)\s*\)$)"));
     if (const auto match = sized.match(name); match.hasMatch()) {
         const int size = match.captured(1).toInt();
         if (size < 1 || size > 255) {

@@ -22,7 +22,9 @@ const QString kPlaceholderColumn = QStringLiteral("zelluvo_placeholder");
 
 }  // namespace
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::createEmpty(const QString& path) {
     if (QFileInfo::exists(path)) {
@@ -34,9 +36,12 @@ void Database::createEmpty(const QString& path) {
     const QString error = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
                                      : QString::fromUtf8(sqlite3_errstr(rc));
     if (rc != SQLITE_OK ||
-        sqlite3_exec(connection, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId).toUtf8().constData(),
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = rc != SQLITE_OK ? error : QString::fromUtf8(sqlite3_errmsg(connection));
+        sqlite3_exec(
+            connection,
+            QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId).toUtf8().constData(),
+            nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message =
+            rc != SQLITE_OK ? error : QString::fromUtf8(sqlite3_errmsg(connection));
         sqlite3_close_v2(connection);
         QFile::remove(path);
         throw DbError(message);
@@ -53,7 +58,7 @@ void Database::open(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
         const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                            : QStringLiteral("out of memory");
+                                           : QStringLiteral("out of memory");
         sqlite3_close_v2(connection);
         throw DbError(message);
     }
@@ -88,7 +93,8 @@ void Database::close() {
 
 void Database::setPath(const QString& path) {
     if (isOpen()) {
-        throw DbError(QStringLiteral("Die Datenbank ist geöffnet; der Pfad kann nicht geändert werden."));
+        throw DbError(
+            QStringLiteral("Die Datenbank ist geöffnet; der Pfad kann nicht geändert werden."));
     }
     path_ = path;
 }
@@ -101,9 +107,9 @@ sqlite3* Database::connection() const {
 }
 
 QStringList Database::tableNames() const {
-    SqliteStatement query(connection(),
-                          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    SqliteStatement query(
+        connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     QStringList names;
     while (query.step()) {
         names << query.value(0).toString();
@@ -112,7 +118,8 @@ QStringList Database::tableNames() const {
 }
 
 std::vector<ColumnInfo> Database::columns(const QString& table) const {
-    SqliteStatement query(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    SqliteStatement query(connection(),
+                          QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     std::vector<ColumnInfo> result;
     while (query.step()) {
         const QString name = query.value(1).toString();
@@ -143,20 +150,23 @@ void Database::execSQL(const QString& jetSql, const QVariantList& parameters) {
 }
 
 void Database::createEmptyTable(const QString& table) {
-    exec(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)").arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
+    exec(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)")
+             .arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
 }
 
 void Database::addColumn(const QString& table, const QString& column, const ColumnType& type) {
     Transaction transaction(*this);
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
              .arg(quoteIdentifier(table), quoteIdentifier(column), sqliteDeclaration(type)));
-    SqliteStatement info(connection(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+    SqliteStatement info(connection(),
+                         QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     bool hasPlaceholder = false;
     while (info.step()) {
         hasPlaceholder = hasPlaceholder || info.value(1).toString() == kPlaceholderColumn;
     }
     if (hasPlaceholder) {
-        exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
+        exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                 .arg(quoteIdentifier(table), quoteIdentifier(kPlaceholderColumn)));
     }
     transaction.commit();
 }
@@ -184,17 +194,21 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
         definitions << quoteIdentifier(column.name) + u' ' + sqliteDeclaration(column.type);
         names << quoteIdentifier(column.name);
         values << (column.type.type == FieldType::Text
-                       ? QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN substr(%1, 1, %2) ELSE %1 END")
+                       ? QStringLiteral(
+                             "CASE WHEN typeof(%1) = 'text' THEN substr(%1, 1, %2) ELSE %1 END")
                              .arg(quoteIdentifier(column.name))
                              .arg(column.type.size)
                        : quoteIdentifier(column.name));
     }
     Transaction transaction(*this);
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(rebuilt), definitions.join(u", ")));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)")
+             .arg(quoteIdentifier(rebuilt), definitions.join(u", ")));
     exec(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4")
-             .arg(quoteIdentifier(rebuilt), names.join(u", "), values.join(u", "), quoteIdentifier(table)));
+             .arg(quoteIdentifier(rebuilt), names.join(u", "), values.join(u", "),
+                  quoteIdentifier(table)));
     exec(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
-    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(rebuilt), quoteIdentifier(table)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+             .arg(quoteIdentifier(rebuilt), quoteIdentifier(table)));
     transaction.commit();
 }
 
@@ -204,7 +218,8 @@ void Database::compact() {
     QFile::remove(compacted);
     exec(QStringLiteral("VACUUM INTO ?"), {compacted});
     close();
-    if (std::rename(QFile::encodeName(compacted).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(compacted).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
         QFile::remove(compacted);
         open(path);
         throw DbError(QStringLiteral("Die verdichtete Datei konnte nicht umbenannt werden."));
@@ -218,8 +233,9 @@ Database::Transaction::Transaction(Database& database) : database_(database) {
 
 Database::Transaction::~Transaction() {
     if (open_) {
-        sqlite3_exec(database_.connection_, "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(database_.connection_,
+                     "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction", nullptr,
+                     nullptr, nullptr);
     }
 }
 

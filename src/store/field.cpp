@@ -1,31 +1,53 @@
 #include "fieldvalue.h"
 #include "table.h"
 
-QVariant Field::value() const { return table_.currentValue(index_); }
+QVariant Field::value() const {
+    return table_.currentValue(index_);
+}
 
-void Field::set(const QVariant& value) const { table_.setPending(index_, value); }
+void Field::set(const QVariant& value) const {
+    table_.setPending(index_, value);
+}
 
-const ColumnInfo& Field::column() const { return table_.columns_[static_cast<size_t>(index_)]; }
+const ColumnInfo& Field::column() const {
+    return table_.columns_[static_cast<size_t>(index_)];
+}
 
-const QString& Field::name() const { return column().name; }
+const QString& Field::name() const {
+    return column().name;
+}
 
-FieldType Field::type() const { return column().type.type; }
+FieldType Field::type() const {
+    return column().type.type;
+}
 
-int Field::size() const { return column().type.size; }
+int Field::size() const {
+    return column().type.size;
+}
 
 QString Field::asString() const {
     return fieldvalue::toText(column().type, value());
 }
 
-int Field::asInteger() const { return fieldvalue::toInteger(value()); }
+int Field::asInteger() const {
+    return fieldvalue::toInteger(value());
+}
 
-double Field::asFloat() const { return fieldvalue::toFloat(value()); }
+double Field::asFloat() const {
+    return fieldvalue::toFloat(value());
+}
 
-QDateTime Field::asDate() const { return fieldvalue::toDate(value()); }
+QDateTime Field::asDate() const {
+    return fieldvalue::toDate(value());
+}
 
-QByteArray Field::asBlob() const { return fieldvalue::toBlob(value()); }
+QByteArray Field::asBlob() const {
+    return fieldvalue::toBlob(value());
+}
 
-bool Field::isNull() const { return value().isNull(); }
+bool Field::isNull() const {
+    return value().isNull();
+}
 
 void Field::setString(const QString& value) const {
     set(fieldvalue::fromText(column().type, value));
@@ -47,4 +69,6 @@ void Field::setBlob(const QByteArray& value) const {
     set(fieldvalue::fromBlob(column().type, value));
 }
 
-void Field::setNull() const { set(QVariant()); }
+void Field::setNull() const {
+    set(QVariant());
+}

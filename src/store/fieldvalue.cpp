@@ -127,7 +127,8 @@ QVariant fromDate(const ColumnType& type, const QDateTime& value) {
             return value.toString(kIsoDateTime);
         case FieldType::Text:
         case FieldType::Memo:
-            return fromText(type, toText(ColumnType{FieldType::Date, 0}, value.toString(kIsoDateTime)));
+            return fromText(type,
+                            toText(ColumnType{FieldType::Date, 0}, value.toString(kIsoDateTime)));
         case FieldType::Integer:
         case FieldType::Double:
         case FieldType::Blob:
@@ -166,8 +167,9 @@ QString toText(const ColumnType& type, const QVariant& stored) {
     const QString text = stored.toString();
     if (type.type == FieldType::Date) {
         if (const QDateTime date = parseDate(text); date.isValid()) {
-            return date.time() == QTime(0, 0) ? date.toString(QStringLiteral("dd.MM.yyyy"))
-                                              : date.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            return date.time() == QTime(0, 0)
+                       ? date.toString(QStringLiteral("dd.MM.yyyy"))
+                       : date.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         }
     }
     return text;
@@ -206,7 +208,8 @@ double toFloat(const QVariant& stored) {
             if (const auto value = parseDecimal(stored.toString())) {
                 return *value;
             }
-            throw DbError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(stored.toString()));
+            throw DbError(
+                QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(stored.toString()));
     }
 }
 
@@ -225,7 +228,8 @@ QByteArray toBlob(const QVariant& stored) {
     if (stored.isNull()) {
         return {};
     }
-    return stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+    return stored.typeId() == QMetaType::QByteArray ? stored.toByteArray()
+                                                    : stored.toString().toUtf8();
 }
 
 }  // namespace fieldvalue

@@ -50,14 +50,14 @@ struct Latin1Letter {
 
 // The letters 0xC0..0xDF of Latin-1; 0xE0..0xFF are their lower-case forms.
 constexpr std::array<Latin1Letter, 32> kLatin1Letters = {{
-    {'a', 0, kGrave},     {'a', 0, kAcute},     {'a', 0, kCircumflex}, {'a', 0, kTilde},
-    {'a', 0, kDiaeresis}, {'a', 0, kRing},      {'a', 'e', kLigature}, {'c', 0, kCedilla},
-    {'e', 0, kGrave},     {'e', 0, kAcute},     {'e', 0, kCircumflex}, {'e', 0, kDiaeresis},
-    {'i', 0, kGrave},     {'i', 0, kAcute},     {'i', 0, kCircumflex}, {'i', 0, kDiaeresis},
-    {'d', 0, kStroke},    {'n', 0, kTilde},     {'o', 0, kGrave},      {'o', 0, kAcute},
-    {'o', 0, kCircumflex}, {'o', 0, kTilde},    {'o', 0, kDiaeresis},  {0, 0, kPlain},
-    {'o', 0, kStroke},    {'u', 0, kGrave},     {'u', 0, kAcute},      {'u', 0, kCircumflex},
-    {'u', 0, kDiaeresis}, {'y', 0, kAcute},     {'t', 'h', kLigature}, {'s', 's', kLigature},
+    {'a', 0, kGrave},      {'a', 0, kAcute}, {'a', 0, kCircumflex}, {'a', 0, kTilde},
+    {'a', 0, kDiaeresis},  {'a', 0, kRing},  {'a', 'e', kLigature}, {'c', 0, kCedilla},
+    {'e', 0, kGrave},      {'e', 0, kAcute}, {'e', 0, kCircumflex}, {'e', 0, kDiaeresis},
+    {'i', 0, kGrave},      {'i', 0, kAcute}, {'i', 0, kCircumflex}, {'i', 0, kDiaeresis},
+    {'d', 0, kStroke},     {'n', 0, kTilde}, {'o', 0, kGrave},      {'o', 0, kAcute},
+    {'o', 0, kCircumflex}, {'o', 0, kTilde}, {'o', 0, kDiaeresis},  {0, 0, kPlain},
+    {'o', 0, kStroke},     {'u', 0, kGrave}, {'u', 0, kAcute},      {'u', 0, kCircumflex},
+    {'u', 0, kDiaeresis},  {'y', 0, kAcute}, {'t', 'h', kLigature}, {'s', 's', kLigature},
 }};
 
 constexpr Weight weightOf(char32_t c) {
@@ -102,7 +102,9 @@ constexpr std::array<Weight, 256> kLatin1Weights = [] {
     return weights;
 }();
 
-Weight cachedWeightOf(char32_t c) { return c < 256 ? kLatin1Weights[c] : weightOf(c); }
+Weight cachedWeightOf(char32_t c) {
+    return c < 256 ? kLatin1Weights[c] : weightOf(c);
+}
 
 // Reads UTF-8 one character at a time; a malformed byte stands for itself.
 class Utf8Reader {
@@ -169,7 +171,6 @@ private:
     Utf8Reader reader_;
     std::uint32_t pending_ = 0;
 };
-
 
 int comparePrimary(std::string_view left, std::string_view right) {
     // Most titles are plain ASCII: compare byte by byte until the first other character.

@@ -27,7 +27,8 @@ Statement parse(const QString& jetSql) {
         QStringLiteral(R"(^\s*alter\s+table\s+(\w+)\s+add\s+(?:column\s+)?(\w+)\s+(.+?)\s*;?\s*$)"),
         kOptions);
     static const QRegularExpression alterColumn(
-        QStringLiteral(R"(^\s*alter\s+table\s+(\w+)\s+alter\s+(?:column\s+)?(\w+)\s+(.+?)\s*;?\s*$)"),
+        QStringLiteral(
+            R"(^\s*alter\s+table\s+(\w+)\s+alter\s+(?:column\s+)?(\w+)\s+(.+?)\s*;?\s*$)"),
         kOptions);
 
     if (const auto match = createEmpty.match(jetSql); match.hasMatch()) {

@@ -5,7 +5,8 @@ QStringList singleMediumStatement(const QString& table, int nummer) {
 }
 
 int nextInternalKey(Table& haupt) {
-    StatementHandover handover(haupt, {QStringLiteral("select *from haupt"), QStringLiteral("order by nummer")});
+    StatementHandover handover(
+        haupt, {QStringLiteral("select *from haupt"), QStringLiteral("order by nummer")});
     haupt.open();
     if (haupt.recordCount() == 0) {
         return 1;

@@ -14,7 +14,8 @@ void throwEngineError(sqlite3* connection) {
     throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
-SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql) : connection_(connection) {
+SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql)
+    : connection_(connection) {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &statement_,
                            nullptr) != SQLITE_OK) {
@@ -25,7 +26,9 @@ SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql) : conn
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 void SqliteStatement::bind(int position, const QVariant& value) {
     int rc = SQLITE_OK;
@@ -51,10 +54,12 @@ void SqliteStatement::bind(int position, const QVariant& value) {
                 break;
             }
             case QMetaType::QDateTime:
-                rc = sqlite3_bind_text(
-                    statement_, position,
-                    value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
-                    -1, SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(statement_, position,
+                                       value.toDateTime()
+                                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                           .toUtf8()
+                                           .constData(),
+                                       -1, SQLITE_TRANSIENT);
                 break;
             default: {
                 const QByteArray text = value.toString().toUtf8();
@@ -103,7 +108,9 @@ void SqliteStatement::run() {
     }
 }
 
-int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_); }
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
 
 QString SqliteStatement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(statement_, column));
@@ -125,11 +132,14 @@ QVariant SqliteStatement::value(int column) const {
                 reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
                 sqlite3_column_bytes(statement_, column)));
         case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                                       sqlite3_column_bytes(statement_, column)));
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                           sqlite3_column_bytes(statement_, column)));
         default:
             return {};
     }
 }
 
-qint64 SqliteStatement::int64(int column) const { return sqlite3_column_int64(statement_, column); }
+qint64 SqliteStatement::int64(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}

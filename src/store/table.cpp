@@ -49,8 +49,9 @@ void Table::open() {
     std::vector<qint64> keyset;
     std::unique_ptr<Snapshot> snapshot;
     if (const auto query = parseUpdatable(sql)) {
-        SqliteStatement ids(connection, QStringLiteral("SELECT rowid FROM %1%2")
-                                            .arg(quoteIdentifier(query->table), jetsql::rewriteQuery(query->rest)));
+        SqliteStatement ids(
+            connection, QStringLiteral("SELECT rowid FROM %1%2")
+                            .arg(quoteIdentifier(query->table), jetsql::rewriteQuery(query->rest)));
         ids.bindAll(parameters_);
         while (ids.step()) {
             keyset.push_back(ids.int64(0));
@@ -62,7 +63,8 @@ void Table::open() {
         rows.bindAll(parameters_);
         snapshot = std::make_unique<Snapshot>();
         for (int i = 0; i < rows.columnCount(); ++i) {
-            columns.push_back({rows.columnName(i), columnTypeFromDeclaration(rows.declaredType(i))});
+            columns.push_back(
+                {rows.columnName(i), columnTypeFromDeclaration(rows.declaredType(i))});
         }
         while (rows.step()) {
             std::vector<QVariant> row;
@@ -101,7 +103,9 @@ void Table::close() {
     resetRecordState();
 }
 
-void Table::executeSQL() { database_.execSQL(sqlText(), parameters_); }
+void Table::executeSQL() {
+    database_.execSQL(sqlText(), parameters_);
+}
 
 void Table::requireOpen() const {
     if (!open_) {
@@ -127,7 +131,9 @@ int Table::recordCount() const {
     return static_cast<int>(snapshot_ ? snapshot_->rows.size() : keyset_.size());
 }
 
-bool Table::eof() const { return !open_ || position_ >= recordCount(); }
+bool Table::eof() const {
+    return !open_ || position_ >= recordCount();
+}
 
 void Table::first() {
     requireOpen();
@@ -212,8 +218,9 @@ void Table::post() {
         keyset_.push_back(lastInsertRowId());
         position_ = static_cast<int>(keyset_.size()) - 1;
     } else if (!names.isEmpty()) {
-        SqliteStatement update(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                               .arg(quoteIdentifier(baseTable_), names.join(u" = ?, ")));
+        SqliteStatement update(connection,
+                               QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                   .arg(quoteIdentifier(baseTable_), names.join(u" = ?, ")));
         values << QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)]));
         update.bindAll(values);
         update.run();
@@ -230,8 +237,9 @@ void Table::deleteRecord() {
         throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
     }
     cancel();
-    SqliteStatement remove(database_.connection(),
-                           QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
+    SqliteStatement remove(
+        database_.connection(),
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
     const qint64 rowid = keyset_[static_cast<size_t>(position_)];
     remove.bind(1, QVariant(static_cast<qlonglong>(rowid)));
     remove.run();
@@ -253,7 +261,9 @@ int Table::indexOf(const QString& name) const {
     return -1;
 }
 
-bool Table::hasField(const QString& name) const { return indexOf(name) >= 0; }
+bool Table::hasField(const QString& name) const {
+    return indexOf(name) >= 0;
+}
 
 QStringList Table::fieldNames() const {
     QStringList names;
@@ -267,7 +277,8 @@ Field Table::field(const QString& name) {
     requireOpen();
     const int index = indexOf(name);
     if (index < 0) {
-        throw DbError(QStringLiteral("Das Feld '%1' ist in dieser Datensatzgruppe nicht vorhanden.").arg(name));
+        throw DbError(QStringLiteral("Das Feld '%1' ist in dieser Datensatzgruppe nicht vorhanden.")
+                          .arg(name));
     }
     return Field(*this, index);
 }
@@ -312,8 +323,9 @@ void Table::readBatchFromCurrent() const {
     batchQuery_->reset();
     for (int i = 0; i < kReadAheadRows; ++i) {
         const auto index = static_cast<size_t>(position_ + i);
-        batchQuery_->bind(i + 1, index < keyset_.size() ? QVariant(static_cast<qlonglong>(keyset_[index]))
-                                                         : QVariant());
+        batchQuery_->bind(i + 1, index < keyset_.size()
+                                     ? QVariant(static_cast<qlonglong>(keyset_[index]))
+                                     : QVariant());
     }
     while (batchQuery_->step()) {
         std::vector<QVariant> row;
@@ -338,10 +350,12 @@ QVariant Table::currentValue(int index) const {
     requireRecord();
     if (columns_[column].type.type == FieldType::Blob && !snapshot_) {
         if (!blobs_[column]) {
-            SqliteStatement query(database_.connection(),
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                      .arg(quoteIdentifier(columns_[column].name), quoteIdentifier(baseTable_)));
-            query.bind(1, QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+            SqliteStatement query(
+                database_.connection(),
+                QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                    .arg(quoteIdentifier(columns_[column].name), quoteIdentifier(baseTable_)));
+            query.bind(1,
+                       QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
             blobs_[column] = query.step() && !query.value(0).isNull() ? query.value(0).toByteArray()
                                                                       : QByteArray();
         }
@@ -359,4 +373,6 @@ void Table::setPending(int index, const QVariant& value) {
     pending_[static_cast<size_t>(index)] = value;
 }
 
-qint64 Table::lastInsertRowId() const { return sqlite3_last_insert_rowid(database_.connection()); }
+qint64 Table::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(database_.connection());
+}

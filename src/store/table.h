@@ -20,14 +20,14 @@ class SqliteStatement;
 // One field of the current record of a Table, by name.
 class Field {
 public:
-    QString asString() const;     // NULL reads as ""
-    int asInteger() const;        // NULL reads as 0; text that is no whole number throws DbError
-    double asFloat() const;       // NULL reads as 0
-    QDateTime asDate() const;     // NULL reads as an invalid date
-    QByteArray asBlob() const;    // NULL reads as empty
+    QString asString() const;   // NULL reads as ""
+    int asInteger() const;      // NULL reads as 0; text that is no whole number throws DbError
+    double asFloat() const;     // NULL reads as 0
+    QDateTime asDate() const;   // NULL reads as an invalid date
+    QByteArray asBlob() const;  // NULL reads as empty
     bool isNull() const;
     FieldType type() const;
-    int size() const;             // width of a text column, else 0
+    int size() const;  // width of a text column, else 0
     const QString& name() const;
 
     // Only while the table is in edit or append mode. Text is cut to the column's width;
@@ -41,7 +41,7 @@ public:
 
 private:
     friend class Table;
-class SqliteStatement;
+    class SqliteStatement;
     Field(Table& table, int index) : table_(table), index_(index) {}
     const ColumnInfo& column() const;
     QVariant value() const;
