@@ -5,22 +5,39 @@
 #include <map>
 #include <string>
 
-// Prints the console report and keeps each benchmark's mean time, so that a benchmark program
-// can state one measurement as a ratio of another measured in the same run.
+// Prints the console report and keeps each benchmark's mean time per iteration, so that a
+// benchmark program can state one measurement as a ratio of another measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            // Repetition summaries share the name of their runs; only the runs themselves count.
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            Total& total = totals_[run.run_name.function_name];
+            total.seconds += run.GetAdjustedRealTime();
+            ++total.runs;
         }
     }
 
-    // Time of `measured` divided by time of `baseline`, by benchmark function name.
+    // Mean time of `measured` divided by that of `baseline`, by benchmark function name;
+    // 0 when either was not run.
     double ratio(const std::string& measured, const std::string& baseline) const {
-        return seconds_.at(measured) / seconds_.at(baseline);
+        const auto m = totals_.find(measured);
+        const auto b = totals_.find(baseline);
+        if (m == totals_.end() || b == totals_.end()) {
+            return 0.0;
+        }
+        return m->second.mean() / b->second.mean();
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    struct Total {
+        double seconds = 0.0;
+        int runs = 0;
+        double mean() const { return seconds / runs; }
+    };
+    std::map<std::string, Total> totals_;
 };

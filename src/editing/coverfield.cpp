@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -80,6 +82,22 @@ QString coverFilter(CoverDialog dialog) {
     return {};
 }
 
+// Breaks the text into lines of the given width and returns their height.
+qreal layOutLines(QTextLayout& layout, Qt::Alignment alignment, qreal width) {
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
 bool isCoverPicture(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toUpper();
     return extension == QLatin1StringView("BMP") || extension == QLatin1StringView("JPG") ||
@@ -97,6 +115,8 @@ CoverLabel::CoverLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Room for the focus frame around the text.
+    setContentsMargins(2, 2, 2, 2);
 }
 
 void CoverLabel::setTextAndHint(const QString& text) {
@@ -136,10 +156,31 @@ void CoverLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void CoverLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+QSize CoverLabel::sizeHint() const {
+    return {width(), heightForWidth(width())};
+}
+
+QSize CoverLabel::minimumSizeHint() const {
+    return sizeHint();
+}
+
+int CoverLabel::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    QTextLayout layout(text(), font(), this);
+    const qreal height = layOutLines(layout, alignment(), width - margins.left() - margins.right());
+    return qCeil(height) + margins.top() + margins.bottom();
+}
+
+void CoverLabel::paintEvent(QPaintEvent*) {
+    const QRect area = contentsRect();
+    QTextLayout layout(text(), font(), this);
+    const qreal height = layOutLines(layout, alignment(), area.width());
+    const QRect lines = QStyle::alignedRect(layoutDirection(), alignment(),
+                                            QSize(area.width(), qCeil(height)), area);
+    QStylePainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, lines.topLeft());
     if (hasFocus()) {
-        QStylePainter painter(this);
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.backgroundColor = palette().color(backgroundRole());

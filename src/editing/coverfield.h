@@ -11,7 +11,8 @@ class QToolButton;
 enum class CoverDialog { Add, Edit };
 
 // A label that acts as a button: a click, Space or Enter activates it, and accessibility tools
-// see a button named by the label's text.
+// see a button named by the label's text. Its lines break between words where they can and
+// anywhere in a file name too long for one line, so that a path is shown in full.
 class CoverLabel : public QLabel {
     Q_OBJECT
 
@@ -21,6 +22,10 @@ public:
     // Shows the text and offers it as the hint too, so that a cut-off path can be read in full.
     void setTextAndHint(const QString& text);
     void activate();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void activated();

@@ -22,6 +22,11 @@ protected:
         field.show();
     }
 
+    void SetUp() override {
+        ASSERT_NE(field.findChild<QLabel*>(QStringLiteral("cover")), nullptr);
+        ASSERT_NE(field.findChild<QToolButton*>(QStringLiteral("coverentfernen")), nullptr);
+    }
+
     QLabel& cover() { return *field.findChild<QLabel*>(QStringLiteral("cover")); }
     QToolButton& coverentfernen() {
         return *field.findChild<QToolButton*>(QStringLiteral("coverentfernen"));
@@ -29,7 +34,7 @@ protected:
 
     void clickCover() { QTest::mouseClick(&cover(), Qt::LeftButton); }
 
-    // Shows what the label and the remove image show, and that the hint follows the text.
+    // Checks what the label and the remove image show, and that the hint follows the text.
     void expectShown(const QString& text, bool removable) {
         EXPECT_EQ(cover().text(), text);
         EXPECT_EQ(cover().toolTip(), text);
@@ -65,6 +70,27 @@ TEST_F(CoverFieldTest, ShowsASetPathWithTheRemoveImage) {
 
     expectShown(kPath, true);
     EXPECT_EQ(field.path(), kPath);
+}
+
+TEST_F(CoverFieldTest, AnEmptyPathShowsTheEmptyRecordsPrompt) {
+    field.setPath(kPath);
+
+    field.setPath(QString());
+
+    expectShown(CoverField::clickToAddPrompt(), false);
+    EXPECT_TRUE(field.path().isEmpty());
+}
+
+TEST_F(CoverFieldTest, ALongFileNameWrapsInsteadOfBeingCut) {
+    const QString name =
+        QStringLiteral("Metropolis_1927_Restaurierte_Fassung_mit_Bonusmaterial.jpg");
+    field.setPath(name);
+    const QFontMetrics metrics = cover().fontMetrics();
+    const int lines = metrics.horizontalAdvance(name) / cover().contentsRect().width() + 1;
+
+    ASSERT_GE(lines, 2);
+    EXPECT_GE(cover().heightForWidth(cover().width()), lines * metrics.height());
+    EXPECT_EQ(cover().sizeHint().height(), cover().heightForWidth(cover().width()));
 }
 
 TEST_F(CoverFieldTest, ACancelledFileDialogChangesNothing) {
@@ -253,17 +279,3 @@ TEST_F(CoverFieldTest, TheRemoveImageIsAButtonNamedCoverEntfernen) {
 }
 
 }  // namespace
-
-TEST_F(CoverFieldTest, GrabForLooking) {
-    field.resize(260, 60);
-    field.grab().save(QStringLiteral("/tmp/covexp/prompt.png"));
-    field.setPath(
-        QStringLiteral("/home/nutzer/Bilder/Cover/Filme/Science-Fiction/"
-                       "Metropolis_1927_Restaurierte_Fassung.jpg"));
-    field.adjustSize();
-    cover().setFocus();
-    field.grab().save(QStringLiteral("/tmp/covexp/path.png"));
-    field.setPath(kPath);
-    field.adjustSize();
-    field.grab().save(QStringLiteral("/tmp/covexp/path2.png"));
-}

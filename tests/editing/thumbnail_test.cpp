@@ -216,6 +216,16 @@ TEST_F(ThumbnailFileTest, ProgressiveJpegIsReadToItsLastScan) {
     EXPECT_FALSE(makeThumbnail(cut).ok());
 }
 
+TEST_F(ThumbnailFileTest, EveryCutOfAJpegIsAnError) {
+    for (const QByteArray& intact : {readAll(save(quarters({300, 426}), QStringLiteral("a.jpg"))),
+                                     progressiveJpeg(quarters({300, 426}))}) {
+        for (qsizetype length = 0; length < intact.size(); length += length < 800 ? 7 : 331) {
+            const QString cut = writeBytes(QStringLiteral("cut.jpg"), intact.left(length));
+            EXPECT_FALSE(makeThumbnail(cut).ok()) << "cut after " << length << " bytes";
+        }
+    }
+}
+
 // An intact JPEG with a preview picture, complete with its own end marker, in an APP1 segment
 // right after the start marker, as cameras write them.
 QByteArray withEmbeddedPreview(const QByteArray& intact) {
