@@ -1,13 +1,12 @@
+#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "program.h"
 #include "qtprompts.h"
 #include "settings.h"
 #include "shortcutnames.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));
     GermanShortcutNames shortcutNames;
@@ -20,6 +19,7 @@ int main(int argc, char** argv) {
         return kStartFailedExitCode;
     }
     prompts.setParentWindow(program.mainWindow());
+    application.setErrorHandler(&program.errorHandler());
     program.mainWindow()->show();
     return QApplication::exec();
 }

@@ -27,6 +27,7 @@ public:
 
     // The main window after a successful start, else null.
     MainWindow* mainWindow() const { return window_.get(); }
+    const ErrorHandler& errorHandler() const { return errors_; }
 
 private:
     Settings& settings_;
