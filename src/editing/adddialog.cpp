@@ -1,0 +1,311 @@
+#include "adddialog.h"
+
+#include "collectiontables.h"
+#include "coverfield.h"
+#include "dialogposition.h"
+#include "errorhandler.h"
+#include "fielddomains.h"
+#include "genrenames.h"
+#include "hoverlink.h"
+#include "newmedium.h"
+#include "prompts.h"
+#include "recordform.h"
+#include "recordkeys.h"
+#include "records.h"
+#include "recordtaskcolumn.h"
+#include "saveconfirmation.h"
+#include "thumbnail.h"
+#include "visiblenumbers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The hourglass while the collection is written.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+constexpr qsizetype kShortestSearchTerm = 3;
+
+}  // namespace
+
+AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
+                     Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      database_(database),
+      tables_(tables),
+      numbers_(numbers),
+      prompts_(prompts),
+      errors_(errors),
+      taskColumn_(new RecordTaskColumn(RecordDialog::Add)),
+      form_(new RecordForm(prompts, RecordDialog::Add)),
+      confirmation_(new SaveConfirmation(this)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("DVD der Sammlung hinzufügen"));
+
+    auto* body = new QFrame(this);
+    body->setObjectName(QStringLiteral("recordDialogBody"));
+    body->setStyleSheet(
+        QStringLiteral("#recordDialogBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #7ba2e7, stop:1 #6375d6); }"));
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(10, 10, 10, 10);
+    columns->setSpacing(10);
+    columns->addWidget(taskColumn_);
+    columns->addWidget(form_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body);
+    setFixedSize(sizeHint());
+
+    connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this,
+            &AddDialog::XPHoverLabel1Click);
+    connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this,
+            &AddDialog::XPHoverLabel2Click);
+    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this,
+            &AddDialog::XPHoverLabel9Click);
+    connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(form_, &RecordForm::titleReturnPressed, this, &AddDialog::titleReturnPressed);
+    qApp->installEventFilter(this);
+}
+
+AddDialog::~AddDialog() {
+    qApp->removeEventFilter(this);
+}
+
+void AddDialog::openForNewMedia() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    errors_.guard([this] {
+        tables_.haupt.close();
+        tables_.sprachen.close();
+        tables_.untertitel.close();
+        form_->clear();
+        rememberedStatement_ = tables_.haupt.sql();
+        internalKey_ = nextInternalKey(tables_.haupt);
+        form_->showCoverPrompt(CoverField::addHerePrompt());
+        show();
+    });
+}
+
+void AddDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void AddDialog::FormShow() {
+    lookupPending_ = false;
+    errors_.guard([this] {
+        form_->setGenres(genreNames(tables_.genres));
+        proposeNextNumber();
+        QComboBox* mastering = form_->controls().mastering;
+        mastering->setCurrentIndex(kOriginalDvdIndex);
+        mastering->setEditText(mastering->itemText(kOriginalDvdIndex));
+        placeFromPrg();
+    });
+    form_->showPage(RecordForm::Page::Dvd);
+    form_->focusTitle();
+}
+
+void AddDialog::placeFromPrg() {
+    const std::optional<QPoint> kept = readDialogPosition(tables_.prg, kAddDialogPosition);
+    // A position on a screen that is gone would put the dialog out of reach.
+    if (kept && QGuiApplication::screenAt(*kept) != nullptr) {
+        move(*kept);
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        move(desktop.topLeft() + centredPosition(desktop.size(), size()));
+    }
+}
+
+void AddDialog::proposeNextNumber() {
+    form_->setVisibleNumber(numbers_.getnextfreenumber());
+}
+
+void AddDialog::XPHoverLabel1Click() {
+    if (form_->controls().titel->text().isEmpty() || !form_->leaveFocusedField()) {
+        return;
+    }
+    const SaveCheck check = checkForSave(form_->values());
+    if (!check.record) {
+        prompts_.message(MessageKind::Error, check.refusal);
+        form_->controls().Edit6->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    errors_.guard([this, &check] { saveMedium(*check.record); });
+}
+
+void AddDialog::saveMedium(const CheckedRecord& record) {
+    tables_.haupt.close();
+    tables_.sprachen.close();
+    tables_.untertitel.close();
+    if (titleExists(tables_.haupt, record.values().titel) &&
+        prompts_.message(MessageKind::Confirmation,
+                         QStringLiteral("Ein Film mit dem gleichen Titel ist bereits vorhanden. "
+                                        "Trotzdem speichern?"),
+                         Buttons::YesNo) != Answer::Yes) {
+        return;
+    }
+
+    QString coverPath = record.values().coverPath;
+    QByteArray thumbnail;
+    if (QFileInfo(coverPath).isFile()) {
+        // Made before anything is written: a picture that cannot be read stores nothing.
+        ThumbnailResult made;
+        {
+            const WaitCursor wait;
+            made = makeThumbnail(coverPath);
+        }
+        if (!made.ok()) {
+            prompts_.message(MessageKind::Error, made.error);
+            return;
+        }
+        thumbnail = made.jpeg;
+    } else {
+        coverPath.clear();
+    }
+    int count = 0;
+    {
+        const WaitCursor wait;
+        count = appendMedium(database_, tables_, numbers_,
+                             {internalKey_, record, coverPath, thumbnail, QDate::currentDate()});
+    }
+    Q_EMIT collectionCountChanged(count);
+
+    ++internalKey_;
+    form_->clear();
+    proposeNextNumber();
+    form_->focusTitle();
+    confirmation_->showInCorner(frameGeometry());
+    // Typing goes on in "Filmtitel:", also where no window manager hands the focus back.
+    activateWindow();
+}
+
+void AddDialog::XPHoverLabel2Click() {
+    form_->clear();
+    errors_.guard([this] { proposeNextNumber(); });
+    if (isActiveWindow()) {
+        form_->focusTitle();
+    }
+}
+
+void AddDialog::XPHoverLabel9Click() {
+    const QString titel = form_->controls().titel->text();
+    if (titel.isEmpty()) {
+        prompts_.message(MessageKind::Information,
+                         QStringLiteral("Bitte füllen Sie das Feld TITEL aus."));
+        return;
+    }
+    if (titel.trimmed().size() < kShortestSearchTerm) {
+        prompts_.message(
+            MessageKind::Information,
+            QStringLiteral("Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. "
+                           "Auch der Originaltitel oder der EAN-Code werden als Eingabe "
+                           "akzeptiert."));
+        return;
+    }
+    lookupPending_ = true;
+    Q_EMIT lookupRequested(titel);
+}
+
+void AddDialog::titleReturnPressed() {
+    form_->controls().kostueme->clear();
+    XPHoverLabel9Click();
+}
+
+bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const std::optional<RecordKey> recordKey = recordKeyFor(key.key(), key.modifiers());
+    if (!recordKey) {
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keeps the controls' own meaning of the key (Ctrl+E moves to the end of a line) from
+        // taking it, so that it arrives here as a key press.
+        event->accept();
+        return true;
+    }
+    switch (*recordKey) {
+        case RecordKey::Save:
+            XPHoverLabel1Click();
+            break;
+        case RecordKey::ReadDisc:
+            taskColumn_->readDiscLink().click();
+            break;
+        case RecordKey::Lookup:
+            XPHoverLabel9Click();
+            break;
+    }
+    return true;
+}
+
+void AddDialog::closeEvent(QCloseEvent* event) {
+    if (!form_->controls().titel->text().isEmpty() &&
+        prompts_.message(MessageKind::Warning,
+                         QStringLiteral("Sie haben Ihre Eingaben noch nicht gespeichert. Mit dem "
+                                        "Schließen des Fensters gehen diese Informationen "
+                                        "unwiderbringlich verloren."),
+                         Buttons::OkAbort) != Answer::Ok) {
+        event->ignore();
+        return;
+    }
+    // Other commands may have left a statement of their own in haupt meanwhile.
+    if (!rememberedStatement_.isEmpty()) {
+        tables_.haupt.close();
+        tables_.haupt.setSql(rememberedStatement_);
+    }
+    errors_.guard([this] { writeDialogPosition(tables_.prg, kAddDialogPosition, pos()); });
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}
+
+void AddDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) {
+        // The window taking over is known once the change is complete.
+        QTimer::singleShot(0, this, &AddDialog::comeToFront);
+    }
+}
+
+void AddDialog::comeToFront() {
+    const QWidget* active = QApplication::activeWindow();
+    if (!isVisible() || active == nullptr || active == this ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    for (const QWidget* owner = active->parentWidget(); owner != nullptr;
+         owner = owner->parentWidget()) {
+        if (owner == this) {
+            return;  // a window of this dialog stays above it
+        }
+    }
+    raise();
+}

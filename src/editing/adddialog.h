@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class Database;
+class ErrorHandler;
+class Prompts;
+class RecordForm;
+class RecordTaskColumn;
+class SaveConfirmation;
+class VisibleNumbers;
+class CheckedRecord;
+struct CollectionTables;
+
+// "DVD der Sammlung hinzufügen": enters new media one after another. Every save stores one
+// Medium record and empties the form for the next one. It stays open beside the main window,
+// which remains usable, and keeps in front of the program's other windows.
+class AddDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
+              Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
+    ~AddDialog() override;
+
+    // Opens the dialog for the user: empties the form, takes the next internal key and shows
+    // the dialog. A dialog that is already open only comes to the front, with its entries.
+    void openForNewMedia();
+
+    // The nummer the next saved medium gets.
+    int internalKey() const { return internalKey_; }
+    // Set when the lookup is asked for, so that the lookup dialog starts searching at once.
+    bool lookupPending() const { return lookupPending_; }
+
+    RecordForm& form() const { return *form_; }
+
+Q_SIGNALS:
+    // A medium was stored; the collection now holds this many.
+    void collectionCountChanged(int count);
+    // "MovieDB" with a title of at least three characters: the lookup dialog searches for it.
+    void lookupRequested(const QString& searchTerm);
+    // The dialog has closed and has put the statement that haupt had at opening back; the main
+    // list is to be built again from it.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormShow();
+    void placeFromPrg();
+    void XPHoverLabel1Click();
+    void XPHoverLabel2Click();
+    void XPHoverLabel9Click();
+    void titleReturnPressed();
+    void saveMedium(const CheckedRecord& record);
+    void proposeNextNumber();
+    void comeToFront();
+
+    Database& database_;
+    CollectionTables& tables_;
+    VisibleNumbers& numbers_;
+    Prompts& prompts_;
+    const ErrorHandler& errors_;
+    RecordTaskColumn* taskColumn_;
+    RecordForm* form_;
+    SaveConfirmation* confirmation_;
+    QStringList rememberedStatement_;
+    int internalKey_ = 1;
+    bool lookupPending_ = false;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "recordcontrols.h"
+#include "recordvalues.h"
+
+#include <QWidget>
+
+class Prompts;
+
+// The controls of one Medium record with the rules that run on them, shared by the add and the
+// edit dialog: the pick lists, the key filters, the checks that run when a field is left, the
+// track lists and the cover. The dialogs put it beside their task pane and add what only they
+// do: saving, closing, navigation.
+class RecordForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Page { Dvd, Second };
+
+    RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent = nullptr);
+
+    // What the controls hold. A rating or region typed into its pick list counts as the item
+    // leaving the field would select.
+    RecordValues values() const;
+    // Shows the values; an empty cover path shows the prompt of the empty record.
+    void setValues(const RecordValues& values);
+    // The empty record, with the pickers of the track lists emptied too.
+    void clear();
+
+    // The genre pick list's items; what is typed into it stays.
+    void setGenres(const QStringList& names);
+    void setVisibleNumber(int number);
+    // Shows a prompt in the cover label instead of a picture path.
+    void showCoverPrompt(const QString& prompt);
+
+    void showPage(Page page);
+    Page currentPage() const;
+    void focusTitle();
+
+    // Runs the checks of the field that has the focus, as leaving it would, and counts its value
+    // as entered anew. False when a check refused the text; its message has been shown then.
+    bool leaveFocusedField();
+
+    const RecordControls& controls() const { return c_; }
+
+Q_SIGNALS:
+    // Enter in "Filmtitel:".
+    void titleReturnPressed();
+    // The user changed the record: a field was left with another value than it had on entry
+    // (a refused EAN of the edit dialog does not count), a track list or the cover changed, or
+    // the media count was stepped.
+    void edited();
+
+private:
+    void focusMoved(QWidget* now);
+    QWidget* watchedControlOf(QWidget* widget) const;
+    QString valueOf(QWidget* control) const;
+    bool leave(QWidget* control, const QString& valueOnEntry);
+    bool applyLeavingRule(QWidget* control);
+    void refuse(QWidget* control, const QString& message);
+    void Label23Click();
+    void Label24Click();
+
+    Prompts& prompts_;
+    RecordDialog dialog_;
+    RecordControls c_;
+    std::vector<QWidget*> watched_;
+    // The field that has the focus and the value it had when it got it.
+    QWidget* current_ = nullptr;
+    QString valueOnEntry_;
+    bool showingValues_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+#include <optional>
+
+// The keys the record dialogs handle before any of their controls. Only the exact modifiers
+// count: Ctrl+Shift+S does not save.
+enum class RecordKey {
+    Save,      // Ctrl+S
+    ReadDisc,  // Ctrl+E
+    Lookup,    // Ctrl+M
+};
+
+std::optional<RecordKey> recordKeyFor(int key, Qt::KeyboardModifiers modifiers);

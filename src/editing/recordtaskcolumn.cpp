@@ -1,0 +1,58 @@
+#include "recordtaskcolumn.h"
+
+#include "hoverlink.h"
+#include "taskbox.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kColumnWidth = 185;
+
+HoverLink* link(const QString& text, const QString& objectName, TaskBox* box) {
+    auto* hoverLink = new HoverLink(text, box);
+    hoverLink->setObjectName(objectName);
+    // Clicking a link leaves the focus in the field being typed in, as the task pane always did;
+    // Tab still reaches every link.
+    hoverLink->setFocusPolicy(Qt::TabFocus);
+    box->addLink(hoverLink);
+    return hoverLink;
+}
+
+}  // namespace
+
+RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFrame(parent) {
+    setFixedWidth(kColumnWidth);
+
+    auto* tasks = new TaskBox(QStringLiteral("Aufgaben"), this);
+    tasks->setObjectName(QStringLiteral("XPTask1"));
+    tasks->addSection(dialog == RecordDialog::Add ? QStringLiteral("Änderungen")
+                                                  : QStringLiteral("Änderung"));
+    save_ = link(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"), tasks);
+    discard_ = link(QStringLiteral("Verwerfen"), QStringLiteral("XPHoverLabel2"), tasks);
+    tasks->contentLayout()->addSpacing(6);
+    tasks->addSection(QStringLiteral("DVD"));
+    readDisc_ = link(QStringLiteral("Einlesen"), QStringLiteral("XPHoverLabel8"), tasks);
+    readDisc_->setEnabled(false);
+    lookup_ = link(QStringLiteral("MovieDB"), QStringLiteral("XPHoverLabel9"), tasks);
+    tasks->contentLayout()->addSpacing(6);
+    tasks->addSection(QStringLiteral("Fenster"));
+    close_ = link(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"), tasks);
+
+    auto* favouritesBox = new TaskBox(QStringLiteral("Favoriten"), this);
+    favouritesBox->setObjectName(QStringLiteral("XPTask2"));
+    favourites_ = new QScrollArea(favouritesBox);
+    favourites_->setObjectName(QStringLiteral("favoriten"));
+    favourites_->setFrameShape(QFrame::NoFrame);
+    favourites_->setWidgetResizable(true);
+    favourites_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    favourites_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    favouritesBox->addWidget(favourites_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(tasks);
+    layout->addWidget(favouritesBox, 1);
+}

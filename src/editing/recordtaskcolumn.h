@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fieldchecks.h"
+
+#include <QFrame>
+
+class HoverLink;
+class QScrollArea;
+
+// The left column of the record dialogs: the task box "Aufgaben" with the links that save,
+// discard, read a disc, look the film up and close, and below it the favourites box.
+class RecordTaskColumn : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit RecordTaskColumn(RecordDialog dialog, QWidget* parent = nullptr);
+
+    HoverLink& saveLink() const { return *save_; }
+    HoverLink& discardLink() const { return *discard_; }
+    // Inactive until the disc reader is connected to it.
+    HoverLink& readDiscLink() const { return *readDisc_; }
+    HoverLink& lookupLink() const { return *lookup_; }
+    HoverLink& closeLink() const { return *close_; }
+    // The place where the favourite links of the dialog go.
+    QScrollArea& favouritesArea() const { return *favourites_; }
+
+private:
+    HoverLink* save_;
+    HoverLink* discard_;
+    HoverLink* readDisc_;
+    HoverLink* lookup_;
+    HoverLink* close_;
+    QScrollArea* favourites_;
+};

@@ -1,0 +1,709 @@
+#include "adddialog.h"
+
+#include "editingcollection.h"
+#include "errorhandler.h"
+#include "recordform.h"
+#include "saveconfirmation.h"
+#include "scriptedprompts.h"
+#include "table.h"
+#include "testprinting.h"
+#include "visiblenumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCloseWarning =
+    u"Sie haben Ihre Eingaben noch nicht gespeichert. Mit dem Schließen des Fensters gehen "
+    u"diese Informationen unwiderbringlich verloren."_s;
+const QString kDuplicateQuestion =
+    u"Ein Film mit dem gleichen Titel ist bereits vorhanden. Trotzdem speichern?"_s;
+const QString kTooShort =
+    u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der Originaltitel "
+    u"oder der EAN-Code werden als Eingabe akzeptiert."_s;
+
+// What the confirmation popup showed while a save ran.
+struct Confirmation {
+    bool shown = false;
+    QRect geometry;
+    int interval = 0;
+    bool timerRunning = false;
+};
+
+// Names each case of a parameterised test after the `name` of its parameter.
+struct CaseName {
+    template <typename TestInfo>
+    std::string operator()(const TestInfo& testCase) const {
+        return testCase.param.name;
+    }
+};
+
+QSize jpegSize(const QByteArray& bytes) {
+    QImage image;
+    image.loadFromData(bytes, "JPEG");
+    return image.size();
+}
+
+class AddDialogTest : public ::testing::Test {
+protected:
+    AddDialogTest() { mainWindow.resize(400, 300); }
+
+    template <typename T>
+    T& control(const QString& objectName) {
+        T* found = dialog.findChild<T*>(objectName);
+        EXPECT_NE(found, nullptr) << objectName.toStdString();
+        return *found;
+    }
+    QLineEdit& edit(const QString& objectName) { return control<QLineEdit>(objectName); }
+    QComboBox& pickList(const QString& objectName) { return control<QComboBox>(objectName); }
+    void click(const QString& objectName) {
+        QTest::mouseClick(&control<QWidget>(objectName), Qt::LeftButton);
+    }
+
+    void open() {
+        dialog.openForNewMedia();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    void addMedium(int nummer, int visiblenr, const QString& titel) {
+        collection.database.execSQL(
+            u"INSERT INTO haupt (nummer, visiblenr, titel) VALUES (?, ?, ?)"_s,
+            {nummer, visiblenr, titel});
+        numbers.addnumber(visiblenr);
+    }
+
+    // Replaces what the field holds by typing the text into it.
+    void type(const QString& objectName, const QString& text) {
+        QWidget& field = control<QWidget>(objectName);
+        field.setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(&field)) {
+            edit->clear();
+        } else if (auto* box = qobject_cast<QComboBox*>(&field)) {
+            box->clearEditText();
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&field)) {
+            memo->clear();
+        }
+        QTest::keyClicks(&field, text);
+    }
+
+    void choose(const QString& radioGroup, int position) {
+        const QList<QRadioButton*> buttons =
+            control<QGroupBox>(radioGroup).findChildren<QRadioButton*>();
+        // On its circle: a click beside its text is no click on the button.
+        QRadioButton* button = buttons.at(position);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    void addTrack(const QString& languagePicker, const QString& language,
+                  const QString& detailPicker, const QString& detail, const QString& addLink) {
+        pickList(languagePicker).setEditText(language);
+        pickList(detailPicker).setEditText(detail);
+        click(addLink);
+    }
+
+    QString picture(const QString& fileName, QSize size) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(120);
+        const QString path = collection.filePath(fileName);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    void chooseCover(const QString& path) {
+        prompts.chooseFile(path);
+        click(u"cover"_s);
+    }
+
+    // Clicks "Speichern"; the popup's timer runs out as soon as the popup shows.
+    Confirmation save() {
+        confirmation = {};
+        QTimer::singleShot(0, &dialog, [this] {
+            auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+            auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
+            confirmation = {popup->isVisible(), popup->frameGeometry(), timer->interval(),
+                            timer->isActive()};
+            if (popup->isVisible()) {
+                QMetaObject::invokeMethod(timer, "timeout");
+            }
+        });
+        click(u"XPHoverLabel1"_s);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
+        return confirmation;
+    }
+
+    void expectStored(int nummer, const std::map<QString, QVariant>& columns) {
+        for (const auto& [column, value] : columns) {
+            EXPECT_EQ(collection.stored(nummer, column), value)
+                << "nummer " << nummer << ", " << column.toStdString();
+        }
+    }
+
+    EditingCollection collection;
+    VisibleNumbers numbers;
+    ScriptedPrompts prompts;
+    ErrorHandler errors{prompts};
+    QWidget mainWindow;
+    Confirmation confirmation;
+    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, &mainWindow};
+};
+
+TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber) {
+    addMedium(1, 1, u"Alien"_s);
+    addMedium(2, 2, u"Heat"_s);
+    addMedium(7, 5, u"Matrix"_s);
+    const QStringList listStatement = collection.tables.haupt.sql();
+    mainWindow.show();
+
+    open();
+
+    EXPECT_EQ(dialog.windowTitle(), u"DVD der Sammlung hinzufügen"_s);
+    EXPECT_EQ(dialog.objectName(), u"Form2"_s);
+    EXPECT_EQ(dialog.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(dialog.parentWidget(), &mainWindow);
+    EXPECT_EQ(dialog.internalKey(), 8);
+    EXPECT_EQ(edit(u"Edit6"_s).text(), u"3"_s);
+    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
+    EXPECT_EQ(pickList(u"mastering"_s).currentText(), u"Original-DVD"_s);
+    EXPECT_EQ(dialog.form().currentPage(), RecordForm::Page::Dvd);
+    EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
+    QComboBox& genre = pickList(u"genre"_s);
+    ASSERT_EQ(genre.count(), 39);
+    EXPECT_EQ(genre.itemText(0), u"Abenteuer"_s);
+    EXPECT_EQ(genre.itemText(38), u"Zeichentrick"_s);
+    EXPECT_TRUE(genre.currentText().isEmpty());
+    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(AddDialogTest, AnEmptyCollectionStartsWithKeyAndNumberOne) {
+    open();
+
+    EXPECT_EQ(dialog.internalKey(), 1);
+    EXPECT_EQ(edit(u"Edit6"_s).text(), u"1"_s);
+}
+
+TEST_F(AddDialogTest, OpeningItAgainWhileItIsOpenKeepsTheEntries) {
+    open();
+    type(u"titel"_s, u"Alien"_s);
+
+    dialog.openForNewMedia();
+
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Alien"_s);
+}
+
+TEST_F(AddDialogTest, TakesItsPlaceFromPrgOrCentresItself) {
+    collection.database.execSQL(u"UPDATE prg SET Form2X = 30, Form2Y = 40"_s);
+    open();
+    EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+    dialog.hide();
+
+    collection.database.execSQL(u"UPDATE prg SET Form2X = -1, Form2Y = -1"_s);
+    dialog.show();
+
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(dialog.pos(), QPoint(desktop.width() / 2 - dialog.width() / 2,
+                                   desktop.height() / 2 - dialog.height() / 2));
+}
+
+TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
+    addMedium(4, 1, u"Alien"_s);
+    addMedium(5, 3, u"Heat"_s);
+    open();
+    QSignalSpy counts(&dialog, &AddDialog::collectionCountChanged);
+    const QString cover = picture(u"pate.jpg"_s, {600, 800});
+    const QString longOriginal = QString(90, u'O');
+
+    // The first medium: every control of both pages, tracks and cover.
+    EXPECT_EQ(edit(u"Edit6"_s).text(), u"2"_s);
+    type(u"titel"_s, u"Der \"Pate\""_s);
+    type(u"genre"_s, u"Drama"_s);
+    type(u"darsteller"_s, u"Marlon Brando, Al Pacino"_s);
+    type(u"regie"_s, u"Francis Ford Coppola"_s);
+    type(u"laufzeit"_s, u"170"_s);
+    edit(u"originaltitel"_s).setFocus();
+    edit(u"originaltitel"_s).setText(longOriginal);
+    type(u"ean"_s, u"4006381333931"_s);
+    type(u"datum"_s, u"14.03.1972"_s);
+    type(u"beschreibung"_s, u"Die Familie Corleone."_s);
+    pickList(u"dvdtyp"_s).setCurrentIndex(2);
+    pickList(u"mastering"_s).setCurrentIndex(3);
+    type(u"region"_s, u"1"_s);
+    choose(u"bildtyp"_s, 1);
+    choose(u"bildformat"_s, 0);
+    type(u"dvdextras"_s, u"Making-of"_s);
+    control<QSpinBox>(u"medienanzahl"_s).stepUp();
+    control<QSpinBox>(u"medienanzahl"_s).stepUp();
+    click(u"Label24"_s);
+    type(u"produzent"_s, u"Albert S. Ruddy"_s);
+    type(u"drehbuch"_s, u"Mario Puzo"_s);
+    type(u"musik"_s, u"Nino Rota"_s);
+    type(u"effekte"_s, u"A. D. Flowers"_s);
+    type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
+    type(u"fsk"_s, u"16"_s);
+    type(u"preis"_s, u"12,99"_s);
+    type(u"kommentar"_s, u"<b>Klassiker</b>"_s);
+    pickList(u"wertung"_s).setCurrentIndex(10);
+    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"Dolby AC-3"_s, u"XPHoverLabel4"_s);
+    addTrack(u"ComboBox4"_s, u"Englisch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    addTrack(u"ComboBox6"_s, u"Deutsch"_s, u"ComboBox7"_s, u"director comments/normal size char"_s,
+             u"XPHoverLabel5"_s);
+    chooseCover(cover);
+    edit(u"titel"_s).setFocus();
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    const auto screenshot = [&](const QString& fileName) {
+        if (!screenshots.isEmpty()) {
+            dialog.grab().save(QDir(screenshots).filePath(fileName));
+        }
+    };
+    screenshot(u"zelluvo-adddialog-movie.png"_s);
+    click(u"Label23"_s);
+    screenshot(u"zelluvo-adddialog.png"_s);
+
+    const Confirmation first = save();
+
+    EXPECT_TRUE(first.shown);
+    EXPECT_EQ(first.interval, 800);
+    EXPECT_TRUE(first.timerRunning);
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_EQ(first.geometry,
+              QRect(frame.right() + 1 - 115 - 10, frame.bottom() + 1 - 72 - 10, 115, 72));
+    EXPECT_FALSE(dialog.findChild<SaveConfirmation*>(u"Form12"_s)->isVisible());
+    // The form is empty for the next medium, with the next key and the next free number.
+    EXPECT_EQ(dialog.internalKey(), 7);
+    EXPECT_EQ(edit(u"Edit6"_s).text(), u"4"_s);
+    EXPECT_EQ(dialog.form().values(), [] {
+        RecordValues empty = emptyRecord();
+        empty.visibleNumber = u"4"_s;
+        return empty;
+    }());
+    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
+
+    // The second medium: what the first left at its defaults, a repeated track removed, and a
+    // region and a rating typed that leaving their fields replaces.
+    type(u"titel"_s, u"Heat 2"_s);
+    type(u"region"_s, u"9"_s);
+    click(u"Label24"_s);
+    type(u"wertung"_s, u"super"_s);
+    type(u"fsk"_s, u"FSK ab 18 Jahren"_s);
+    edit(u"titel"_s).setFocus();
+    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    click(u"XPHoverLabel4"_s);
+    click(u"XPHoverLabel10"_s);
+    addTrack(u"ComboBox6"_s, u"Englisch"_s, u"ComboBox7"_s, u"forced caption"_s,
+             u"XPHoverLabel5"_s);
+
+    EXPECT_TRUE(save().shown);
+
+    EXPECT_EQ(dialog.internalKey(), 8);
+    EXPECT_EQ(edit(u"Edit6"_s).text(), u"5"_s);
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(counts.at(1).at(0).toInt(), 4);
+    EXPECT_TRUE(numbers.contains(2));
+    EXPECT_TRUE(numbers.contains(4));
+
+    expectStored(6, {{u"titel"_s, u"Der \"Pate\""_s},
+                     {u"visiblenr"_s, u"2"_s},
+                     {u"genre"_s, u"Drama"_s},
+                     {u"darsteller"_s, u"Marlon Brando, Al Pacino"_s},
+                     {u"regie"_s, u"Francis Ford Coppola"_s},
+                     {u"laufzeit"_s, u"170"_s},
+                     {u"originaltitel"_s, longOriginal.left(80)},
+                     {u"ean"_s, u"400638133393"_s},
+                     {u"datum"_s, u"14031972"_s},
+                     {u"beschreibung"_s, u"Die Familie Corleone."_s},
+                     {u"dvdtyp"_s, u"DVD-10"_s},
+                     {u"mastering"_s, u"Eigene Aufnahme"_s},
+                     {u"region"_s, u"1"_s},
+                     {u"bildtyp"_s, u"1"_s},
+                     {u"bildformat"_s, u"0"_s},
+                     {u"dvdextras"_s, u"Making-of"_s},
+                     {u"medienanzahl"_s, u"3"_s},
+                     {u"produzent"_s, u"Albert S. Ruddy"_s},
+                     {u"buch"_s, u"Mario Puzo"_s},
+                     {u"musik"_s, u"Nino Rota"_s},
+                     {u"visuelle_effekte"_s, u"A. D. Flowers"_s},
+                     {u"kostueme"_s, u"Anna Hill Johnstone"_s},
+                     {u"fsk"_s, u"16"_s},
+                     {u"preis"_s, u"12.99"_s},
+                     {u"kommentar"_s, u"<b>Klassiker</b>"_s},
+                     {u"wertung"_s, u"10"_s},
+                     {u"cover"_s, cover},
+                     {u"verliehen"_s, QVariant()},
+                     {u"uploaddone"_s, QVariant()}});
+    EXPECT_EQ(jpegSize(collection.stored(6, u"cover_thumb"_s).toByteArray()), QSize(127, 169));
+    expectStored(7, {{u"titel"_s, u"Heat 2"_s},
+                     {u"visiblenr"_s, u"4"_s},
+                     {u"beschreibung"_s, QVariant()},
+                     {u"dvdtyp"_s, u"DVD-9"_s},
+                     {u"mastering"_s, u"Original-DVD"_s},
+                     {u"region"_s, u"0"_s},
+                     {u"bildtyp"_s, u"0"_s},
+                     {u"bildformat"_s, u"1"_s},
+                     {u"medienanzahl"_s, u"1"_s},
+                     {u"fsk"_s, u"FSK ab 18 "_s},
+                     {u"preis"_s, u"0"_s},
+                     {u"wertung"_s, u"0"_s},
+                     {u"cover"_s, QVariant()},
+                     {u"cover_thumb"_s, QVariant()}});
+    for (const int nummer : {6, 7}) {
+        Table row(collection.database, {u"select *from haupt where nummer = %1"_s.arg(nummer)});
+        row.open();
+        EXPECT_EQ(row.field(u"eingabedatum"_s).asDate(), QDate::currentDate().startOfDay());
+    }
+    const auto rows = [this](const QString& table, const QString& column) {
+        std::vector<QVariant> values;
+        for (const QString& part : {u"nummer"_s, u"sprache"_s, column}) {
+            const std::vector<QVariant> read =
+                collection.column(u"select *from %1 order by nummer"_s.arg(table), part);
+            values.insert(values.end(), read.begin(), read.end());
+        }
+        return values;
+    };
+    EXPECT_EQ(rows(u"sprachen"_s, u"tonformat"_s),
+              (std::vector<QVariant>{u"6"_s, u"6"_s, u"7"_s, u"Deutsch"_s, u"Englisch"_s,
+                                     u"Deutsch"_s, u"Dolby AC-3"_s, u"DTS"_s, u"DTS"_s}));
+    EXPECT_EQ(rows(u"untertitel"_s, u"attribute"_s),
+              (std::vector<QVariant>{u"6"_s, u"7"_s, u"Deutsch"_s, u"Englisch"_s,
+                                     u"director comments/normal "_s, u"forced caption"_s}));
+}
+
+TEST_F(AddDialogTest, AnEmptyTitleSavesNothingAndSaysNothing) {
+    open();
+    type(u"regie"_s, u"Scott"_s);
+
+    EXPECT_FALSE(save().shown);
+
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(edit(u"regie"_s).text(), u"Scott"_s);
+}
+
+TEST_F(AddDialogTest, AnEmptyNumberIsRefusedBeforeAnythingIsWritten) {
+    addMedium(1, 1, u"Alien"_s);
+    open();
+    type(u"titel"_s, u"Alien"_s);
+    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    edit(u"Edit6"_s).clear();
+
+    EXPECT_FALSE(save().shown);
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Error);
+    EXPECT_EQ(prompts.lastText(), u"Bitte geben Sie eine Nummer ein."_s);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
+    EXPECT_EQ(collection.rowCount(u"sprachen"_s), 0);
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Alien"_s);
+    EXPECT_EQ(dialog.internalKey(), 2);
+}
+
+struct DuplicateCase {
+    const char* name;
+    const char16_t* titel;
+    Answer answer;
+};
+
+void PrintTo(const DuplicateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DuplicateTitleTest : public AddDialogTest,
+                           public ::testing::WithParamInterface<DuplicateCase> {};
+
+TEST_P(DuplicateTitleTest, AsksAndStoresOnlyOnYes) {
+    const QString titel = QString::fromUtf16(GetParam().titel);
+    addMedium(1, 1, titel.toUpper());
+    open();
+    type(u"titel"_s, titel);
+    prompts.answer(GetParam().answer);
+
+    const Confirmation seen = save();
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().text, kDuplicateQuestion);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Confirmation);
+    EXPECT_EQ(prompts.messages().front().buttons, Buttons::YesNo);
+    const bool stored = GetParam().answer == Answer::Yes;
+    EXPECT_EQ(seen.shown, stored);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), stored ? 2 : 1);
+    EXPECT_EQ(edit(u"titel"_s).text(), stored ? QString() : titel);
+    EXPECT_EQ(dialog.internalKey(), stored ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, DuplicateTitleTest,
+    ::testing::Values(DuplicateCase{"NoKeepsTheForm", u"Alien", Answer::No},
+                      DuplicateCase{"YesStoresASecond", u"Alien", Answer::Yes},
+                      DuplicateCase{"DoubleQuotes", u"Der \"Pate\"", Answer::Yes},
+                      DuplicateCase{"SingleQuote", u"Ocean's Eleven", Answer::No}),
+    CaseName());
+
+struct BadCoverCase {
+    const char* name;
+    QByteArray (*bytes)();
+    bool stored;
+};
+
+void PrintTo(const BadCoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+QByteArray notAPicture() {
+    return "Das ist kein Bild, nur Text.\n";
+}
+
+QByteArray truncatedJpeg() {
+    QImage image(400, 560, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return buffer.data().left(buffer.data().size() / 2);
+}
+
+QByteArray hugeJpeg() {
+    QImage image(10000, 10000, QImage::Format_Grayscale8);
+    image.fill(90);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return buffer.data();
+}
+
+class BadCoverTest : public AddDialogTest, public ::testing::WithParamInterface<BadCoverCase> {};
+
+TEST_P(BadCoverTest, StoresAWholeRecordOrNothing) {
+    const QString path = collection.filePath(u"cover.jpg"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes());
+    file.close();
+    open();
+    type(u"titel"_s, u"Alien"_s);
+    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    chooseCover(path);
+
+    const Confirmation seen = save();
+
+    EXPECT_EQ(seen.shown, GetParam().stored);
+    if (GetParam().stored) {
+        EXPECT_TRUE(prompts.messages().empty());
+        EXPECT_EQ(jpegSize(collection.stored(1, u"cover_thumb"_s).toByteArray()), QSize(169, 169));
+        EXPECT_EQ(collection.rowCount(u"sprachen"_s), 1);
+        return;
+    }
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Error);
+    EXPECT_TRUE(prompts.lastText().contains(u"cover.jpg"_s)) << prompts.lastText().toStdString();
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
+    EXPECT_EQ(collection.rowCount(u"sprachen"_s), 0);
+    EXPECT_FALSE(numbers.contains(1));
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Alien"_s);
+    EXPECT_EQ(dialog.form().values().coverPath, path);
+    EXPECT_EQ(dialog.internalKey(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadCoverTest,
+                         ::testing::Values(BadCoverCase{"NotAPicture", notAPicture, false},
+                                           BadCoverCase{"TruncatedJpeg", truncatedJpeg, false},
+                                           BadCoverCase{"HugeJpeg", hugeJpeg, true}),
+                         CaseName());
+
+TEST_F(AddDialogTest, ACoverFileGoneBySaveTimeIsNotStored) {
+    const QString cover = picture(u"alien.jpg"_s, {300, 400});
+    open();
+    type(u"titel"_s, u"Alien"_s);
+    chooseCover(cover);
+    QFile::remove(cover);
+
+    EXPECT_TRUE(save().shown);
+
+    EXPECT_FALSE(collection.stored(1, u"cover"_s).isValid());
+    EXPECT_FALSE(collection.stored(1, u"cover_thumb"_s).isValid());
+}
+
+TEST_F(AddDialogTest, DiscardEmptiesTheFormAndProposesTheNextFreeNumber) {
+    addMedium(1, 1, u"Alien"_s);
+    open();
+    type(u"titel"_s, u"Heat"_s);
+    edit(u"Edit6"_s).setText(u"17"_s);
+    chooseCover(picture(u"heat.jpg"_s, {300, 400}));
+    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    type(u"ean"_s, u"4006381333931"_s);
+
+    click(u"XPHoverLabel2"_s);
+
+    RecordValues expected = emptyRecord();
+    expected.visibleNumber = u"2"_s;
+    EXPECT_EQ(dialog.form().values(), expected);
+    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_TRUE(pickList(u"ComboBox4"_s).currentText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
+}
+
+TEST_F(AddDialogTest, ClosingWithATitleWarnsAndAbortKeepsItOpen) {
+    open();
+    QSignalSpy closed(&dialog, &AddDialog::closed);
+    type(u"titel"_s, u"Alien"_s);
+    prompts.answer(Answer::Abort);
+
+    click(u"XPHoverLabel3"_s);
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().text, kCloseWarning);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Warning);
+    EXPECT_EQ(prompts.messages().front().buttons, Buttons::OkAbort);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Alien"_s);
+
+    prompts.answer(Answer::Ok);
+    dialog.close();
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
+}
+
+TEST_F(AddDialogTest, ClosingRightAfterASaveAsksNothingAndKeepsThePosition) {
+    const QStringList listStatement = collection.tables.haupt.sql();
+    open();
+    QSignalSpy closed(&dialog, &AddDialog::closed);
+    type(u"titel"_s, u"Alien"_s);
+    save();
+    dialog.move(70, 90);
+    // Lending in the main window, say, leaves a single-record statement behind.
+    collection.tables.haupt.setSql({u"select *from haupt where nummer = 1"_s});
+
+    click(u"XPHoverLabel3"_s);
+
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(closed.size(), 1);
+    // The list is built again with the statement it had when the dialog opened.
+    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
+    EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form2X"_s),
+              std::vector<QVariant>{u"70"_s});
+    EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form2Y"_s),
+              std::vector<QVariant>{u"90"_s});
+}
+
+TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
+    open();
+    QLineEdit& titel = edit(u"titel"_s);
+    type(u"titel"_s, u"Alien"_s);
+
+    QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
+
+    // Ctrl+E ("Einlesen") waits for the disc reader and leaves the caret where it is.
+    titel.setCursorPosition(1);
+    QTest::keyClick(&titel, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(titel.cursorPosition(), 1);
+    EXPECT_FALSE(control<QAbstractButton>(u"XPHoverLabel8"_s).isEnabled());
+
+    bool popupShown = false;
+    QTimer::singleShot(0, &dialog, [this, &popupShown] {
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+        popupShown = popup->isVisible();
+        QMetaObject::invokeMethod(popup->findChild<QTimer*>(u"Timer1"_s), "timeout");
+    });
+    QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(popupShown);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
+
+    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(prompts.lastText(), u"Bitte füllen Sie das Feld TITEL aus."_s);
+}
+
+struct LookupCase {
+    const char* name;
+    QString titel;
+    QString message;  // empty when the lookup starts
+};
+
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LookupTest : public AddDialogTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(LookupTest, NeedsATitleOfThreeCharacters) {
+    open();
+    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
+    edit(u"titel"_s).setText(GetParam().titel);
+
+    click(u"XPHoverLabel9"_s);
+
+    const QString& message = GetParam().message;
+    if (message.isEmpty()) {
+        EXPECT_TRUE(prompts.messages().empty());
+        ASSERT_EQ(lookups.size(), 1);
+        EXPECT_EQ(lookups.front().front().toString(), GetParam().titel);
+        EXPECT_TRUE(dialog.lookupPending());
+    } else {
+        ASSERT_EQ(prompts.messages().size(), 1U);
+        EXPECT_EQ(prompts.lastText(), message);
+        EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
+        EXPECT_TRUE(lookups.isEmpty());
+        EXPECT_FALSE(dialog.lookupPending());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, LookupTest,
+    ::testing::Values(LookupCase{"Empty", u""_s, u"Bitte füllen Sie das Feld TITEL aus."_s},
+                      LookupCase{"TwoCharacters", u"Up"_s, kTooShort},
+                      LookupCase{"TwoCharactersWithBlanks", u"  Up  "_s, kTooShort},
+                      LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s, QString()}),
+    CaseName());
+
+TEST_F(AddDialogTest, EnterInTheTitleEmptiesCostumesAndLooksUp) {
+    open();
+    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
+    click(u"Label24"_s);
+    type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
+    type(u"titel"_s, u"Alien"_s);
+
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
+
+    EXPECT_TRUE(edit(u"kostueme"_s).text().isEmpty());
+    EXPECT_EQ(lookups.size(), 1);
+    EXPECT_TRUE(prompts.messages().empty());
+
+    dialog.hide();
+    dialog.show();
+    EXPECT_FALSE(dialog.lookupPending());
+}
+
+}  // namespace

@@ -1,0 +1,590 @@
+#include "recordform.h"
+
+#include "coverfield.h"
+#include "fielddomains.h"
+#include "pagetab.h"
+#include "scriptedprompts.h"
+#include "testprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEanMessage =
+    u"Der eingegebene EAN-Code ist ungültig. Bitte geben Sie einen gültigen 13-stelligen Code "
+    u"ein."_s;
+const QString kPriceMessage =
+    u"Ein ungültiges Währungsformat wurde angegeben. Das korrekte Format ist \"1000,00\" oder "
+    u"\"1000.00\""_s;
+
+class RecordFormTest : public ::testing::Test {
+protected:
+    explicit RecordFormTest(RecordDialog dialog = RecordDialog::Add)
+        : form(new RecordForm(prompts, dialog, &window)) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(form);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename T = QWidget>
+    T& control(const QString& objectName) {
+        T* found = form->findChild<T*>(objectName);
+        EXPECT_NE(found, nullptr) << objectName.toStdString();
+        return *found;
+    }
+    QLineEdit& edit(const QString& objectName) { return control<QLineEdit>(objectName); }
+    QComboBox& pickList(const QString& objectName) { return control<QComboBox>(objectName); }
+    void click(const QString& objectName) {
+        QTest::mouseClick(&control(objectName), Qt::LeftButton);
+    }
+
+    // Focuses the field, replaces its text by typing, and leaves it for "Filmtitel:".
+    void typeAndLeave(const QString& objectName, const QString& text) {
+        QWidget& field = control(objectName);
+        field.setFocus();
+        if (auto* box = qobject_cast<QComboBox*>(&field)) {
+            box->clearEditText();
+        } else {
+            qobject_cast<QLineEdit*>(&field)->clear();
+        }
+        QTest::keyClicks(&field, text);
+        leaveFor(objectName == u"titel" ? u"regie"_s : u"titel"_s);
+    }
+    void leaveFor(const QString& objectName) { control(objectName).setFocus(); }
+
+    ScriptedPrompts prompts;
+    QWidget window;
+    RecordForm* form;
+};
+
+class EditRecordFormTest : public RecordFormTest {
+protected:
+    EditRecordFormTest() : RecordFormTest(RecordDialog::Edit) {}
+};
+
+RecordValues filledRecord() {
+    RecordValues values = emptyRecord();
+    values.visibleNumber = u"15"_s;
+    values.titel = u"Der \"Pate\""_s;
+    values.genre = u"Gangsterfilm"_s;
+    values.darsteller = u"Marlon Brando, Al Pacino"_s;
+    values.regie = u"Francis Ford Coppola"_s;
+    values.laufzeit = u"170"_s;
+    values.originaltitel = u"The Godfather"_s;
+    values.ean = u"4006381333931"_s;
+    values.datum = u"1972"_s;
+    values.beschreibung = u"Erste Zeile\nZweite Zeile"_s;
+    values.dvdtyp = u"DVD-10"_s;
+    values.mastering = u"Eigene Aufnahme"_s;
+    values.region = u"1"_s;
+    values.bildtyp = 1;
+    values.bildformat = 0;
+    values.dvdextras = u"Making-of\nTrailer"_s;
+    values.medienanzahl = 3;
+    values.produzent = u"Albert S. Ruddy"_s;
+    values.drehbuch = u"Mario Puzo"_s;
+    values.musik = u"Nino Rota"_s;
+    values.effekte = u"A. D. Flowers"_s;
+    values.kostueme = u"Anna Hill Johnstone"_s;
+    values.fsk = u"JK/SPIO"_s;
+    values.preis = u"12.50"_s;
+    values.kommentar = u"<b>Klassiker</b>"_s;
+    values.wertung = 9;
+    values.coverPath = u"/bilder/pate.jpg"_s;
+    values.audioTracks = {{u"Deutsch"_s, u"Dolby AC-3"_s}, {u"Englisch"_s, u"unused"_s}};
+    values.subtitles = {{u"Deutsch"_s, u"forced caption"_s}};
+    return values;
+}
+
+TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
+    const struct {
+        const char* objectName;
+        const char* accessibleName;
+    } cases[] = {
+        {"Edit6", "Nummer"},
+        {"titel", "Filmtitel"},
+        {"genre", "Genre"},
+        {"darsteller", "Darsteller"},
+        {"regie", "Regie"},
+        {"laufzeit", "Laufzeit"},
+        {"originaltitel", "Originaltitel"},
+        {"ean", "EAN"},
+        {"datum", "Datum"},
+        {"beschreibung", "Beschreibung"},
+        {"dvdtyp", "Typ"},
+        {"mastering", "Mastering"},
+        {"region", "Region"},
+        {"bildtyp", "Bild"},
+        {"bildformat", "Format"},
+        {"dvdextras", "DVD Extras"},
+        {"medienanzahl", "Medien"},
+        {"produzent", "Produzent"},
+        {"drehbuch", "Drehbuch"},
+        {"musik", "Musik"},
+        {"effekte", "Effekte"},
+        {"kostueme", "Kostüme"},
+        {"fsk", "FSK"},
+        {"preis", "Preis"},
+        {"kommentar", "Kommentar"},
+        {"wertung", "Wertung"},
+        {"ComboBox4", "Sprache"},
+        {"ComboBox5", "Format"},
+        {"ComboBox6", "Sprache"},
+        {"ComboBox7", "Attribute"},
+        {"sprachen", "Vorhandene Tonspuren"},
+        {"untertitel", "Vorhandene Untertitel"},
+        {"XPHoverLabel4", "Sprache hinzufügen"},
+        {"XPHoverLabel6", "Sprache entfernen"},
+        {"XPHoverLabel5", "Untertitel hinzufügen"},
+        {"XPHoverLabel7", "Untertitel entfernen"},
+        {"XPHoverLabel10", "Mehrfacheinträge entfernen"},
+        {"XPHoverLabel11", "Mehrfacheinträge entfernen"},
+        {"Label23", "DVD"},
+        {"Label24", "Movie"},
+        {"cover", "Cover durch Klicken hinzufügen"},
+        {"coverentfernen", "Cover entfernen"},
+    };
+    for (const auto& c : cases) {
+        QWidget& widget = control(QString::fromLatin1(c.objectName));
+        const QString name = QString::fromUtf8(c.accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(accessible, nullptr) << c.objectName;
+        // On Linux a pick list tells its text as its name and its label through a relation.
+        if (qobject_cast<QComboBox*>(&widget) != nullptr) {
+            EXPECT_EQ(widget.accessibleName(), name) << c.objectName;
+        } else {
+            EXPECT_EQ(accessible->text(QAccessible::Name), name) << c.objectName;
+        }
+    }
+}
+
+TEST_F(RecordFormTest, TabReachesEveryControl) {
+    form->setValues(filledRecord());
+    const QStringList controls = {u"Edit6"_s,         u"titel"_s,         u"genre"_s,
+                                  u"darsteller"_s,    u"regie"_s,         u"laufzeit"_s,
+                                  u"originaltitel"_s, u"ean"_s,           u"datum"_s,
+                                  u"beschreibung"_s,  u"Label23"_s,       u"Label24"_s,
+                                  u"dvdtyp"_s,        u"mastering"_s,     u"region"_s,
+                                  u"medienanzahl"_s,  u"bildtyp"_s,       u"bildformat"_s,
+                                  u"dvdextras"_s,     u"produzent"_s,     u"drehbuch"_s,
+                                  u"musik"_s,         u"effekte"_s,       u"kostueme"_s,
+                                  u"fsk"_s,           u"preis"_s,         u"kommentar"_s,
+                                  u"wertung"_s,       u"ComboBox4"_s,     u"ComboBox5"_s,
+                                  u"XPHoverLabel4"_s, u"XPHoverLabel6"_s, u"XPHoverLabel10"_s,
+                                  u"sprachen"_s,      u"ComboBox6"_s,     u"ComboBox7"_s,
+                                  u"XPHoverLabel5"_s, u"XPHoverLabel7"_s, u"XPHoverLabel11"_s,
+                                  u"untertitel"_s,    u"cover"_s,         u"coverentfernen"_s};
+    QSet<QString> reached;
+    const auto tabThrough = [&] {
+        edit(u"titel"_s).setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 80; ++i) {
+            for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != form;
+                 w = w->parentWidget()) {
+                if (controls.contains(w->objectName())) {
+                    reached.insert(w->objectName());
+                    break;
+                }
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    };
+    tabThrough();
+    // The second page's controls are reached once its tab label has shown it.
+    control<QAbstractButton>(u"Label24"_s).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&control(u"Label24"_s), Qt::Key_Space);
+    tabThrough();
+
+    for (const QString& name : controls) {
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    }
+}
+
+TEST_F(RecordFormTest, StartsWithTheEmptyRecord) {
+    EXPECT_EQ(form->values(), emptyRecord());
+    EXPECT_EQ(pickList(u"dvdtyp"_s).currentText(), u"DVD-9"_s);
+    EXPECT_EQ(pickList(u"mastering"_s).currentText(), u"Original-DVD"_s);
+    EXPECT_EQ(pickList(u"region"_s).currentText(), u"2"_s);
+    EXPECT_EQ(pickList(u"wertung"_s).currentText(), u"keine Wertung"_s);
+    EXPECT_EQ(control<QSpinBox>(u"medienanzahl"_s).text(), u"01"_s);
+    const auto checkedChoice = [this](const QString& group) {
+        for (auto* radio : control<QGroupBox>(group).findChildren<QAbstractButton*>()) {
+            if (radio->isChecked()) {
+                return radio->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(checkedChoice(u"bildtyp"_s), u"PAL"_s);
+    EXPECT_EQ(checkedChoice(u"bildformat"_s), u"16:9 Wide"_s);
+    for (const char* picker : {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}) {
+        EXPECT_TRUE(pickList(QString::fromLatin1(picker)).currentText().isEmpty()) << picker;
+    }
+    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_FALSE(control(u"coverentfernen"_s).isVisible());
+    EXPECT_EQ(form->currentPage(), RecordForm::Page::Dvd);
+}
+
+TEST_F(RecordFormTest, ShowsValuesAndGivesThemBackUnchanged) {
+    form->setValues(filledRecord());
+
+    EXPECT_EQ(form->values(), filledRecord());
+    EXPECT_EQ(control<QSpinBox>(u"medienanzahl"_s).text(), u"03"_s);
+    EXPECT_EQ(control<QTreeWidget>(u"sprachen"_s).topLevelItem(1)->toolTip(0),
+              u"Englisch(unused)"_s);
+    EXPECT_TRUE(control(u"coverentfernen"_s).isVisible());
+
+    pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
+    form->clear();
+
+    EXPECT_EQ(form->values(), emptyRecord());
+    EXPECT_TRUE(pickList(u"ComboBox4"_s).currentText().isEmpty());
+}
+
+TEST_F(RecordFormTest, EmptyingReplacesWhatWasTypedIntoPickLists) {
+    for (const char* name : {"region", "wertung", "dvdtyp", "genre"}) {
+        QComboBox& box = pickList(QString::fromLatin1(name));
+        box.setFocus();
+        box.clearEditText();
+        QTest::keyClicks(&box, u"xyz"_s);
+    }
+
+    form->clear();
+
+    EXPECT_EQ(pickList(u"region"_s).currentText(), u"2"_s);
+    EXPECT_EQ(pickList(u"wertung"_s).currentText(), u"keine Wertung"_s);
+    EXPECT_EQ(pickList(u"dvdtyp"_s).currentText(), u"DVD-9"_s);
+    EXPECT_TRUE(pickList(u"genre"_s).currentText().isEmpty());
+}
+
+TEST_F(RecordFormTest, PickListsOfferTheirDomains) {
+    const struct {
+        const char* objectName;
+        const QStringList& items;
+        int lines;
+    } cases[] = {
+        {"dvdtyp", dvdTypes(), 12},
+        {"mastering", masteringKinds(), 10},
+        {"region", regions(), 10},
+        {"fsk", ageRatings(), 10},
+        {"wertung", ratingLabels(), 11},
+        {"ComboBox4", trackLanguages(), 10},
+        {"ComboBox5", audioFormats(), 10},
+        {"ComboBox6", trackLanguages(), 10},
+        {"ComboBox7", subtitleAttributes(), 16},
+    };
+    for (const auto& c : cases) {
+        QComboBox& box = pickList(QString::fromLatin1(c.objectName));
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i) {
+            items << box.itemText(i);
+        }
+        EXPECT_EQ(items, c.items) << c.objectName;
+        EXPECT_EQ(box.maxVisibleItems(), c.lines) << c.objectName;
+        EXPECT_TRUE(box.isEditable()) << c.objectName;
+    }
+    EXPECT_GE(pickList(u"ComboBox7"_s).view()->minimumWidth(), 180);
+}
+
+TEST_F(RecordFormTest, FieldsTakeNoMoreThanTheirLimit) {
+    const struct {
+        const char* objectName;
+        int limit;
+    } cases[] = {
+        {"titel", 80},      {"regie", 80},     {"laufzeit", 4}, {"datum", 12},
+        {"produzent", 100}, {"drehbuch", 100}, {"musik", 80},   {"effekte", 100},
+        {"kostueme", 100},  {"genre", 40},     {"dvdtyp", 25},  {"mastering", 25},
+    };
+    const QString digits = QString(120, u'1');
+    for (const auto& c : cases) {
+        QWidget& widget = control(QString::fromLatin1(c.objectName));
+        auto* box = qobject_cast<QComboBox*>(&widget);
+        QLineEdit* field = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(&widget);
+        field->setText(digits);
+        EXPECT_EQ(field->text().size(), c.limit) << c.objectName;
+    }
+}
+
+TEST_F(RecordFormTest, KeyFiltersDropUnwantedCharacters) {
+    const struct {
+        const char* objectName;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Edit6", "1a2-3 ", "123"},
+        {"datum", "14.03.1972", "14031972"},
+        {"preis", "12,99 EURx.5", "12,99.5"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit& field = edit(QString::fromLatin1(c.objectName));
+        field.clear();
+        field.setFocus();
+        QTest::keyClicks(&field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.kept)) << c.objectName;
+    }
+}
+
+TEST_F(RecordFormTest, LeavingAFieldRunsItsCheck) {
+    const struct {
+        const char* objectName;
+        const char* typed;
+        const char* left;
+        QString message;
+    } cases[] = {
+        {"ean", "4006381333931", "4006381333931", {}},
+        {"ean", "4006381333932", "4006381333932", kEanMessage},
+        {"ean", "400638133393", "400638133393", kEanMessage},
+        {"preis", "12,99", "12.99", {}},
+        {"preis", "1.000.00", "1.000.00", {}},
+        {"preis", "1.000,00", "", kPriceMessage},
+        {"preis", "1,000,00", "", kPriceMessage},
+        {"laufzeit", "12a", "", {}},
+        {"laufzeit", "95", "95", {}},
+        {"region", "9", "0", {}},
+        {"region", "4", "4", {}},
+        {"wertung", "super", "keine Wertung", {}},
+        {"wertung", "gut", "Gut", {}},
+    };
+    for (const auto& c : cases) {
+        // A refused EAN keeps the focus; an empty form lets it go.
+        form->clear();
+        leaveFor(u"titel"_s);
+        const QString name = QString::fromLatin1(c.objectName);
+        if (name == u"preis" || name == u"wertung") {
+            form->showPage(RecordForm::Page::Second);
+        }
+        const size_t shown = prompts.messages().size();
+
+        typeAndLeave(name, QString::fromUtf8(c.typed));
+
+        QWidget& field = control(name);
+        const QString text = qobject_cast<QComboBox*>(&field)
+                                 ? qobject_cast<QComboBox*>(&field)->currentText()
+                                 : qobject_cast<QLineEdit*>(&field)->text();
+        EXPECT_EQ(text, QString::fromUtf8(c.left)) << c.objectName << " " << c.typed;
+        EXPECT_EQ(prompts.messages().size(), shown + (c.message.isEmpty() ? 0 : 1))
+            << c.objectName << " " << c.typed;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(prompts.lastText(), c.message);
+            EXPECT_EQ(prompts.messages().back().kind, MessageKind::Error);
+        }
+        // Only the EAN check takes the focus back.
+        const bool focusBack = name == u"ean" && !c.message.isEmpty();
+        EXPECT_EQ(QApplication::focusWidget() == &field, focusBack)
+            << c.objectName << " " << c.typed;
+        form->showPage(RecordForm::Page::Dvd);
+    }
+}
+
+TEST_F(RecordFormTest, LeavingAnEmptyEanOrPriceSaysNothing) {
+    typeAndLeave(u"ean"_s, QString());
+    form->showPage(RecordForm::Page::Second);
+    typeAndLeave(u"preis"_s, QString());
+
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(RecordFormTest, LeavingTheFocusedFieldOnRequestRunsItsCheck) {
+    EXPECT_TRUE(form->leaveFocusedField());
+
+    form->showPage(RecordForm::Page::Second);
+    QLineEdit& preis = edit(u"preis"_s);
+    preis.setFocus();
+    QTest::keyClicks(&preis, u"1,2,3"_s);
+
+    EXPECT_FALSE(form->leaveFocusedField());
+    EXPECT_EQ(prompts.lastText(), kPriceMessage);
+    EXPECT_TRUE(preis.text().isEmpty());
+
+    QTest::keyClicks(&preis, u"4,5"_s);
+    EXPECT_TRUE(form->leaveFocusedField());
+    EXPECT_EQ(preis.text(), u"4.5"_s);
+}
+
+TEST_F(RecordFormTest, TracksNeedBothPickers) {
+    pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
+    click(u"XPHoverLabel4"_s);
+    EXPECT_EQ(prompts.lastText(),
+              u"Bitte wählen Sie eine Sprache und das dazugehörende Tonformat."_s);
+    pickList(u"ComboBox7"_s).setEditText(u"forced caption"_s);
+    click(u"XPHoverLabel5"_s);
+    EXPECT_EQ(prompts.lastText(),
+              u"Bitte wählen Sie eine Sprache und das dazugehörenden Attribut."_s);
+    EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
+    EXPECT_TRUE(form->values().audioTracks.empty());
+    EXPECT_TRUE(form->values().subtitles.empty());
+}
+
+TEST_F(RecordFormTest, TrackListsAddRemoveAndDropRepeats) {
+    QSignalSpy edited(form, &RecordForm::edited);
+    const auto add = [this](const QString& language, const QString& format) {
+        pickList(u"ComboBox4"_s).setEditText(language);
+        pickList(u"ComboBox5"_s).setEditText(format);
+        click(u"XPHoverLabel4"_s);
+    };
+    add(u"Deutsch"_s, u"Dolby AC-3"_s);
+    add(u"Englisch"_s, u"DTS"_s);
+    add(u"Deutsch"_s, u"Dolby AC-3"_s);
+    add(u"Deutsch"_s, u"DTS"_s);
+    EXPECT_EQ(edited.size(), 4);
+
+    click(u"XPHoverLabel10"_s);
+
+    const std::vector<TrackEntry> kept = {
+        {u"Deutsch"_s, u"Dolby AC-3"_s}, {u"Englisch"_s, u"DTS"_s}, {u"Deutsch"_s, u"DTS"_s}};
+    EXPECT_EQ(form->values().audioTracks, kept);
+    EXPECT_EQ(edited.size(), 5);
+
+    click(u"XPHoverLabel6"_s);  // nothing selected
+    EXPECT_EQ(form->values().audioTracks.size(), 3U);
+    QTreeWidget& list = control<QTreeWidget>(u"sprachen"_s);
+    list.setCurrentItem(list.topLevelItem(1));
+    click(u"XPHoverLabel6"_s);
+    EXPECT_EQ(form->values().audioTracks, (std::vector<TrackEntry>{kept.at(0), kept.at(2)}));
+    EXPECT_EQ(list.topLevelItem(1)->toolTip(1), u"Deutsch(DTS)"_s);
+
+    // The subtitle list has its own repeat button; an empty list is left alone.
+    click(u"XPHoverLabel11"_s);
+    EXPECT_EQ(edited.size(), 6);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(RecordFormTest, TrackListsShowTheirColumns) {
+    const struct {
+        const char* objectName;
+        QStringList headers;
+        int languageWidth;
+        int detailWidth;
+    } cases[] = {
+        {"sprachen", {u"Sprache"_s, u"Format"_s}, 130, 90},
+        {"untertitel", {u"Sprache"_s, u"Attribute"_s}, 110, 120},
+    };
+    for (const auto& c : cases) {
+        QTreeWidget& list = control<QTreeWidget>(QString::fromLatin1(c.objectName));
+        QTreeWidgetItem* header = list.headerItem();
+        EXPECT_EQ((QStringList{header->text(0), header->text(1)}), c.headers);
+        EXPECT_EQ(list.columnWidth(0), c.languageWidth);
+        EXPECT_EQ(list.header()->sectionSize(1) >= c.detailWidth, true) << c.objectName;
+    }
+}
+
+TEST_F(RecordFormTest, TabLabelsShowTheirPageInTheirColours) {
+    auto& dvd = control<PageTab>(u"Label23"_s);
+    auto& movie = control<PageTab>(u"Label24"_s);
+    const QColor lightBlue(0xcc, 0xe0, 0xf7);
+    const QColor grey(0xdd, 0xdd, 0xdd);
+    EXPECT_EQ(movie.text(), u"Movie"_s);
+    EXPECT_EQ(dvd.colour(), lightBlue);
+    EXPECT_EQ(movie.colour(), grey);
+
+    QTest::mouseClick(&movie, Qt::LeftButton);
+
+    EXPECT_EQ(form->currentPage(), RecordForm::Page::Second);
+    EXPECT_TRUE(edit(u"produzent"_s).isVisible());
+    EXPECT_EQ(dvd.colour(), grey);
+    EXPECT_EQ(movie.colour(), lightBlue);
+
+    dvd.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&dvd, Qt::Key_Return);
+    EXPECT_EQ(form->currentPage(), RecordForm::Page::Dvd);
+    EXPECT_EQ(dvd.colour(), lightBlue);
+}
+
+TEST_F(RecordFormTest, TheMediaCountStepsWithinOneAndNinetyNine) {
+    QSignalSpy edited(form, &RecordForm::edited);
+    auto& count = control<QSpinBox>(u"medienanzahl"_s);
+    count.stepDown();
+    EXPECT_EQ(count.text(), u"01"_s);
+    count.setValue(9);
+    count.stepUp();
+    EXPECT_EQ(count.text(), u"10"_s);
+    count.setValue(99);
+    count.stepUp();
+    EXPECT_EQ(count.text(), u"99"_s);
+    EXPECT_FALSE(edited.isEmpty());
+
+    edited.clear();
+    form->setValues(filledRecord());
+    EXPECT_TRUE(edited.isEmpty());
+}
+
+TEST_F(RecordFormTest, GenresChangeWithoutLosingTheTypedGenre) {
+    pickList(u"genre"_s).setEditText(u"Film noir"_s);
+
+    form->setGenres({u"Action"_s, u"Drama"_s});
+
+    EXPECT_EQ(pickList(u"genre"_s).count(), 2);
+    EXPECT_EQ(pickList(u"genre"_s).currentText(), u"Film noir"_s);
+}
+
+TEST_F(RecordFormTest, ReportsFieldsLeftChanged) {
+    QSignalSpy edited(form, &RecordForm::edited);
+    edit(u"regie"_s).setFocus();
+    leaveFor(u"titel"_s);
+    EXPECT_TRUE(edited.isEmpty());
+
+    typeAndLeave(u"regie"_s, u"Scott"_s);
+
+    EXPECT_EQ(edited.size(), 1);
+}
+
+TEST_F(RecordFormTest, TheExtrasDoNotWrapInTheAddDialog) {
+    EXPECT_EQ(control<QPlainTextEdit>(u"dvdextras"_s).lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(EditRecordFormTest, HasItsOwnTabTextAndWrapsTheExtras) {
+    EXPECT_EQ(control<PageTab>(u"Label24"_s).text(), u"Erweitert"_s);
+    EXPECT_EQ(control<QPlainTextEdit>(u"dvdextras"_s).lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel12"_s), nullptr);
+    EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel13"_s), nullptr);
+}
+
+TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
+    RecordValues loaded = filledRecord();
+    loaded.ean = u"400638133393"_s;  // a stored code: twelve digits
+    form->setValues(loaded);
+    QSignalSpy edited(form, &RecordForm::edited);
+
+    edit(u"ean"_s).setFocus();
+    leaveFor(u"titel"_s);
+    EXPECT_TRUE(prompts.messages().empty());
+
+    typeAndLeave(u"ean"_s, u"12345"_s);
+
+    EXPECT_EQ(prompts.lastText(), kEanMessage);
+    EXPECT_EQ(edit(u"ean"_s).text(), u"400638133393"_s);
+    EXPECT_EQ(QApplication::focusWidget(), &edit(u"ean"_s));
+    EXPECT_TRUE(edited.isEmpty());
+
+    typeAndLeave(u"titel"_s, u"Der Pate II"_s);
+    EXPECT_EQ(edited.size(), 1);
+    EXPECT_EQ(prompts.messages().size(), 1U);
+}
+
+TEST_F(EditRecordFormTest, UsesItsOwnTrackMessage) {
+    click(u"XPHoverLabel4"_s);
+    EXPECT_EQ(prompts.lastText(),
+              u"Bitte wählen Sie eine Sprache und das dazugehörige Tonformat."_s);
+}
+
+}  // namespace
