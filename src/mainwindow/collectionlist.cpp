@@ -1,12 +1,17 @@
 #include "collectionlist.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
 const QColor kGridLine(0xd8, 0xd8, 0xd0);
+constexpr int kKeyResetMilliseconds = 600;
+const QString kTitleCaption = QStringLiteral("Titel");
 
 // Draws the grid lines between cells that a report list shows.
 class GridLineDelegate : public QStyledItemDelegate {
@@ -24,6 +29,12 @@ public:
     }
 };
 
+bool isExactlyCtrlAlt(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    return held == (Qt::ControlModifier | Qt::AltModifier);
+}
+
 }  // namespace
 
 CollectionList::CollectionList(const LentList& lentList, QWidget* parent)
@@ -34,6 +45,7 @@ CollectionList::CollectionList(const LentList& lentList, QWidget* parent)
     setItemDelegate(new GridLineDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -41,9 +53,18 @@ CollectionList::CollectionList(const LentList& lentList, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setSectionsMovable(false);
-    // Sorting by a column header is not offered here.
-    header()->setSectionsClickable(false);
+    header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section > 0) {
+            Q_EMIT columnClicked(section);
+        }
+    });
+
+    keyReset_.setObjectName(QStringLiteral("keyreset"));
+    keyReset_.setSingleShot(true);
+    keyReset_.setInterval(kKeyResetMilliseconds);
+    connect(&keyReset_, &QTimer::timeout, this, &CollectionList::keyresetTimer);
 }
 
 void CollectionList::setColumnLayout(const ColumnLayout& layout) {
@@ -66,4 +87,149 @@ ColumnLayout CollectionList::columnLayout() const {
 
 void CollectionList::setRows(std::vector<CollectionRow> rows) {
     model_.setRows(std::move(rows));
+}
+
+std::vector<int> CollectionList::selectedRowNumbers() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int CollectionList::firstSelectedRow() const {
+    int first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (first < 0 || range.top() < first) {
+            first = range.top();
+        }
+    }
+    return first;
+}
+
+void CollectionList::showSortColumn(int column, Qt::SortOrder order) {
+    header()->setSortIndicatorShown(column > 0);
+    header()->setSortIndicator(column, order);
+}
+
+void CollectionList::runSelectionHandler(int row) {
+    handlerAttached_ = true;
+    Q_EMIT selectItem(row);
+}
+
+void CollectionList::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+    QTreeView::selectionChanged(selected, deselected);
+    if (handlerAttached_) {
+        Q_EMIT selectItem(firstSelectedRow());
+    }
+}
+
+void CollectionList::keyPressEvent(QKeyEvent* event) {
+    handlerAttached_ = false;
+    ctrlAlt_ = isExactlyCtrlAlt(event->modifiers());
+    // The list has nothing to scroll sideways to by key.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        event->accept();
+        return;
+    }
+    if (advlistview1KeyPress(*event)) {
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+bool CollectionList::advlistview1KeyPress(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const QString text = event.text();
+    if (!enter && text.size() != 1) {
+        return false;
+    }
+    if (ctrlAlt_) {
+        return true;
+    }
+    if (enter) {
+        Q_EMIT doubleClickAction();
+        return true;
+    }
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    const QChar character = text.front();
+    if (character == QLatin1Char(' ')) {
+        keyReset_.stop();
+        typeAhead_.addBlank();
+        keyReset_.start();
+        return true;
+    }
+    if (isTypeAheadCharacter(character)) {
+        typeAheadCharacter(character);
+        return true;
+    }
+    return false;
+}
+
+void CollectionList::typeAheadCharacter(QChar character) {
+    keyReset_.stop();
+    if (model_.rowCount() == 0 || model_.layout().columns.empty()) {
+        return;
+    }
+    typeAhead_.add(character);
+    const int titleColumn = static_cast<int>(model_.layout().captions().indexOf(kTitleCaption));
+    if (titleColumn < 0) {
+        return;
+    }
+    if (const std::optional<int> row =
+            firstRowStartingWith(model_.rows(), titleColumn, typeAhead_.buffer())) {
+        const QModelIndex found = model_.index(*row, titleColumn + 1);
+        selectionModel()->setCurrentIndex(
+            found, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(found);
+    }
+    keyReset_.start();
+}
+
+void CollectionList::keyresetTimer() {
+    keyReset_.stop();
+    typeAhead_.clear();
+}
+
+void CollectionList::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its press, not its release.
+    if (!event->isAutoRepeat()) {
+        if (event->key() == Qt::Key_Control) {
+            ctrlAlt_ = false;
+        }
+        runSelectionHandler();
+    }
+    QTreeView::keyReleaseEvent(event);
+}
+
+void CollectionList::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && selectedRowNumbers().size() < 2) {
+        runSelectionHandler();
+    }
+}
+
+void CollectionList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT doubleClickAction();
+    }
+}
+
+void CollectionList::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    // A menu or another window taking the keys for a while is no leaving of the list.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
+        return;
+    }
+    handlerAttached_ = true;
+    Q_EMIT focusLeft();
 }

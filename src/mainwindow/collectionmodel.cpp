@@ -1,8 +1,12 @@
 #include "collectionmodel.h"
 
+#include "cellformat.h"
 #include "lentlist.h"
+#include "listsearch.h"
 
 #include <QColor>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,6 +22,11 @@ CollectionModel::CollectionModel(const LentList& lentList, QObject* parent)
 void CollectionModel::setLayout(const ColumnLayout& layout) {
     beginResetModel();
     layout_ = layout;
+    const QStringList captions = layout.captions();
+    alignments_.clear();
+    for (int column = 0; column < captions.size(); ++column) {
+        alignments_.push_back(columnAlignment(captions, column));
+    }
     rows_.clear();
     endResetModel();
 }
@@ -25,6 +34,41 @@ void CollectionModel::setLayout(const ColumnLayout& layout) {
 void CollectionModel::setRows(std::vector<CollectionRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    endResetModel();
+}
+
+int CollectionModel::rowOfNummer(int nummer) const {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [nummer](const CollectionRow& row) {
+        return row.nummer == nummer;
+    });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+void CollectionModel::replaceRow(int row, CollectionRow replacement) {
+    rows_.at(static_cast<size_t>(row)) = std::move(replacement);
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CollectionModel::removeRowsAt(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, one contiguous stretch at a time, so that the rows above keep their
+    // positions.
+    for (size_t i = 0; i < rows.size();) {
+        const int last = rows[i];
+        int first = last;
+        for (++i; i < rows.size() && rows[i] == first - 1; ++i) {
+            first = rows[i];
+        }
+        beginRemoveRows({}, first, last);
+        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+        endRemoveRows();
+    }
+}
+
+void CollectionModel::keepMatching(const std::vector<int>& columns, const QString& text) {
+    beginResetModel();
+    keepMatchingRows(rows_, columns, text);
     endResetModel();
 }
 
@@ -45,6 +89,10 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return index.column() == 0 ? QString::number(row.nummer)
                                        : row.cells.value(index.column() - 1);
+        case Qt::TextAlignmentRole:
+            return index.column() == 0
+                       ? QVariant()
+                       : QVariant(alignments_.at(static_cast<size_t>(index.column() - 1)).toInt());
         case Qt::BackgroundRole:
             if (lentList_.contains(QString::number(row.nummer))) {
                 return kLentRow;

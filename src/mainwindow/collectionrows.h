@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+class Database;
 class Table;
 class VisibleNumbers;
 
-// One row of the collection list: the medium's internal key and the texts of its shown columns.
+// One row of the collection list: the medium's internal key and the display texts of its shown
+// columns.
 struct CollectionRow {
     int nummer = 0;
     QStringList cells;
@@ -16,10 +19,16 @@ struct CollectionRow {
 };
 
 // Puts the whole collection into the statement of `haupt`, keeping its ordering line, or the
-// default ordering when it has none.
+// default ordering when it has none. `haupt` is closed.
 void setFullListStatement(Table& haupt);
 
-// Reads every row of the full list with the columns named by `captions`, and registers each
-// row's visible number. `haupt` is closed afterwards, its statement left in place.
-std::vector<CollectionRow> readCollectionRows(Table& haupt, const QStringList& captions,
-                                              VisibleNumbers& numbers);
+// Reads the whole collection in the order of `haupt`'s statement, with the columns captioned
+// `captions` formatted as the list shows them, and registers each row's visible number when
+// `numbers` is given. Only the shown columns are read; `haupt` keeps the whole-collection
+// statement and stays closed.
+std::vector<CollectionRow> readCollectionRows(Database& database, Table& haupt,
+                                              const QStringList& captions, VisibleNumbers* numbers);
+
+// Reads one medium's row as the list shows it; nothing when there is no such medium.
+std::optional<CollectionRow> readCollectionRow(Database& database, int nummer,
+                                               const QStringList& captions);

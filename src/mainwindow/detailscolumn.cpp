@@ -93,16 +93,34 @@ DetailsColumn::DetailsColumn(QWidget* parent) : QFrame(parent) {
 
 void DetailsColumn::addInfoLines() {
     detailsBox_->contentLayout()->addSpacing(8);
-    detailsBox_->addSection(QStringLiteral("Infos zur DVD"))
-        ->setObjectName(QStringLiteral("XPSectionLabel5"));
-    detailsBox_->addWidget(
-        createLine(QStringLiteral("Typ: "), QStringLiteral("Label1"), detailsBox_));
-    detailsBox_->addWidget(
-        createLine(QStringLiteral("Bildformat: "), QStringLiteral("Label3"), detailsBox_));
-    detailsBox_->addWidget(
-        createLine(QStringLiteral("Sprachen: "), QStringLiteral("Label4"), detailsBox_));
-    detailsBox_->addWidget(
-        createLine(QStringLiteral("Untertitel: "), QStringLiteral("Label5"), detailsBox_));
+    infoHeading_ = detailsBox_->addSection(QStringLiteral("Infos zur DVD"));
+    infoHeading_->setObjectName(QStringLiteral("XPSectionLabel5"));
+    for (const auto& [text, name] :
+         {std::pair{"Typ: ", "Label1"}, std::pair{"Bildformat: ", "Label3"},
+          std::pair{"Sprachen: ", "Label4"}, std::pair{"Untertitel: ", "Label5"}}) {
+        const QString emptyText = QString::fromUtf8(text);
+        QLabel* line = createLine(emptyText, QString::fromLatin1(name), detailsBox_);
+        detailsBox_->addWidget(line);
+        infoLines_.push_back({line, emptyText});
+    }
+}
+
+void DetailsColumn::collapseLending() {
+    lendingBox_->setCollapsed(true);
+}
+
+void DetailsColumn::hideLentMarker() {
+    collapseLending();
+    lendingBox_->header()->setEnabled(false);
+    lendingBox_->hide();
+}
+
+void DetailsColumn::clearshortinfo() {
+    hideLentMarker();
+    for (const InfoLine& line : infoLines_) {
+        line.label->setText(line.emptyText);
+    }
+    infoHeading_->setText(QStringLiteral("Infos zur DVD"));
 }
 
 void DetailsColumn::addDescription() {

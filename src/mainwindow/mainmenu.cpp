@@ -65,7 +65,8 @@ void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
     newMedium_ =
         addCommand(*movies, QStringLiteral("Neu hinzufügen"), QStringLiteral("Neuhinzufgen1"));
     editMedium_ = addCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
-    removeMedia_ = addCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
+    removeMedia_ =
+        addWorkingCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
     showKey(*newMedium_, QKeySequence(Qt::CTRL | Qt::Key_N));
     showKey(*editMedium_, QKeySequence(Qt::CTRL | Qt::Key_B));
     showKey(*removeMedia_, QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -93,7 +94,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
 
 void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {
     QMenu* extras = addMenu(menuBar, QStringLiteral("Extras"), QStringLiteral("Extras1"));
-    addCommand(*extras, QStringLiteral("Ansicht einrichten"), QStringLiteral("Ansichtndern1"));
+    viewSetup_ = addWorkingCommand(*extras, QStringLiteral("Ansicht einrichten"),
+                                   QStringLiteral("Ansichtndern1"));
     extras->addSeparator();
     addCommand(*extras, QStringLiteral("Datenbank wechseln"), QStringLiteral("DatenbankOrdner2"));
     addCommand(*extras, QStringLiteral("Neuen Cover-Ordner festlegen"),
@@ -151,7 +153,8 @@ void MainMenu::buildListMenu(QWidget& owner) {
     QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("Videos1"));
     addCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
     addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
-    addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));
+    listRemoveMedia_ =
+        addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));
     videos->addSeparator();
     printList_ = addCommand(*videos, QStringLiteral("Drucken"), QStringLiteral("Drucken1"));
     showKey(*printList_, QKeySequence(Qt::CTRL | Qt::Key_D));

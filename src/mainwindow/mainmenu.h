@@ -24,6 +24,9 @@ public:
     QAction& removeMedia() { return *removeMedia_; }
     QAction& detailView() { return *detailView_; }
     QAction& printList() { return *printList_; }
+    QAction& viewSetup() { return *viewSetup_; }
+    // "Entfernen" of the list's context menu, offered while a medium is selected.
+    QAction& listRemoveMedia() { return *listRemoveMedia_; }
 
     QMenu& listMenu() { return *listMenu_; }
 
@@ -46,5 +49,7 @@ private:
     QAction* removeMedia_ = nullptr;
     QAction* detailView_ = nullptr;
     QAction* printList_ = nullptr;
+    QAction* viewSetup_ = nullptr;
+    QAction* listRemoveMedia_ = nullptr;
     QMenu* listMenu_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
+#include "busycursor.h"
 #include "collectionlist.h"
 #include "collectionrows.h"
+#include "collectionsearch.h"
 #include "collectiontables.h"
 #include "databasecommands.h"
 #include "detailscolumn.h"
@@ -9,12 +11,15 @@
 #include "hoverlink.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
+#include "mediadeletion.h"
 #include "placement.h"
 #include "records.h"
 #include "settings.h"
+#include "sortorder.h"
 #include "startupsettings.h"
 #include "taskbox.h"
 #include "taskcolumn.h"
+#include "viewsetupdialog.h"
 #include "windowmetrics.h"
 
 #include <QAction>
@@ -57,8 +62,10 @@ QSize desktopSize() {
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
                        Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
     : QMainWindow(parent),
+      database_(database),
       tables_(tables),
       settings_(settings),
+      prompts_(prompts),
       errors_(errors),
       databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)) {
     setObjectName(QStringLiteral("Form1"));
@@ -83,7 +90,10 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     statusBar_ = new MainStatusBar(this);
     setStatusBar(statusBar_);
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
+    search_ = new CollectionSearch(*taskColumn_, *list_, this);
+    viewSetup_ = new ViewSetupDialog(prompts_, this);
     connectCommands();
+    connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
 
     resize(kDesignSize);
@@ -121,11 +131,29 @@ void MainWindow::connectCommands() {
     });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
+    connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
+    connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
+    connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::Ansichtndern1Click);
+    connect(viewSetup_, &ViewSetupDialog::applied, this,
+            [this](const ColumnLayout& layout) { list_->setColumnLayout(layout); });
+    connect(viewSetup_, &QDialog::accepted, this, &MainWindow::buildFullList);
 
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        menu_->listRemoveMedia().setEnabled(list_->firstSelectedRow() >= 0);
         menu_->listMenu().popup(list_->viewport()->mapToGlobal(position));
     });
+}
+
+void MainWindow::connectList() {
+    connect(list_, &CollectionList::columnClicked, this, &MainWindow::AdvListView1ColumnClick);
+    connect(list_, &CollectionList::doubleClickAction, this, &MainWindow::listDoubleClickAction);
+    connect(list_, &CollectionList::focusLeft, detailsColumn_, &DetailsColumn::hideLentMarker);
+    connect(search_, &CollectionSearch::typing, detailsColumn_, &DetailsColumn::collapseLending);
+    connect(search_, &CollectionSearch::reloadRequested, this, &MainWindow::reloadList);
+    connect(search_, &CollectionSearch::searchStarting, detailsColumn_,
+            &DetailsColumn::clearshortinfo);
+    connect(search_, &CollectionSearch::narrowed, this, &MainWindow::showListCount);
 }
 
 void MainWindow::FormCreate() {
@@ -154,22 +182,103 @@ void MainWindow::restorePlacement() {
 }
 
 void MainWindow::buildFullList() {
-    errors_.guard([this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const ColumnLayout layout = list_->columnLayout();
-        try {
-            std::vector<CollectionRow> rows =
-                readCollectionRows(tables_.haupt, layout.captions(), visibleNumbers_);
-            statusBar_->setCountText(totalMoviesText(static_cast<int>(rows.size())));
-            list_->setRows(std::move(rows));
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
-        taskColumn_->setColumnCaptions(layout.captions());
-        list_->setFocus();
+    fillList(&visibleNumbers_);
+    taskColumn_->setColumnCaptions(list_->collectionModel().layout().captions());
+    list_->setFocus();
+}
+
+void MainWindow::reloadList() {
+    fillList(nullptr);
+}
+
+void MainWindow::fillList(VisibleNumbers* numbers) {
+    errors_.guard([this, numbers] {
+        const BusyCursor busy;
+        // The old rows go first, so that they and the new ones are not held at once.
+        list_->setRows({});
+        list_->setRows(readCollectionRows(database_, tables_.haupt,
+                                          list_->collectionModel().layout().captions(), numbers));
     });
+    showListCount();
+    showSortColumn();
+}
+
+void MainWindow::showListCount() {
+    statusBar_->setCountText(totalMoviesText(list_->collectionModel().rowCount()));
+}
+
+void MainWindow::showSortColumn() {
+    const std::optional<StoredSortOrder> order = sortOrderOfStatement(tables_.haupt.sqlText());
+    if (!order) {
+        list_->showSortColumn(-1, Qt::AscendingOrder);
+        return;
+    }
+    const int column = sortKeyColumn(*order, list_->collectionModel().layout().captions());
+    list_->showSortColumn(column < 0 ? -1 : column + 1, order->sortOrder == QStringLiteral("DESC")
+                                                            ? Qt::DescendingOrder
+                                                            : Qt::AscendingOrder);
+}
+
+void MainWindow::AdvListView1ColumnClick(int column) {
+    const QString caption = list_->collectionModel().layout().captions().value(column - 1);
+    tables_.haupt.close();
+    tables_.haupt.setSql(statementAfterColumnClick(tables_.haupt.sql(), caption));
+    taskColumn_->searchBox().clear();
+    buildFullList();
+}
+
+void MainWindow::listDoubleClickAction() {
+    QAction& command = list_->firstSelectedRow() >= 0 ? menu_->detailView() : menu_->newMedium();
+    if (command.isEnabled()) {
+        command.trigger();
+    }
+}
+
+void MainWindow::Rebuild_MainWindow(int nummer) {
+    CollectionModel& model = list_->collectionModel();
+    const int row = model.rowOfNummer(nummer);
+    if (row < 0) {
+        return;
+    }
+    errors_.guard([&] {
+        if (std::optional<CollectionRow> updated =
+                readCollectionRow(database_, nummer, model.layout().captions())) {
+            model.replaceRow(row, std::move(*updated));
+        }
+    });
+    list_->runSelectionHandler(row);
+}
+
+void MainWindow::XPHoverLabel5Click() {
+    const std::vector<int> rows = list_->selectedRowNumbers();
+    if (rows.empty()) {
+        return;
+    }
+    if (prompts_.message(MessageKind::Warning, deleteWarningText(static_cast<int>(rows.size())),
+                         Buttons::OkAbort) != Answer::Ok) {
+        return;
+    }
+    std::vector<int> nummers;
+    for (const int row : rows) {
+        nummers.push_back(list_->collectionModel().nummerAt(row));
+    }
+    const bool deleted = errors_.guard([&] {
+        const BusyCursor busy;
+        deleteMedia(database_, tables_, nummers, visibleNumbers_, lentList_);
+    });
+    if (!deleted) {
+        // Nothing was deleted; the list still shows the collection as it is.
+        return;
+    }
+    list_->collectionModel().removeRowsAt(rows);
+    detailsColumn_->clearshortinfo();
+    showListCount();
+}
+
+void MainWindow::Ansichtndern1Click() {
+    viewSetup_->fill(list_->columnLayout());
+    viewSetup_->move(pos() + QPoint(200, 40));
+    viewSetup_->open();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -276,6 +385,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::FormClose() {
+    list_->setSelectionHandlerAttached(false);
     errors_.guard([this] { writePlacement(tables_.prg, isMaximized(), QRect(pos(), size())); });
     const ClosingSettings closing{list_->columnLayout().columns, menu_->diskomat().isChecked(),
                                   menu_->extendedCastInfos().isChecked(), tables_.haupt.sqlText()};

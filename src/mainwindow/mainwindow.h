@@ -8,6 +8,7 @@
 #include <memory>
 
 class CollectionList;
+class CollectionSearch;
 struct CollectionTables;
 class Database;
 class DatabaseCommands;
@@ -18,6 +19,7 @@ class MainStatusBar;
 class Prompts;
 class Settings;
 class TaskColumn;
+class ViewSetupDialog;
 
 // The program's main window: the collection list between the task column and the details
 // column. It owns the lent list and the visible numbers in use, restores its placement from
@@ -30,10 +32,15 @@ public:
                const ErrorHandler& errors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Fills the collection list from the whole collection in the list's order.
+    // The full list build: the whole collection in the order of the list's statement, which
+    // keeps its ordering line. Dialogs that changed the collection call it.
     void buildFullList();
+    // Refreshes the row of a medium after it was edited; nothing when the list does not show it.
+    void Rebuild_MainWindow(int nummer);
 
     CollectionList& collectionList() { return *list_; }
+    CollectionSearch& search() { return *search_; }
+    ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
     // The folder searched for covers whose stored path is gone; empty when there is none.
@@ -48,6 +55,19 @@ protected:
 private:
     QWidget* createCentre();
     void connectCommands();
+    void connectList();
+    // Fills the list from the collection; registers the visible numbers when `numbers` is given.
+    void fillList(VisibleNumbers* numbers);
+    // Brings the whole collection back after the search narrowed the list.
+    void reloadList();
+    void AdvListView1ColumnClick(int column);
+    // "Entfernen": deletes the selected media after asking.
+    void XPHoverLabel5Click();
+    // "Ansicht einrichten": opens the view setup over the list's current columns.
+    void Ansichtndern1Click();
+    void listDoubleClickAction();
+    void showListCount();
+    void showSortColumn();
     void FormCreate();
     void restorePlacement();
     void FormShow();
@@ -57,8 +77,10 @@ private:
     void FormClose();
     void upgradeDatabase();
 
+    Database& database_;
     CollectionTables& tables_;
     Settings& settings_;
+    Prompts& prompts_;
     const ErrorHandler& errors_;
     std::unique_ptr<DatabaseCommands> databaseCommands_;
     LentList lentList_;
@@ -69,6 +91,8 @@ private:
     CollectionList* list_ = nullptr;
     MainStatusBar* statusBar_ = nullptr;
     std::unique_ptr<MainMenu> menu_;
+    CollectionSearch* search_ = nullptr;
+    ViewSetupDialog* viewSetup_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

@@ -6,6 +6,22 @@ namespace {
 
 const QString kCast = QStringLiteral("Darsteller");
 const QString kDescending = QStringLiteral("DESC");
+const QString kOrderBy = QStringLiteral("order by");
+const QString kTrimOpening = QStringLiteral("trim(");
+
+// The text inside "trim(...)" when the key has it, else the key.
+QString untrimmedKey(const QString& key) {
+    if (!key.contains(QStringLiteral("trim"))) {
+        return key;
+    }
+    const qsizetype start = key.indexOf(kTrimOpening);
+    if (start < 0) {
+        return key;
+    }
+    const qsizetype inner = start + kTrimOpening.size();
+    const qsizetype end = key.indexOf(QLatin1Char(')'), inner);
+    return key.mid(inner, end < 0 ? -1 : end - inner).trimmed();
+}
 
 // The column name of the shown caption that `sortBy` names, so that only the program's own
 // column names ever become statement text.
@@ -42,13 +58,12 @@ QString orderingLine(const QString& sortBy, const QString& sortOrder,
 }
 
 std::optional<StoredSortOrder> sortOrderOfStatement(const QString& statement) {
-    const QString orderBy = QStringLiteral("order by");
-    const qsizetype found = statement.indexOf(orderBy);
+    const qsizetype found = statement.indexOf(kOrderBy);
     if (found < 0) {
         return std::nullopt;
     }
     // Only the ordering line itself counts.
-    QString key = statement.mid(found + orderBy.size() + 1).section(QLatin1Char('\n'), 0, 0);
+    QString key = statement.mid(found + kOrderBy.size() + 1).section(QLatin1Char('\n'), 0, 0);
     QString direction = QStringLiteral("ASC");
     const qsizetype blank = key.indexOf(QLatin1Char(' '));
     if (blank >= 0) {
@@ -62,17 +77,48 @@ std::optional<StoredSortOrder> sortOrderOfStatement(const QString& statement) {
     if (comma >= 0) {
         key.truncate(comma);
     }
-    const QString trimOpening = QStringLiteral("trim(");
-    if (key.contains(QStringLiteral("trim"))) {
-        const qsizetype start = key.indexOf(trimOpening);
-        if (start >= 0) {
-            const qsizetype inner = start + trimOpening.size();
-            const qsizetype end = key.indexOf(QLatin1Char(')'), inner);
-            key = key.mid(inner, end < 0 ? -1 : end - inner).trimmed();
-        }
-    }
+    key = untrimmedKey(key);
     if (key.isEmpty()) {
         return std::nullopt;
     }
     return StoredSortOrder{key, direction};
+}
+
+int sortKeyColumn(const StoredSortOrder& order, const QStringList& shownCaptions) {
+    for (int column = 0; column < shownCaptions.size(); ++column) {
+        if (getdbfieldname(shownCaptions.at(column)).compare(order.sortBy, Qt::CaseInsensitive) ==
+            0) {
+            return column;
+        }
+    }
+    return -1;
+}
+
+QStringList statementAfterColumnClick(QStringList statement, const QString& caption) {
+    if (statement.isEmpty()) {
+        statement.append(QStringLiteral("select *from haupt"));
+    }
+    const bool withoutOrdering = statement.size() == 1;
+    if (withoutOrdering) {
+        statement.append(defaultOrderingLine());
+    }
+    const QString column = getdbfieldname(caption);
+    const QString text = statement.join(QLatin1Char('\n'));
+    const qsizetype found = text.indexOf(kOrderBy);
+    const QString ordering =
+        found < 0 ? QString() : text.mid(found + kOrderBy.size() + 1).trimmed();
+
+    bool clickedIsFirstKey = true;
+    if (!withoutOrdering && ordering.contains(QLatin1Char(','))) {
+        clickedIsFirstKey =
+            untrimmedKey(ordering.section(QLatin1Char(','), 0, 0).trimmed()) == column;
+    }
+    const bool ascending = !ordering.isEmpty() && !ordering.contains(kDescending);
+
+    const QString key =
+        caption == kCast ? QStringLiteral("trim(") + column + QStringLiteral(")") : column;
+    statement[1] = clickedIsFirstKey && ascending
+                       ? QStringLiteral("order by ") + key + QStringLiteral(" DESC, titel DESC")
+                       : QStringLiteral("order by ") + key + QStringLiteral(",titel");
+    return statement;
 }

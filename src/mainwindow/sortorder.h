@@ -24,3 +24,12 @@ struct StoredSortOrder {
 // Reads the first sort key from the text of a statement of "haupt"; empty when the statement
 // has no "order by" or the key is empty.
 std::optional<StoredSortOrder> sortOrderOfStatement(const QString& statement);
+
+// The shown column (0 = the first) whose field is the first sort key, or -1 when none is.
+int sortKeyColumn(const StoredSortOrder& order, const QStringList& shownCaptions);
+
+// The statement of "haupt" after a click on the header of the column captioned `caption`: a
+// click on the first sort key of an ascending order sorts descending by it, any other click
+// ascending, with "titel" as the second key. An order without a second key (as at the first
+// start) counts as ascending on the clicked column.
+QStringList statementAfterColumnClick(QStringList statement, const QString& caption);

@@ -80,7 +80,6 @@ QWidget* TaskColumn::createSearchRow() {
     clearButton_->setFocusPolicy(Qt::StrongFocus);
     clearButton_->setAutoRaise(true);
     clearButton_->setCursor(Qt::PointingHandCursor);
-    connect(clearButton_, &QToolButton::clicked, searchBox_, &QLineEdit::clear);
     layout->addWidget(searchBox_, 1);
     layout->addWidget(clearButton_);
     return row;

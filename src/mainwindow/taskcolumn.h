@@ -22,6 +22,7 @@ public:
     HoverLink& removeMediaLink() { return *removeMediaLink_; }
     HoverLink& printLink() { return *printLink_; }
     QLineEdit& searchBox() { return *searchBox_; }
+    QToolButton& clearButton() { return *clearButton_; }
     QComboBox& columnChooser() { return *columnChooser_; }
     // The place where the favourite links of the main window go.
     QScrollArea& favouritesArea() { return *favouritesArea_; }

@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, FirstDisplayBuildsTheFullList) {
     EXPECT_TRUE(window.collectionList().isColumnHidden(0));
     EXPECT_EQ(columnTexts(window, 0), (QStringList{"2", "3", "1"}));
     EXPECT_EQ(columnTexts(window, 1), (QStringList{"Alien", "Heat", "Matrix"}));
-    EXPECT_EQ(columnTexts(window, 6), (QStringList{"117", "170", "131"}));
+    EXPECT_EQ(columnTexts(window, 6), (QStringList{"117 min.", "170 min.", "131 min."}));
     EXPECT_EQ(columnTexts(window, 7), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(window.visibleNumbers().getnextfreenumber(), 4);
 
@@ -212,23 +212,23 @@ TEST_F(MainWindowTest, CtrlSMovesTheFocusBetweenListAndSearchBox) {
 
 TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers) {
     MainWindow& window = startShown();
-    auto& remove = child<QAction>(window, "Entfernen1");
-    QSignalSpy triggered(&remove, &QAction::triggered);
+    auto& edit = child<QAction>(window, "Bearbeiten1");
+    QSignalSpy triggered(&edit, &QAction::triggered);
     auto& search = child<QLineEdit>(window, "Edit1");
     search.setFocus();
     search.setText(QStringLiteral("Alien"));
     search.setCursorPosition(0);
 
-    QTest::keyClick(&search, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(&search, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 0);
 
-    remove.setEnabled(true);
-    QTest::keyClick(&search, Qt::Key_E, Qt::ControlModifier);
+    edit.setEnabled(true);
+    QTest::keyClick(&search, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 1);
     // The main window had the key before the search box could move its cursor.
     EXPECT_EQ(search.cursorPosition(), 0);
-    QTest::keyClick(&search, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(&search, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&search, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&search, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(triggered.count(), 1);
 }
 
@@ -249,8 +249,8 @@ TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
 
 TEST_F(MainWindowTest, TaskLinksFollowTheirCommands) {
     MainWindow& window = startShown();
-    auto& link = child<QAbstractButton>(window, "XPHoverLabel5");
-    auto& command = child<QAction>(window, "Entfernen1");
+    auto& link = child<QAbstractButton>(window, "XPHoverLabel4");
+    auto& command = child<QAction>(window, "Bearbeiten1");
     EXPECT_FALSE(link.isEnabled());
     command.setEnabled(true);
     EXPECT_TRUE(link.isEnabled());

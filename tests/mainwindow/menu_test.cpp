@@ -83,14 +83,14 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
-    for (const char* name : {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1",
-                             "ErweiterteDarstellerInfos1", "Datenbankaktualisieren1"}) {
+    for (const char* name :
+         {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
+          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
                              "Neuhinzufgen1",
                              "Bearbeiten1",
-                             "Entfernen1",
                              "Verleihen1",
                              "Retourniert1",
                              "bersicht1",
@@ -98,7 +98,6 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "HTMLDatei1",
                              "Verwalten1",
                              "MeineDVDWunschliste1",
-                             "Ansichtndern1",
                              "DatenbankOrdner2",
                              "GlobalerCoverOrdner1",
                              "Expertendruckmodus1",
@@ -119,9 +118,10 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5", "XPHoverLabel1"}) {
+    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel1"}) {
         EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
     }
+    EXPECT_TRUE(child<QWidget>(window, "XPHoverLabel5").isEnabled());
 }
 
 TEST_F(MainMenuTest, TaskLinksCarryTheirCaptions) {

@@ -98,4 +98,70 @@ TEST(SortOrder, StoredOrderGivesBackTheSameOrderingLine) {
     }
 }
 
+struct ClickCase {
+    const char* name;
+    const char* ordering;  // null: the statement has only its first line
+    const char* caption;
+    const char* expected;
+};
+
+class ColumnClick : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(ColumnClick, SetsTheOrderingLine) {
+    const ClickCase& c = GetParam();
+    QStringList statement{QStringLiteral("select *from haupt")};
+    if (c.ordering != nullptr) {
+        statement.append(QString::fromUtf8(c.ordering));
+    }
+    EXPECT_EQ(statementAfterColumnClick(statement, QString::fromUtf8(c.caption)),
+              (QStringList{QStringLiteral("select *from haupt"), QString::fromUtf8(c.expected)}));
+}
+
+const ClickCase clickCases[] = {
+    {"WithoutOrderingLineFirstClickDescends", nullptr, "Regie", "order by Regie DESC, titel DESC"},
+    {"DesignTimeOrderFirstClickDescends", "order by titel", "Regie",
+     "order by Regie DESC, titel DESC"},
+    {"SecondClickOnAscendingKeyDescends", "order by Regie,titel", "Regie",
+     "order by Regie DESC, titel DESC"},
+    {"StoredAscendingKeyDescends", "order by Regie, titel", "Regie",
+     "order by Regie DESC, titel DESC"},
+    {"ClickOnDescendingKeyAscends", "order by Regie DESC, titel DESC", "Regie",
+     "order by Regie,titel"},
+    {"OtherColumnAscends", "order by Regie,titel", "Genre", "order by Genre,titel"},
+    {"OtherColumnAfterDescendingAscends", "order by Regie DESC, titel DESC", "Titel",
+     "order by Titel,titel"},
+    {"MappedCaptionUsesTheColumnName", "order by Regie,titel", "Nummer",
+     "order by visiblenr,titel"},
+    {"MappedKeyIsRecognised", "order by laufzeit,titel", "Spieldauer",
+     "order by laufzeit DESC, titel DESC"},
+    {"CastIsTrimmed", "order by Regie,titel", "Darsteller", "order by trim(Darsteller),titel"},
+    {"TrimmedCastKeyIsRecognised", "order by trim(Darsteller),titel", "Darsteller",
+     "order by trim(Darsteller) DESC, titel DESC"},
+    {"FirstClickOnCastDescends", "order by titel", "Darsteller",
+     "order by trim(Darsteller) DESC, titel DESC"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnClick, testing::ValuesIn(clickCases), CaseName());
+
+TEST(ColumnClick, TwoClicksOnAnotherColumnThenTitle) {
+    QStringList statement{QStringLiteral("select *from haupt"),
+                          QStringLiteral("order by Genre, titel")};
+    statement = statementAfterColumnClick(statement, QStringLiteral("Regie"));
+    EXPECT_EQ(statement.value(1), QStringLiteral("order by Regie,titel"));
+    statement = statementAfterColumnClick(statement, QStringLiteral("Regie"));
+    EXPECT_EQ(statement.value(1), QStringLiteral("order by Regie DESC, titel DESC"));
+    statement = statementAfterColumnClick(statement, QStringLiteral("Titel"));
+    EXPECT_EQ(statement.value(1), QStringLiteral("order by Titel,titel"));
+    EXPECT_EQ(sortOrderOfStatement(statement.join(QLatin1Char('\n'))),
+              (StoredSortOrder{QStringLiteral("Titel"), QStringLiteral("ASC")}));
+}
+
+TEST(SortKeyColumn, FindsTheShownColumnOfTheKey) {
+    const QStringList captions = designTimeLayout().captions();
+    EXPECT_EQ(sortKeyColumn({QStringLiteral("titel"), QStringLiteral("ASC")}, captions), 0);
+    EXPECT_EQ(sortKeyColumn({QStringLiteral("visiblenr"), QStringLiteral("DESC")}, captions), 6);
+    EXPECT_EQ(sortKeyColumn({QStringLiteral("laufzeit"), QStringLiteral("ASC")}, captions), 5);
+    EXPECT_EQ(sortKeyColumn({QStringLiteral("Produzent"), QStringLiteral("ASC")}, captions), -1);
+}
+
 }  // namespace

@@ -31,6 +31,36 @@ void createCollection(const QString& path, const std::vector<TestMedium>& media)
     haupt.close();
 }
 
+void setMediumField(const QString& collectionPath, int nummer, const QString& column,
+                    const QVariant& value) {
+    Database database;
+    database.open(collectionPath);
+    database.execSQL(QStringLiteral("update haupt set %1 = ? where nummer = ?").arg(column),
+                     {value, nummer});
+}
+
+void addTracks(const QString& collectionPath, int nummer, int count) {
+    Database database;
+    database.open(collectionPath);
+    for (int i = 0; i < count; ++i) {
+        database.execSQL(
+            QStringLiteral("insert into sprachen (nummer, sprache, tonformat) values (?, ?, ?)"),
+            {nummer, QStringLiteral("Deutsch"), QStringLiteral("DD 5.1")});
+        database.execSQL(
+            QStringLiteral("insert into untertitel (nummer, sprache, attribute) values (?, ?, ?)"),
+            {nummer, QStringLiteral("Englisch"), QString()});
+    }
+}
+
+int rowsOfMedium(const QString& collectionPath, const QString& table, int nummer) {
+    Database database;
+    database.open(collectionPath);
+    Table rows(database,
+               {QStringLiteral("select *from %1 where nummer = %2").arg(table).arg(nummer)});
+    rows.open();
+    return rows.recordCount();
+}
+
 const std::vector<TestMedium>& threeMedia() {
     static const std::vector<TestMedium> media{
         {1, QStringLiteral("Matrix"), QStringLiteral("Wachowski"), 3, QStringLiteral("131"),

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -21,6 +22,16 @@ struct TestMedium {
 
 // Writes a current collection file holding the media.
 void createCollection(const QString& path, const std::vector<TestMedium>& media = {});
+
+// Sets one column of a medium's row; `column` is a column name of the test's own.
+void setMediumField(const QString& collectionPath, int nummer, const QString& column,
+                    const QVariant& value);
+
+// Gives a medium `count` audio rows and `count` subtitle rows.
+void addTracks(const QString& collectionPath, int nummer, int count);
+
+// The number of rows of `table` ("haupt", "sprachen", "untertitel") that belong to the medium.
+int rowsOfMedium(const QString& collectionPath, const QString& table, int nummer);
 
 // Three media whose title order differs from their number order.
 const std::vector<TestMedium>& threeMedia();

@@ -1,0 +1,182 @@
+// The collection list of the main window over 100,000 generated media: the full list build with
+// the seven default columns against a plain SQLite loop that reads the same columns in the same
+// order into strings, and a search that narrows the whole list against the full build.
+//
+//   list_bench                  the benchmarks, with both ratios
+//   list_bench window <media>   shows the main window over 100000 or 0 media and ends, for the
+//                               whole-process peak memory of each
+#include "benchcollection.h"
+#include "collectionlist.h"
+#include "collectionsearch.h"
+#include "database.h"
+#include "mainwindow.h"
+#include "program.h"
+#include "prompts.h"
+#include "ratioreporter.h"
+#include "settings.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kMedia = 100000;
+// Two adjacent words of the generator's pool: found in about one row in seven.
+const QString kNarrowingSearch = QStringLiteral("Zeit Wolf");
+
+QString collectionPath(int media) {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(media == kMedia ? QStringLiteral("bench-collection-100k.mdb")
+                                  : QStringLiteral("bench-collection-%1.mdb").arg(media));
+}
+
+// A benchmark asks nothing; an error would be a broken benchmark, so it ends the program.
+class FailingPrompts : public Prompts {
+public:
+    Answer message(MessageKind, const QString& text, Buttons) override {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        std::exit(2);
+    }
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    bool setupPrinter(QPrinter&) override { return false; }
+};
+
+// The program started on a collection, its main window shown and its list built.
+class ShownProgram {
+public:
+    explicit ShownProgram(int media)
+        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
+                                                QSettings::IniFormat)),
+          program_(settings_, prompts_) {
+        ensureBenchCollection(collectionPath(media), media);
+        if (!program_.start({QStringLiteral("opendb=") + collectionPath(media)}, folder_.path())) {
+            std::exit(2);
+        }
+        window().show();
+        QCoreApplication::processEvents();
+        // Painting the window lays out the list's rows, as a user would see them.
+        window().grab();
+    }
+
+    MainWindow& window() { return *program_.mainWindow(); }
+
+private:
+    QTemporaryDir folder_;
+    Settings settings_;
+    FailingPrompts prompts_;
+    Program program_;
+};
+
+// The program the list benchmarks run on; it lives in main, inside the application's lifetime.
+ShownProgram* benchProgram = nullptr;
+
+ShownProgram& shownProgram() {
+    return *benchProgram;
+}
+
+// The seven default columns in the list's order, read with the list's ordering into strings.
+size_t readWithPlainSqlite(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection,
+                       "SELECT titel, darsteller, regie, musik, genre, laufzeit, visiblenr "
+                       "FROM haupt ORDER BY titel",
+                       -1, &statement, nullptr);
+    const int count = sqlite3_column_count(statement);
+    std::vector<QString> cells;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < count; ++i) {
+            cells.push_back(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                  sqlite3_column_bytes(statement, i)));
+        }
+    }
+    sqlite3_finalize(statement);
+    return cells.size();
+}
+
+void BM_PlainSqlite(benchmark::State& state) {
+    // The same connection setup as the program's: German text order for "titel".
+    Database database;
+    database.open(collectionPath(kMedia));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readWithPlainSqlite(database.connection()));
+    }
+}
+
+void BM_FullListBuild(benchmark::State& state) {
+    MainWindow& window = shownProgram().window();
+    for (auto _ : state) {
+        window.buildFullList();
+        // The view lays out the new rows before it can paint them.
+        QCoreApplication::processEvents();
+    }
+    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+}
+
+void BM_NarrowingSearch(benchmark::State& state) {
+    MainWindow& window = shownProgram().window();
+    window.buildFullList();
+    CollectionModel& model = window.collectionList().collectionModel();
+    const std::vector<CollectionRow> allRows = model.rows();
+    auto* searchBox = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    int narrowedTo = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.collectionList().setRows(allRows);
+        searchBox->setText(kNarrowingSearch);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.search().key_timerTimer();
+        QCoreApplication::processEvents();
+        narrowedTo = model.rowCount();
+    }
+    state.counters["Treffer"] = narrowedTo;
+}
+
+BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FullListBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NarrowingSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "window") == 0) {
+        const int media = std::atoi(argv[2]);
+        ShownProgram program(media);
+        std::printf("%d Filme in der Liste, Spitzenspeicher %ld MB\n",
+                    program.window().collectionList().model()->rowCount(),
+                    peakResidentKilobytes() / 1024);
+        return 0;
+    }
+    ShownProgram program(kMedia);
+    benchProgram = &program;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("Listenaufbau / SQLite: %.2f (Ziel höchstens 3)\n",
+                reporter.ratio("BM_FullListBuild", "BM_PlainSqlite"));
+    std::printf("Suche / Listenaufbau: %.2f (Ziel höchstens 0.25)\n",
+                reporter.ratio("BM_NarrowingSearch", "BM_FullListBuild"));
+    return 0;
+}

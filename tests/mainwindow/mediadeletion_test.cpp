@@ -1,0 +1,85 @@
+#include "mediadeletion.h"
+#include "collectiontables.h"
+#include "database.h"
+#include "lentlist.h"
+#include "testcollection.h"
+#include "testoutput.h"
+#include "visiblenumbers.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(DeleteWarningText, SingularAndPlural) {
+    EXPECT_EQ(deleteWarningText(1),
+              QStringLiteral("Der markierte Film wird unwiderruflich gelöscht."));
+    EXPECT_EQ(deleteWarningText(3),
+              QStringLiteral("Die markierten Filme werden unwiderruflich gelöscht."));
+}
+
+class DeleteMedia : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        createCollection(path, threeMedia());
+        for (const int nummer : {1, 2, 3}) {
+            addTracks(path, nummer, 2);
+        }
+        database.open(path);
+        for (const int number : {1, 2, 3}) {
+            numbers.addnumber(number);
+        }
+        lentList.append({QStringLiteral("2"), QStringLiteral("Anna"), {}, {}});
+        lentList.append({QStringLiteral("2"), QStringLiteral("Bert"), {}, {}});
+        lentList.append({QStringLiteral("3"), QStringLiteral("Carl"), {}, {}});
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
+    Database database;
+    CollectionTables tables{database};
+    VisibleNumbers numbers;
+    LentList lentList;
+};
+
+TEST_F(DeleteMedia, RemovesExactlyTheMediaWithTheirTracks) {
+    tables.haupt.setSql(
+        {QStringLiteral("select *from haupt"), QStringLiteral("order by Regie,titel")});
+    deleteMedia(database, tables, {1, 2}, numbers, lentList);
+    database.close();
+    for (const int nummer : {1, 2}) {
+        for (const char* table : {"haupt", "sprachen", "untertitel"}) {
+            EXPECT_EQ(rowsOfMedium(path, QString::fromLatin1(table), nummer), 0) << table << nummer;
+        }
+    }
+    EXPECT_EQ(rowsOfMedium(path, QStringLiteral("haupt"), 3), 1);
+    EXPECT_EQ(rowsOfMedium(path, QStringLiteral("sprachen"), 3), 2);
+    EXPECT_EQ(rowsOfMedium(path, QStringLiteral("untertitel"), 3), 2);
+    // Visible numbers 3 (nummer 1) and 1 (nummer 2) are free again.
+    EXPECT_FALSE(numbers.contains(3));
+    EXPECT_FALSE(numbers.contains(1));
+    EXPECT_TRUE(numbers.contains(2));
+    ASSERT_EQ(lentList.entries().size(), 1U);
+    EXPECT_EQ(lentList.entries()[0].nummer, QStringLiteral("3"));
+    EXPECT_EQ(tables.haupt.sql().value(1), QStringLiteral("order by Regie,titel"));
+    EXPECT_FALSE(tables.haupt.isOpen());
+}
+
+TEST_F(DeleteMedia, AFailureDeletesNothing) {
+    // The second medium cannot be deleted: the first one comes back with its tracks.
+    database.execSQL(
+        QStringLiteral("create trigger gesperrt before delete on haupt when old.nummer = 2 "
+                       "begin select raise(abort, 'gesperrt'); end"));
+    EXPECT_ANY_THROW(deleteMedia(database, tables, {1, 2}, numbers, lentList));
+    database.close();
+    for (const int nummer : {1, 2}) {
+        EXPECT_EQ(rowsOfMedium(path, QStringLiteral("haupt"), nummer), 1);
+        EXPECT_EQ(rowsOfMedium(path, QStringLiteral("sprachen"), nummer), 2);
+        EXPECT_EQ(rowsOfMedium(path, QStringLiteral("untertitel"), nummer), 2);
+    }
+    EXPECT_EQ(numbers.count(), 3);
+    EXPECT_EQ(lentList.entries().size(), 3U);
+}
+
+}  // namespace
