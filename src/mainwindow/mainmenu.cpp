@@ -62,8 +62,8 @@ void MainMenu::buildFileMenu(QMenuBar& menuBar) {
 
 void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
     QMenu* movies = addMenu(menuBar, QStringLiteral("Movies"), QStringLiteral("Movies1"));
-    newMedium_ =
-        addCommand(*movies, QStringLiteral("Neu hinzufügen"), QStringLiteral("Neuhinzufgen1"));
+    newMedium_ = addWorkingCommand(*movies, QStringLiteral("Neu hinzufügen"),
+                                   QStringLiteral("Neuhinzufgen1"));
     editMedium_ = addCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
     removeMedia_ =
         addWorkingCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
@@ -151,7 +151,8 @@ void MainMenu::buildListMenu(QWidget& owner) {
     listMenu_ = new QMenu(&owner);
     listMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("Videos1"));
-    addCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
+    listAddMedium_ =
+        addWorkingCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
     addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
     listRemoveMedia_ =
         addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));

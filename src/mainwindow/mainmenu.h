@@ -25,6 +25,8 @@ public:
     QAction& detailView() { return *detailView_; }
     QAction& printList() { return *printList_; }
     QAction& viewSetup() { return *viewSetup_; }
+    // "Hinzufügen" of the list's context menu.
+    QAction& listAddMedium() { return *listAddMedium_; }
     // "Entfernen" of the list's context menu, offered while a medium is selected.
     QAction& listRemoveMedia() { return *listRemoveMedia_; }
 
@@ -50,6 +52,7 @@ private:
     QAction* detailView_ = nullptr;
     QAction* printList_ = nullptr;
     QAction* viewSetup_ = nullptr;
+    QAction* listAddMedium_ = nullptr;
     QAction* listRemoveMedia_ = nullptr;
     QMenu* listMenu_ = nullptr;
 };

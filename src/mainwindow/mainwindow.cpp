@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "adddialog.h"
 #include "busycursor.h"
 #include "collectionlist.h"
 #include "collectionrows.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
+    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
@@ -134,6 +136,12 @@ void MainWindow::connectCommands() {
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
     connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
     connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::Ansichtndern1Click);
+    for (QAction* add : {&menu_->newMedium(), &menu_->listAddMedium()}) {
+        connect(add, &QAction::triggered, addDialog_, &AddDialog::openForNewMedia);
+    }
+    connect(addDialog_, &AddDialog::collectionCountChanged, this,
+            [this](int count) { statusBar_->setCountText(totalMoviesText(count)); });
+    connect(addDialog_, &AddDialog::closed, this, &MainWindow::addDialogClosed);
     connect(viewSetup_, &ViewSetupDialog::applied, this,
             [this](const ColumnLayout& layout) { list_->setColumnLayout(layout); });
     connect(viewSetup_, &QDialog::accepted, this, &MainWindow::buildFullList);
@@ -232,6 +240,11 @@ void MainWindow::listDoubleClickAction() {
     if (command.isEnabled()) {
         command.trigger();
     }
+}
+
+void MainWindow::addDialogClosed() {
+    taskColumn_->searchBox().clear();
+    reloadList();
 }
 
 void MainWindow::Rebuild_MainWindow(int nummer) {

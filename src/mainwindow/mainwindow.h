@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class AddDialog;
 class CollectionList;
 class CollectionSearch;
 struct CollectionTables;
@@ -41,6 +42,7 @@ public:
     CollectionList& collectionList() { return *list_; }
     CollectionSearch& search() { return *search_; }
     ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
+    AddDialog& addDialog() { return *addDialog_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
     // The folder searched for covers whose stored path is gone; empty when there is none.
@@ -66,6 +68,8 @@ private:
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void Ansichtndern1Click();
     void listDoubleClickAction();
+    // Closing the add dialog: the whole collection again, with the statement the list had.
+    void addDialogClosed();
     void showListCount();
     void showSortColumn();
     void FormCreate();
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<MainMenu> menu_;
     CollectionSearch* search_ = nullptr;
     ViewSetupDialog* viewSetup_ = nullptr;
+    AddDialog* addDialog_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

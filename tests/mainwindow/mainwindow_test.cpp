@@ -235,8 +235,8 @@ TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers)
 TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
     MainWindow& window = startShown();
     for (const auto& [key, name] :
-         {std::pair{Qt::Key_N, "Neuhinzufgen1"}, std::pair{Qt::Key_B, "Bearbeiten1"},
-          std::pair{Qt::Key_I, "Detailansicht1"}, std::pair{Qt::Key_D, "Drucken1"}}) {
+         {std::pair{Qt::Key_B, "Bearbeiten1"}, std::pair{Qt::Key_I, "Detailansicht1"},
+          std::pair{Qt::Key_D, "Drucken1"}}) {
         auto& command = child<QAction>(window, name);
         QSignalSpy triggered(&command, &QAction::triggered);
         QTest::keyClick(&window.collectionList(), key, Qt::ControlModifier);

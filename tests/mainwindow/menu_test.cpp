@@ -85,11 +85,10 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
     for (const char* name :
          {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
-          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1"}) {
+          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
-                             "Neuhinzufgen1",
                              "Bearbeiten1",
                              "Verleihen1",
                              "Retourniert1",
@@ -109,7 +108,6 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Kontakt1",
                              "Updates1",
                              "InfozumProgramm1",
-                             "Hinzufgen1",
                              "Bearbeiten2",
                              "Entfernen2",
                              "Drucken1",
@@ -118,10 +116,12 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel1"}) {
+    for (const char* name : {"XPHoverLabel4", "XPHoverLabel1"}) {
         EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
     }
-    EXPECT_TRUE(child<QWidget>(window, "XPHoverLabel5").isEnabled());
+    for (const char* name : {"XPHoverLabel3", "XPHoverLabel5"}) {
+        EXPECT_TRUE(child<QWidget>(window, name).isEnabled()) << name;
+    }
 }
 
 TEST_F(MainMenuTest, TaskLinksCarryTheirCaptions) {

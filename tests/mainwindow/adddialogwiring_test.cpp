@@ -1,0 +1,72 @@
+#include "adddialog.h"
+#include "collectionlist.h"
+#include "collectionmodel.h"
+#include "mainwindow.h"
+#include "mainwindowfixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+class AddDialogWiringTest : public MainWindowFixture {
+protected:
+    void expectOpensAddDialog(const char* how, const std::function<void(MainWindow&)>& open) {
+        MainWindow& window = startShown();
+        AddDialog& dialog = window.addDialog();
+        ASSERT_FALSE(dialog.isVisible());
+        open(window);
+        EXPECT_TRUE(dialog.isVisible()) << how;
+        dialog.hide();
+    }
+};
+
+}  // namespace
+
+TEST_F(AddDialogWiringTest, EveryWayToAddOpensTheAddDialog) {
+    expectOpensAddDialog("Strg+N", [](MainWindow& window) {
+        QTest::keyClick(&window.collectionList(), Qt::Key_N, Qt::ControlModifier);
+    });
+    expectOpensAddDialog("link", [](MainWindow& window) {
+        child<QAbstractButton>(window, "XPHoverLabel3").click();
+    });
+    expectOpensAddDialog("menu", [](MainWindow& window) {
+        child<QAction>(window, "Neuhinzufgen1").trigger();
+    });
+    expectOpensAddDialog("context menu", [](MainWindow& window) {
+        child<QAction>(window, "Hinzufgen1").trigger();
+    });
+    expectOpensAddDialog("Enter without selection", [](MainWindow& window) {
+        window.collectionList().clearSelection();
+        window.collectionList().setCurrentIndex({});
+        QTest::keyClick(&window.collectionList(), Qt::Key_Return);
+    });
+}
+
+TEST_F(AddDialogWiringTest, ClosingShowsTheNewMediumInTheFullList) {
+    MainWindow& window = startShown();
+    const int before = window.collectionList().collectionModel().rowCount();
+    auto& search = child<QLineEdit>(window, "Edit1");
+    search.setText(QStringLiteral("nichts passt"));
+
+    AddDialog& dialog = window.addDialog();
+    dialog.openForNewMedia();
+    child<QLineEdit>(dialog, "titel").setText(QStringLiteral("Zulu"));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(child<QLineEdit>(dialog, "titel").text().isEmpty()) << "the save did not happen";
+    dialog.close();
+
+    EXPECT_TRUE(search.text().isEmpty());
+    const CollectionModel& model = window.collectionList().collectionModel();
+    ASSERT_EQ(model.rowCount(), before + 1);
+    QStringList titles;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        titles << model.data(model.index(row, 1), Qt::DisplayRole).toString();
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Zulu")));
+    EXPECT_TRUE(prompts.unexpected().isEmpty()) << prompts.unexpected().join(u'|').toStdString();
+}
