@@ -1,4 +1,5 @@
 #include "adddialog.h"
+#include "windowkeys.h"
 
 #include "collectiontables.h"
 #include "coverfield.h"
@@ -235,36 +236,19 @@ void AddDialog::titleReturnPressed() {
 }
 
 bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
-        return false;
-    }
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const std::optional<RecordKey> recordKey = recordKeyFor(key.key(), key.modifiers());
-    if (!recordKey) {
-        return false;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Keeps the controls' own meaning of the key (Ctrl+E moves to the end of a line) from
-        // taking it, so that it arrives here as a key press.
-        event->accept();
-        return true;
-    }
-    switch (*recordKey) {
-        case RecordKey::Save:
-            XPHoverLabel1Click();
-            break;
-        case RecordKey::ReadDisc:
-            taskColumn_->readDiscLink().click();
-            break;
-        case RecordKey::Lookup:
-            XPHoverLabel9Click();
-            break;
-    }
-    return true;
+    return handleWindowKey(*this, watched, event, recordKeyFor, [this](RecordKey recordKey) {
+        switch (recordKey) {
+            case RecordKey::Save:
+                XPHoverLabel1Click();
+                break;
+            case RecordKey::ReadDisc:
+                taskColumn_->readDiscLink().click();
+                break;
+            case RecordKey::Lookup:
+                XPHoverLabel9Click();
+                break;
+        }
+    });
 }
 
 void AddDialog::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@
 #include "taskbox.h"
 #include "taskcolumn.h"
 #include "viewsetupdialog.h"
+#include "windowkeys.h"
 #include "windowmetrics.h"
 
 #include <QAction>
@@ -321,26 +322,8 @@ void MainWindow::FormResize() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
-        return false;
-    }
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const std::optional<MainShortcut> shortcut = mainShortcutFor(key.key(), key.modifiers());
-    if (!shortcut) {
-        return false;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Keeps shortcuts of the window's controls from taking the key, so that it arrives here
-        // as a key press.
-        event->accept();
-        return true;
-    }
-    FormKeyDown(*shortcut);
-    return true;
+    return handleWindowKey(*this, watched, event, mainShortcutFor,
+                           [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
 }
 
 void MainWindow::FormKeyDown(MainShortcut shortcut) {
