@@ -10,6 +10,7 @@
 #include "collectionsearch.h"
 #include "database.h"
 #include "mainwindow.h"
+#include "peakmemory.h"
 #include "program.h"
 #include "prompts.h"
 #include "ratioreporter.h"
@@ -18,7 +19,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -150,12 +150,6 @@ void BM_NarrowingSearch(benchmark::State& state) {
 BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FullListBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowingSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-long peakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 }  // namespace
 

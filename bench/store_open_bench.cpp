@@ -5,13 +5,13 @@
 //   store_open_bench table|plain      one pass of either, for whole-process time and memory
 #include "benchcollection.h"
 #include "database.h"
+#include "peakmemory.h"
 #include "ratioreporter.h"
 #include "table.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
@@ -80,12 +80,6 @@ void BM_TableOpenAndRead(benchmark::State& state) {
 
 BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableOpenAndRead)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-long peakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 }  // namespace
 

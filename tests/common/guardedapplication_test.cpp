@@ -1,10 +1,10 @@
-#include "errorhandler.h"
 #include "guardedapplication.h"
+#include "errorhandler.h"
 #include "scriptedprompts.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
-#include <gtest/gtest.h>
 
 namespace {
 

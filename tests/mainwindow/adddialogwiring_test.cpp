@@ -34,12 +34,10 @@ TEST_F(AddDialogWiringTest, EveryWayToAddOpensTheAddDialog) {
     expectOpensAddDialog("link", [](MainWindow& window) {
         child<QAbstractButton>(window, "XPHoverLabel3").click();
     });
-    expectOpensAddDialog("menu", [](MainWindow& window) {
-        child<QAction>(window, "Neuhinzufgen1").trigger();
-    });
-    expectOpensAddDialog("context menu", [](MainWindow& window) {
-        child<QAction>(window, "Hinzufgen1").trigger();
-    });
+    expectOpensAddDialog(
+        "menu", [](MainWindow& window) { child<QAction>(window, "Neuhinzufgen1").trigger(); });
+    expectOpensAddDialog(
+        "context menu", [](MainWindow& window) { child<QAction>(window, "Hinzufgen1").trigger(); });
     expectOpensAddDialog("Enter without selection", [](MainWindow& window) {
         window.collectionList().clearSelection();
         window.collectionList().setCurrentIndex({});

@@ -83,9 +83,9 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
-    for (const char* name :
-         {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
-          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1"}) {
+    for (const char* name : {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1",
+                             "ErweiterteDarstellerInfos1", "Datenbankaktualisieren1", "Entfernen1",
+                             "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
