@@ -47,8 +47,10 @@ std::optional<QString> ScriptedPrompts::saveFile(const FileRequest& request) {
     return nextFile(request);
 }
 
-std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const QString&) {
+std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title,
+                                                     const QString& startFolder) {
     folderTitles_ << title;
+    folderStarts_ << startFolder;
     if (folders_.empty()) {
         unexpected_ << title;
         return std::nullopt;

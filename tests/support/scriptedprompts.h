@@ -30,6 +30,8 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
     const QStringList& folderTitles() const { return folderTitles_; }
+    // The folder each folder dialog opened at ("" for none).
+    const QStringList& folderStarts() const { return folderStarts_; }
     const QStringList& unexpected() const { return unexpected_; }
     // The text of the last message box, or "" when none was shown.
     QString lastText() const { return messages_.empty() ? QString() : messages_.back().text; }
@@ -51,5 +53,6 @@ private:
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     QStringList folderTitles_;
+    QStringList folderStarts_;
     QStringList unexpected_;
 };
