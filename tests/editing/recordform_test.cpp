@@ -1,4 +1,5 @@
 #include "recordform.h"
+#include "filledrecord.h"
 
 #include "coverfield.h"
 #include "fielddomains.h"
@@ -83,33 +84,12 @@ protected:
     EditRecordFormTest() : RecordFormTest(RecordDialog::Edit) {}
 };
 
-RecordValues filledRecord() {
-    RecordValues values = emptyRecord();
-    values.visibleNumber = u"15"_s;
-    values.titel = u"Der \"Pate\""_s;
+// The form shows prices with "." and keeps a chosen cover.
+RecordValues filledFormRecord() {
+    RecordValues values = filledRecord();
     values.genre = u"Gangsterfilm"_s;
-    values.darsteller = u"Marlon Brando, Al Pacino"_s;
-    values.regie = u"Francis Ford Coppola"_s;
-    values.laufzeit = u"170"_s;
-    values.originaltitel = u"The Godfather"_s;
-    values.ean = u"4006381333931"_s;
-    values.datum = u"1972"_s;
-    values.beschreibung = u"Erste Zeile\nZweite Zeile"_s;
-    values.dvdtyp = u"DVD-10"_s;
-    values.mastering = u"Eigene Aufnahme"_s;
-    values.region = u"1"_s;
-    values.bildtyp = 1;
-    values.bildformat = 0;
-    values.dvdextras = u"Making-of\nTrailer"_s;
-    values.medienanzahl = 3;
-    values.produzent = u"Albert S. Ruddy"_s;
-    values.drehbuch = u"Mario Puzo"_s;
-    values.musik = u"Nino Rota"_s;
-    values.effekte = u"A. D. Flowers"_s;
-    values.kostueme = u"Anna Hill Johnstone"_s;
     values.fsk = u"JK/SPIO"_s;
     values.preis = u"12.50"_s;
-    values.kommentar = u"<b>Klassiker</b>"_s;
     values.wertung = 9;
     values.coverPath = u"/bilder/pate.jpg"_s;
     values.audioTracks = {{u"Deutsch"_s, u"Dolby AC-3"_s}, {u"Englisch"_s, u"unused"_s}};
@@ -180,7 +160,7 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
 }
 
 TEST_F(RecordFormTest, TabReachesEveryControl) {
-    form->setValues(filledRecord());
+    form->setValues(filledFormRecord());
     const QStringList controls = {u"Edit6"_s,         u"titel"_s,         u"genre"_s,
                                   u"darsteller"_s,    u"regie"_s,         u"laufzeit"_s,
                                   u"originaltitel"_s, u"ean"_s,           u"datum"_s,
@@ -246,9 +226,9 @@ TEST_F(RecordFormTest, StartsWithTheEmptyRecord) {
 }
 
 TEST_F(RecordFormTest, ShowsValuesAndGivesThemBackUnchanged) {
-    form->setValues(filledRecord());
+    form->setValues(filledFormRecord());
 
-    EXPECT_EQ(form->values(), filledRecord());
+    EXPECT_EQ(form->values(), filledFormRecord());
     EXPECT_EQ(control<QSpinBox>(u"medienanzahl"_s).text(), u"03"_s);
     EXPECT_EQ(control<QTreeWidget>(u"sprachen"_s).topLevelItem(1)->toolTip(0),
               u"Englisch(unused)"_s);
@@ -524,7 +504,7 @@ TEST_F(RecordFormTest, TheMediaCountStepsWithinOneAndNinetyNine) {
     EXPECT_FALSE(edited.isEmpty());
 
     edited.clear();
-    form->setValues(filledRecord());
+    form->setValues(filledFormRecord());
     EXPECT_TRUE(edited.isEmpty());
 }
 
@@ -560,7 +540,7 @@ TEST_F(EditRecordFormTest, HasItsOwnTabTextAndWrapsTheExtras) {
 }
 
 TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
-    RecordValues loaded = filledRecord();
+    RecordValues loaded = filledFormRecord();
     loaded.ean = u"400638133393"_s;  // a stored code: twelve digits
     form->setValues(loaded);
     QSignalSpy edited(form, &RecordForm::edited);
