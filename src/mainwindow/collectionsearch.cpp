@@ -17,20 +17,22 @@ constexpr int kSearchDelayMilliseconds = 400;
 }  // namespace
 
 CollectionSearch::CollectionSearch(TaskColumn& taskColumn, CollectionList& list, QObject* parent)
-    : QObject(parent), taskColumn_(taskColumn), list_(list) {
+    : QObject(parent), taskColumn_(taskColumn), searchBox_(taskColumn.searchBox()), list_(list) {
     keyTimer_.setObjectName(QStringLiteral("key_timer"));
     keyTimer_.setSingleShot(true);
     keyTimer_.setInterval(kSearchDelayMilliseconds);
     connect(&keyTimer_, &QTimer::timeout, this, &CollectionSearch::key_timerTimer);
-    taskColumn_.searchBox().installEventFilter(this);
+    searchBox_.installEventFilter(this);
     connect(&taskColumn_.columnChooser(), &QComboBox::activated, this,
             &CollectionSearch::ComboBox1Change);
     connect(&taskColumn_.clearButton(), &QToolButton::clicked, this,
             &CollectionSearch::XPSpeedButton1Click);
 }
 
+// Also sees the search box's last events while the task column is being destroyed, so it
+// touches nothing but the event until it knows it is a key release of the search box.
 bool CollectionSearch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &taskColumn_.searchBox() && event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyRelease && watched == &searchBox_) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // A held key repeats its press, not its release.
         if (!key.isAutoRepeat()) {
@@ -51,7 +53,7 @@ void CollectionSearch::Edit1KeyDown(int key) {
 void CollectionSearch::key_timerTimer() {
     keyTimer_.stop();
     Q_EMIT searchStarting();
-    const QString text = taskColumn_.searchBox().text();
+    const QString text = searchBox_.text();
     CollectionModel& model = list_.collectionModel();
     if (text.isEmpty() || model.rowCount() == 0) {
         return;
@@ -65,13 +67,13 @@ void CollectionSearch::key_timerTimer() {
 }
 
 void CollectionSearch::ComboBox1Change() {
-    taskColumn_.searchBox().clear();
+    searchBox_.clear();
     Q_EMIT reloadRequested();
 }
 
 void CollectionSearch::XPSpeedButton1Click() {
-    if (!taskColumn_.searchBox().text().isEmpty()) {
-        taskColumn_.searchBox().clear();
+    if (!searchBox_.text().isEmpty()) {
+        searchBox_.clear();
         Q_EMIT reloadRequested();
     }
 }

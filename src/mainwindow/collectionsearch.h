@@ -4,6 +4,7 @@
 #include <QTimer>
 
 class CollectionList;
+class QLineEdit;
 class TaskColumn;
 
 // The search of the task column. 400 ms after the last key in the search box (`key_timer`)
@@ -39,6 +40,7 @@ private:
     void XPSpeedButton1Click();
 
     TaskColumn& taskColumn_;
+    QLineEdit& searchBox_;
     CollectionList& list_;
     QTimer keyTimer_;
 };
