@@ -1,4 +1,5 @@
 #include "adddialog.h"
+#include "busycursor.h"
 #include "windowkeys.h"
 
 #include "collectiontables.h"
@@ -30,15 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-// The hourglass while the collection is written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 constexpr qsizetype kShortestSearchTerm = 3;
 
@@ -175,7 +167,7 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
         // Made before anything is written: a picture that cannot be read stores nothing.
         ThumbnailResult made;
         {
-            const WaitCursor wait;
+            const BusyCursor busy;
             made = makeThumbnail(coverPath);
         }
         if (!made.ok()) {
@@ -188,7 +180,7 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
     }
     int count = 0;
     {
-        const WaitCursor wait;
+        const BusyCursor busy;
         count = appendMedium(database_, tables_, numbers_,
                              {internalKey_, record, coverPath, thumbnail, QDate::currentDate()});
     }

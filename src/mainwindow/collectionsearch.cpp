@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kSearchDelayMilliseconds = 400;
+// Filtering fewer rows than this is too quick to show the wait cursor for.
+constexpr int kBusyRows = 2000;
 
 }  // namespace
 

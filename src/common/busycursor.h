@@ -22,6 +22,3 @@ public:
 private:
     bool busy_;
 };
-
-// Filtering fewer rows than this is too quick to show the wait cursor for.
-inline constexpr int kBusyRows = 2000;
