@@ -6,15 +6,11 @@
 #include "thumbnail.h"
 #include "visiblenumbers.h"
 
-#include <QScopeGuard>
-
 using namespace Qt::StringLiterals;
 
 bool titleExists(Table& haupt, const QString& titel) {
     const StatementHandover handover(haupt, {u"select *from haupt where titel = ?"_s});
     haupt.setParameters({titel});
-    // The saved statement that the handover puts back takes no values.
-    const auto unbind = qScopeGuard([&haupt] { haupt.setParameters({}); });
     haupt.open();
     return !haupt.eof();
 }

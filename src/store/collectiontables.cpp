@@ -21,14 +21,19 @@ void CollectionTables::closeAll() {
 }
 
 StatementHandover::StatementHandover(Table& table, QStringList statement)
-    : table_(table), saved_(table.sql()), wasOpen_(table.isOpen()) {
+    : table_(table),
+      saved_(table.sql()),
+      savedParameters_(table.parameters()),
+      wasOpen_(table.isOpen()) {
     table_.close();
     table_.setSql(std::move(statement));
+    table_.setParameters({});
 }
 
 StatementHandover::~StatementHandover() {
     table_.close();
     table_.setSql(saved_);
+    table_.setParameters(savedParameters_);
     if (wasOpen_) {
         try {
             table_.open();

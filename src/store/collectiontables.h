@@ -21,8 +21,9 @@ struct CollectionTables {
     Table dao;
 };
 
-// Saves a table object's statement and open state, closes it and puts another statement in
-// place; the destructor restores the saved statement and reopens the object if it was open.
+// Saves a table object's statement with its parameters and its open state, closes it and puts
+// another statement (without parameters) in place; the destructor restores the saved statement
+// and parameters and reopens the object if it was open.
 class StatementHandover {
 public:
     StatementHandover(Table& table, QStringList statement);
@@ -33,5 +34,6 @@ public:
 private:
     Table& table_;
     QStringList saved_;
+    QVariantList savedParameters_;
     bool wasOpen_;
 };

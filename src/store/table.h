@@ -71,6 +71,7 @@ public:
     QString sqlText() const { return statement_.join(QLatin1Char('\n')); }
     // Values for the statement's "?" placeholders, so that user text is never statement text.
     void setParameters(QVariantList parameters) { parameters_ = std::move(parameters); }
+    const QVariantList& parameters() const { return parameters_; }
 
     void open();
     void close();

@@ -126,3 +126,19 @@ TEST_F(RecordsTest, DeletingAMediumRemovesItsTracksAndNumber) {
 TEST(Records, StatusText) {
     EXPECT_EQ(totalMoviesText(12), QStringLiteral("Datenbank: 12 Filme vorhanden"));
 }
+
+TEST_F(RecordsTest, HandoverPutsBackTheStatementWithItsParameters) {
+    addMedium(1, 10, 0);
+    addMedium(2, 11, 0);
+    Table haupt(db_, {QStringLiteral("select *from haupt where nummer = ?")});
+    haupt.setParameters({2});
+    haupt.open();
+    {
+        const StatementHandover handover(haupt, {QStringLiteral("select *from haupt")});
+        haupt.open();  // the borrowed statement takes no parameters
+        EXPECT_EQ(haupt.recordCount(), 2);
+    }
+    ASSERT_TRUE(haupt.isOpen());
+    ASSERT_EQ(haupt.recordCount(), 1);
+    EXPECT_EQ(haupt.field(QStringLiteral("visiblenr")).asInteger(), 11);
+}
