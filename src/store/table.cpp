@@ -120,6 +120,12 @@ void Table::requireRecord() const {
     }
 }
 
+void Table::requireUpdatable() const {
+    if (!updatable_) {
+        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
+    }
+}
+
 void Table::requireEditing() const {
     if (mode_ == Mode::Browse) {
         throw DbError(QStringLiteral("Die Datensatzgruppe ist nicht im Bearbeitungsmodus."));
@@ -172,18 +178,14 @@ void Table::resetRecordState() {
 
 void Table::edit() {
     requireRecord();
-    if (!updatable_) {
-        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
-    }
+    requireUpdatable();
     mode_ = Mode::Edit;
     pending_.assign(columns_.size(), std::nullopt);
 }
 
 void Table::append() {
     requireOpen();
-    if (!updatable_) {
-        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
-    }
+    requireUpdatable();
     mode_ = Mode::Append;
     pending_.assign(columns_.size(), std::nullopt);
 }
@@ -233,9 +235,7 @@ void Table::post() {
 
 void Table::deleteRecord() {
     requireRecord();
-    if (!updatable_) {
-        throw DbError(QStringLiteral("Die Datensatzgruppe kann nicht aktualisiert werden."));
-    }
+    requireUpdatable();
     cancel();
     SqliteStatement remove(
         database_.connection(),

@@ -107,6 +107,7 @@ private:
     int indexOf(const QString& name) const;
     void requireOpen() const;
     void requireRecord() const;
+    void requireUpdatable() const;
     void requireEditing() const;
     void loadCurrentRow() const;
     void readBatchFromCurrent() const;
