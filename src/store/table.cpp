@@ -223,7 +223,7 @@ void Table::post() {
         SqliteStatement update(connection,
                                QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                                    .arg(quoteIdentifier(baseTable_), names.join(u" = ?, ")));
-        values << QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)]));
+        values << QVariant(static_cast<qlonglong>(currentRowId()));
         update.bindAll(values);
         update.run();
     }
@@ -240,7 +240,7 @@ void Table::deleteRecord() {
     SqliteStatement remove(
         database_.connection(),
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
-    const qint64 rowid = keyset_[static_cast<size_t>(position_)];
+    const qint64 rowid = currentRowId();
     remove.bind(1, QVariant(static_cast<qlonglong>(rowid)));
     remove.run();
     keyset_.erase(keyset_.begin() + position_);
@@ -290,7 +290,7 @@ void Table::loadCurrentRow() const {
         row_ = snapshot_->rows[static_cast<size_t>(position_)];
         return;
     }
-    const qint64 rowid = keyset_[static_cast<size_t>(position_)];
+    const qint64 rowid = currentRowId();
     // Rows read ahead are stale once anything was written through this connection.
     if (readAheadChanges_ != sqlite3_total_changes64(database_.connection())) {
         readAhead_.clear();
@@ -354,8 +354,7 @@ QVariant Table::currentValue(int index) const {
                 database_.connection(),
                 QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                     .arg(quoteIdentifier(columns_[column].name), quoteIdentifier(baseTable_)));
-            query.bind(1,
-                       QVariant(static_cast<qlonglong>(keyset_[static_cast<size_t>(position_)])));
+            query.bind(1, QVariant(static_cast<qlonglong>(currentRowId())));
             blobs_[column] = query.step() && !query.value(0).isNull() ? query.value(0).toByteArray()
                                                                       : QByteArray();
         }
@@ -371,6 +370,10 @@ void Table::setPending(int index, const QVariant& value) {
     requireOpen();
     requireEditing();
     pending_[static_cast<size_t>(index)] = value;
+}
+
+qint64 Table::currentRowId() const {
+    return keyset_[static_cast<size_t>(position_)];
 }
 
 qint64 Table::lastInsertRowId() const {

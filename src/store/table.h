@@ -115,6 +115,7 @@ private:
     void setPending(int index, const QVariant& value);
     void resetRecordState();
     void postPendingEdit();
+    qint64 currentRowId() const;
     qint64 lastInsertRowId() const;
 
     Database& database_;
