@@ -65,12 +65,9 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     layout->addWidget(body);
     setFixedSize(sizeHint());
 
-    connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this,
-            &AddDialog::XPHoverLabel1Click);
-    connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this,
-            &AddDialog::XPHoverLabel2Click);
-    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this,
-            &AddDialog::XPHoverLabel9Click);
+    connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
+    connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
+    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpTitle);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
     connect(form_, &RecordForm::titleReturnPressed, this, &AddDialog::titleReturnPressed);
     qApp->installEventFilter(this);
@@ -136,7 +133,7 @@ void AddDialog::proposeNextNumber() {
     form_->setVisibleNumber(numbers_.getnextfreenumber());
 }
 
-void AddDialog::XPHoverLabel1Click() {
+void AddDialog::saveEntry() {
     if (form_->controls().titel->text().isEmpty() || !form_->leaveFocusedField()) {
         return;
     }
@@ -195,7 +192,7 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
     activateWindow();
 }
 
-void AddDialog::XPHoverLabel2Click() {
+void AddDialog::discardEntry() {
     form_->clear();
     errors_.guard([this] { proposeNextNumber(); });
     if (isActiveWindow()) {
@@ -203,7 +200,7 @@ void AddDialog::XPHoverLabel2Click() {
     }
 }
 
-void AddDialog::XPHoverLabel9Click() {
+void AddDialog::lookUpTitle() {
     const QString titel = form_->controls().titel->text();
     if (titel.isEmpty()) {
         prompts_.message(MessageKind::Information,
@@ -224,20 +221,20 @@ void AddDialog::XPHoverLabel9Click() {
 
 void AddDialog::titleReturnPressed() {
     form_->controls().kostueme->clear();
-    XPHoverLabel9Click();
+    lookUpTitle();
 }
 
 bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
     return handleWindowKey(*this, watched, event, recordKeyFor, [this](RecordKey recordKey) {
         switch (recordKey) {
             case RecordKey::Save:
-                XPHoverLabel1Click();
+                saveEntry();
                 break;
             case RecordKey::ReadDisc:
                 taskColumn_->readDiscLink().click();
                 break;
             case RecordKey::Lookup:
-                XPHoverLabel9Click();
+                lookUpTitle();
                 break;
         }
     });

@@ -53,9 +53,9 @@ protected:
 private:
     void FormShow();
     void placeFromPrg();
-    void XPHoverLabel1Click();
-    void XPHoverLabel2Click();
-    void XPHoverLabel9Click();
+    void saveEntry();
+    void discardEntry();
+    void lookUpTitle();
     void titleReturnPressed();
     void saveMedium(const CheckedRecord& record);
     void proposeNextNumber();

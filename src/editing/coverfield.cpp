@@ -214,8 +214,8 @@ CoverField::CoverField(Prompts& prompts, CoverDialog dialog, QWidget* parent)
     layout->addStretch();
     setFocusProxy(cover_);
 
-    connect(cover_, &CoverLabel::activated, this, &CoverField::coverClick);
-    connect(coverentfernen_, &QToolButton::clicked, this, &CoverField::coverentfernenClick);
+    connect(cover_, &CoverLabel::activated, this, &CoverField::chooseCover);
+    connect(coverentfernen_, &QToolButton::clicked, this, &CoverField::removeCover);
     showPrompt(clickToAddPrompt());
 }
 
@@ -243,7 +243,7 @@ void CoverField::showPrompt(const QString& prompt) {
     coverentfernen_->hide();
 }
 
-void CoverField::coverClick() {
+void CoverField::chooseCover() {
     const std::optional<QString> chosen =
         prompts_.openFile({QStringLiteral("Cover suchen"), coverFilter(dialog_), {}, {}});
     if (!chosen || !isCoverPicture(*chosen)) {
@@ -253,7 +253,7 @@ void CoverField::coverClick() {
     Q_EMIT coverChosen(*chosen);
 }
 
-void CoverField::coverentfernenClick() {
+void CoverField::removeCover() {
     if (cover_->text() == clickToAddPrompt()) {
         return;
     }

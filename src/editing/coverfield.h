@@ -62,8 +62,8 @@ Q_SIGNALS:
     void coverRemoved();
 
 private:
-    void coverClick();
-    void coverentfernenClick();
+    void chooseCover();
+    void removeCover();
 
     Prompts& prompts_;
     CoverDialog dialog_;

@@ -76,8 +76,8 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(c_.titel, &QLineEdit::returnPressed, this, &RecordForm::titleReturnPressed);
-    connect(c_.Label23, &QAbstractButton::clicked, this, &RecordForm::Label23Click);
-    connect(c_.Label24, &QAbstractButton::clicked, this, &RecordForm::Label24Click);
+    connect(c_.Label23, &QAbstractButton::clicked, this, &RecordForm::showDvdPage);
+    connect(c_.Label24, &QAbstractButton::clicked, this, &RecordForm::showSecondPage);
     for (TrackEditor* tracks : {c_.audio, c_.subtitles}) {
         connect(tracks, &TrackEditor::changed, this, &RecordForm::edited);
     }
@@ -209,11 +209,11 @@ void RecordForm::focusTitle() {
     c_.titel->setFocus(Qt::OtherFocusReason);
 }
 
-void RecordForm::Label23Click() {
+void RecordForm::showDvdPage() {
     showPage(Page::Dvd);
 }
 
-void RecordForm::Label24Click() {
+void RecordForm::showSecondPage() {
     showPage(Page::Second);
 }
 

@@ -58,8 +58,8 @@ private:
     bool leave(QWidget* control, const QString& valueOnEntry);
     bool applyLeavingRule(QWidget* control);
     void refuse(QWidget* control, const QString& message);
-    void Label23Click();
-    void Label24Click();
+    void showDvdPage();
+    void showSecondPage();
 
     Prompts& prompts_;
     RecordDialog dialog_;

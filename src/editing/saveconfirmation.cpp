@@ -19,7 +19,7 @@ SaveConfirmation::SaveConfirmation(QWidget* parent)
     setModal(true);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kShownMilliseconds);
-    connect(timer_, &QTimer::timeout, this, &SaveConfirmation::Timer1Timer);
+    connect(timer_, &QTimer::timeout, this, &SaveConfirmation::closeAfterShowing);
 }
 
 void SaveConfirmation::showInCorner(const QRect& area) {
@@ -29,7 +29,7 @@ void SaveConfirmation::showInCorner(const QRect& area) {
     exec();
 }
 
-void SaveConfirmation::Timer1Timer() {
+void SaveConfirmation::closeAfterShowing() {
     timer_->stop();
     accept();
 }

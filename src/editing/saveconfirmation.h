@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Timer1Timer();
+    void closeAfterShowing();
 
     QTimer* timer_;
 };

@@ -64,7 +64,7 @@ CollectionList::CollectionList(const LentList& lentList, QWidget* parent)
     keyReset_.setObjectName(QStringLiteral("keyreset"));
     keyReset_.setSingleShot(true);
     keyReset_.setInterval(kKeyResetMilliseconds);
-    connect(&keyReset_, &QTimer::timeout, this, &CollectionList::keyresetTimer);
+    connect(&keyReset_, &QTimer::timeout, this, &CollectionList::resetTypeAhead);
 }
 
 void CollectionList::setColumnLayout(const ColumnLayout& layout) {
@@ -137,14 +137,14 @@ void CollectionList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (advlistview1KeyPress(*event)) {
+    if (handleListKey(*event)) {
         event->accept();
         return;
     }
     QTreeView::keyPressEvent(event);
 }
 
-bool CollectionList::advlistview1KeyPress(const QKeyEvent& event) {
+bool CollectionList::handleListKey(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const QString text = event.text();
     if (!enter && text.size() != 1) {
@@ -194,7 +194,7 @@ void CollectionList::typeAheadCharacter(QChar character) {
     keyReset_.start();
 }
 
-void CollectionList::keyresetTimer() {
+void CollectionList::resetTypeAhead() {
     keyReset_.stop();
     typeAhead_.clear();
 }

@@ -46,7 +46,7 @@ public:
     const TypeAhead& typeAhead() const { return typeAhead_; }
     // `keyreset`: ends a type-ahead word 600 ms after its last character.
     QTimer& keyResetTimer() { return keyReset_; }
-    void keyresetTimer();
+    void resetTypeAhead();
 
 Q_SIGNALS:
     // The selection handler's call: the first selected row, or -1 when none is selected.
@@ -70,8 +70,8 @@ protected:
                           const QItemSelection& deselected) override;
 
 private:
-    // advlistview1KeyPress; true when the key was used.
-    bool advlistview1KeyPress(const QKeyEvent& event);
+    // The list's own key rules; true when the key was used.
+    bool handleListKey(const QKeyEvent& event);
     void typeAheadCharacter(QChar character);
 
     CollectionModel model_;

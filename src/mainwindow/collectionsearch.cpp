@@ -23,12 +23,12 @@ CollectionSearch::CollectionSearch(TaskColumn& taskColumn, CollectionList& list,
     keyTimer_.setObjectName(QStringLiteral("key_timer"));
     keyTimer_.setSingleShot(true);
     keyTimer_.setInterval(kSearchDelayMilliseconds);
-    connect(&keyTimer_, &QTimer::timeout, this, &CollectionSearch::key_timerTimer);
+    connect(&keyTimer_, &QTimer::timeout, this, &CollectionSearch::runSearch);
     searchBox_.installEventFilter(this);
     connect(&taskColumn_.columnChooser(), &QComboBox::activated, this,
-            &CollectionSearch::ComboBox1Change);
+            &CollectionSearch::searchColumnChosen);
     connect(&taskColumn_.clearButton(), &QToolButton::clicked, this,
-            &CollectionSearch::XPSpeedButton1Click);
+            &CollectionSearch::clearSearch);
 }
 
 // Also sees the search box's last events while the task column is being destroyed, so it
@@ -38,13 +38,13 @@ bool CollectionSearch::eventFilter(QObject* watched, QEvent* event) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // A held key repeats its press, not its release.
         if (!key.isAutoRepeat()) {
-            Edit1KeyDown(key.key());
+            searchKeyReleased(key.key());
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void CollectionSearch::Edit1KeyDown(int key) {
+void CollectionSearch::searchKeyReleased(int key) {
     Q_EMIT typing();
     keyTimer_.start();
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
@@ -52,7 +52,7 @@ void CollectionSearch::Edit1KeyDown(int key) {
     }
 }
 
-void CollectionSearch::key_timerTimer() {
+void CollectionSearch::runSearch() {
     keyTimer_.stop();
     Q_EMIT searchStarting();
     const QString text = searchBox_.text();
@@ -68,12 +68,12 @@ void CollectionSearch::key_timerTimer() {
     Q_EMIT narrowed(model.rowCount());
 }
 
-void CollectionSearch::ComboBox1Change() {
+void CollectionSearch::searchColumnChosen() {
     searchBox_.clear();
     Q_EMIT reloadRequested();
 }
 
-void CollectionSearch::XPSpeedButton1Click() {
+void CollectionSearch::clearSearch() {
     if (!searchBox_.text().isEmpty()) {
         searchBox_.clear();
         Q_EMIT reloadRequested();

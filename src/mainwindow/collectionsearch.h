@@ -18,7 +18,7 @@ public:
     CollectionSearch(TaskColumn& taskColumn, CollectionList& list, QObject* parent = nullptr);
 
     QTimer& keyTimer() { return keyTimer_; }
-    void key_timerTimer();
+    void runSearch();
 
 Q_SIGNALS:
     // A key was released in the search box.
@@ -35,9 +35,9 @@ protected:
 
 private:
     // Bound to the search box's key release.
-    void Edit1KeyDown(int key);
-    void ComboBox1Change();
-    void XPSpeedButton1Click();
+    void searchKeyReleased(int key);
+    void searchColumnChosen();
+    void clearSearch();
 
     TaskColumn& taskColumn_;
     QLineEdit& searchBox_;

@@ -134,9 +134,9 @@ void MainWindow::connectCommands() {
     });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
-    connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
-    connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);
-    connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::Ansichtndern1Click);
+    connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
+    connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
+    connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::openViewSetup);
     for (QAction* add : {&menu_->newMedium(), &menu_->listAddMedium()}) {
         connect(add, &QAction::triggered, addDialog_, &AddDialog::openForNewMedia);
     }
@@ -155,7 +155,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::connectList() {
-    connect(list_, &CollectionList::columnClicked, this, &MainWindow::AdvListView1ColumnClick);
+    connect(list_, &CollectionList::columnClicked, this, &MainWindow::sortByColumn);
     connect(list_, &CollectionList::doubleClickAction, this, &MainWindow::listDoubleClickAction);
     connect(list_, &CollectionList::focusLeft, detailsColumn_, &DetailsColumn::hideLentMarker);
     connect(search_, &CollectionSearch::typing, detailsColumn_, &DetailsColumn::collapseLending);
@@ -228,7 +228,7 @@ void MainWindow::showSortColumn() {
                                                             : Qt::AscendingOrder);
 }
 
-void MainWindow::AdvListView1ColumnClick(int column) {
+void MainWindow::sortByColumn(int column) {
     const QString caption = list_->collectionModel().layout().captions().value(column - 1);
     tables_.haupt.close();
     tables_.haupt.setSql(statementAfterColumnClick(tables_.haupt.sql(), caption));
@@ -263,7 +263,7 @@ void MainWindow::Rebuild_MainWindow(int nummer) {
     list_->runSelectionHandler(row);
 }
 
-void MainWindow::XPHoverLabel5Click() {
+void MainWindow::removeSelectedMedia() {
     const std::vector<int> rows = list_->selectedRowNumbers();
     if (rows.empty()) {
         return;
@@ -289,7 +289,7 @@ void MainWindow::XPHoverLabel5Click() {
     showListCount();
 }
 
-void MainWindow::Ansichtndern1Click() {
+void MainWindow::openViewSetup() {
     viewSetup_->fill(list_->columnLayout());
     viewSetup_->move(pos() + QPoint(200, 40));
     viewSetup_->open();

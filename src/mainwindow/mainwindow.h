@@ -62,11 +62,11 @@ private:
     void fillList(VisibleNumbers* numbers);
     // Brings the whole collection back after the search narrowed the list.
     void reloadList();
-    void AdvListView1ColumnClick(int column);
+    void sortByColumn(int column);
     // "Entfernen": deletes the selected media after asking.
-    void XPHoverLabel5Click();
+    void removeSelectedMedia();
     // "Ansicht einrichten": opens the view setup over the list's current columns.
-    void Ansichtndern1Click();
+    void openViewSetup();
     void listDoubleClickAction();
     // Closing the add dialog: the whole collection again, with the statement the list had.
     void addDialogClosed();

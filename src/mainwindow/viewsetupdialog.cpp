@@ -49,8 +49,8 @@ QWidget* ViewSetupDialog::createTaskBox() {
     HoverLink* close =
         createLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"), box);
     box->addLink(close);
-    connect(save, &QAbstractButton::clicked, this, &ViewSetupDialog::XPHoverLabel1Click);
-    connect(close, &QAbstractButton::clicked, this, &ViewSetupDialog::XPHoverLabel3Click);
+    connect(save, &QAbstractButton::clicked, this, &ViewSetupDialog::saveAndClose);
+    connect(close, &QAbstractButton::clicked, this, &ViewSetupDialog::closeAskingFirst);
     return box;
 }
 
@@ -175,16 +175,16 @@ std::vector<ListColumn> ViewSetupDialog::shownEntries() const {
     return entries;
 }
 
-void ViewSetupDialog::Button3Click() {
+void ViewSetupDialog::applyShownColumns() {
     Q_EMIT applied(appliedLayout(shownEntries()));
 }
 
-void ViewSetupDialog::XPHoverLabel1Click() {
-    Button3Click();
+void ViewSetupDialog::saveAndClose() {
+    applyShownColumns();
     accept();
 }
 
-void ViewSetupDialog::XPHoverLabel3Click() {
+void ViewSetupDialog::closeAskingFirst() {
     if (isLayoutUnchanged(snapshot_, shownEntries())) {
         reject();
         return;
@@ -195,7 +195,7 @@ void ViewSetupDialog::XPHoverLabel3Click() {
                                             "werden ?"),
                              Buttons::YesNoAbort)) {
         case Answer::Yes:
-            XPHoverLabel1Click();
+            saveAndClose();
             break;
         case Answer::No:
             reject();

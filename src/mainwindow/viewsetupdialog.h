@@ -26,9 +26,9 @@ public:
     CaptionListWidget& shownList() { return *shown_; }
 
     // "Speichern": the list takes the shown columns, and the window closes.
-    void XPHoverLabel1Click();
+    void saveAndClose();
     // "Schließen": asks first when the shown columns changed.
-    void XPHoverLabel3Click();
+    void closeAskingFirst();
 
 Q_SIGNALS:
     // The collection list is to show these columns and be filled again.
@@ -41,7 +41,7 @@ private:
     void updateMoveButtons();
     std::vector<ListColumn> shownEntries() const;
     // Apply: the list gets the columns of "Vorhanden".
-    void Button3Click();
+    void applyShownColumns();
 
     Prompts& prompts_;
     CaptionListWidget* available_ = nullptr;

@@ -217,7 +217,7 @@ TEST_F(CollectionListTest, TypeAheadJumpsToTheFirstTitleAndRunsTheHandlerOnRelea
     QTest::keyClicks(&list(), QStringLiteral("t"));
     EXPECT_EQ(list().selectedRowNumbers(), std::vector<int>{2});
     // After the pause a new word starts.
-    list().keyresetTimer();
+    list().resetTypeAhead();
     EXPECT_TRUE(list().typeAhead().buffer().isEmpty());
     QTest::keyClicks(&list(), QStringLiteral("a"));
     EXPECT_EQ(list().selectedRowNumbers(), std::vector<int>{0});

@@ -157,7 +157,7 @@ TEST_F(ViewSetupDialogTest, SaveAppliesNewColumnsWithTheDefaultWidth) {
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     drag(available(), QStringLiteral("FSK"), shown(), 1);
     drag(shown(), QStringLiteral("Musik"), available(), 0);
-    dialog.XPHoverLabel1Click();
+    dialog.saveAndClose();
     ASSERT_EQ(applied.count(), 1);
     const auto layout = applied.first().at(0).value<ColumnLayout>();
     EXPECT_EQ(layout.keyCaption, QStringLiteral("keines"));
@@ -175,7 +175,7 @@ TEST_F(ViewSetupDialogTest, UnchangedCloseAsksNothing) {
     // Away and back to the same place is no change.
     drag(shown(), QStringLiteral("Genre"), available(), 0);
     drag(available(), QStringLiteral("Genre"), shown(), 4);
-    dialog.XPHoverLabel3Click();
+    dialog.closeAskingFirst();
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(rejected.count(), 1);
     EXPECT_EQ(applied.count(), 0);
@@ -188,7 +188,7 @@ TEST_F(ViewSetupDialogTest, ChangedCloseAsksWithThreeAnswers) {
     drag(shown(), QStringLiteral("Genre"), available(), 0);
 
     prompts.answer(Answer::Abort);
-    dialog.XPHoverLabel3Click();
+    dialog.closeAskingFirst();
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(prompts.messages()[0].buttons, Buttons::YesNoAbort);
@@ -199,14 +199,14 @@ TEST_F(ViewSetupDialogTest, ChangedCloseAsksWithThreeAnswers) {
     EXPECT_EQ(applied.count() + accepted.count() + rejected.count(), 0);
 
     prompts.answer(Answer::No);
-    dialog.XPHoverLabel3Click();
+    dialog.closeAskingFirst();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(rejected.count(), 1);
     EXPECT_EQ(applied.count(), 0);
 
     dialog.show();
     prompts.answer(Answer::Yes);
-    dialog.XPHoverLabel3Click();
+    dialog.closeAskingFirst();
     EXPECT_EQ(applied.count(), 1);
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_FALSE(
