@@ -140,7 +140,7 @@ void BM_NarrowingSearch(benchmark::State& state) {
         searchBox->setText(kNarrowingSearch);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        window.search().key_timerTimer();
+        window.search().runSearch();
         QCoreApplication::processEvents();
         narrowedTo = model.rowCount();
     }
