@@ -60,7 +60,7 @@ class CreatingANewFile : public DatabaseCommandsTest,
 TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.fileRequests().size(), 1U);
     EXPECT_EQ(prompts.fileRequests().front().title, u"Leere Datenbank erstellen"_s);
@@ -92,7 +92,7 @@ TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
     const QByteArray before = contentsOf(currentFile());
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam())));
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
@@ -116,7 +116,7 @@ TEST_F(DatabaseCommandsTest, LeavesAnExistingFileWhenTheUserSaysNo) {
     prompts.chooseFile(existing);
     prompts.answer(Answer::No);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Confirmation);
@@ -135,7 +135,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
     prompts.chooseFile(existing);
     prompts.answer(Answer::Yes);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 2U);
     EXPECT_EQ(prompts.messages().front().text, overwriteQuestion);
@@ -149,7 +149,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
 TEST_F(DatabaseCommandsTest, DoesNothingWhenTheDialogIsCancelled) {
     prompts.chooseFile(std::nullopt);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(QDir(scratch.folder.path()).entryList(QDir::Files), QStringList{u"movies.mdb"_s});
@@ -159,7 +159,7 @@ TEST_F(DatabaseCommandsTest, DoesNothingWhenTheDialogIsCancelled) {
 TEST_F(DatabaseCommandsTest, ReportsAFailedCreationAndKeepsTheOpenDatabase) {
     prompts.chooseFile(scratch.filePath(u"fehlt/neu.mdb"_s));
 
-    EXPECT_THROW(commands.LeereDatenbankerstellen1Click(), DbError);
+    EXPECT_THROW(commands.createEmptyDatabase(), DbError);
 
     EXPECT_TRUE(prompts.messages().empty());
     expectCurrentDatabaseOpen();
@@ -171,7 +171,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
     ScriptedPrompts prompts;
     DatabaseCommands commands(old.database, old.tables, prompts);
 
-    commands.Datenbankaktualisieren1Click();
+    commands.upgradeDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
@@ -184,7 +184,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
 TEST_F(DatabaseCommandsTest, DoesNotClaimSuccessWhenTheUpgradeFails) {
     scratch.database.execSQL(u"DROP TABLE haupt"_s);
 
-    EXPECT_THROW(commands.Datenbankaktualisieren1Click(), DbError);
+    EXPECT_THROW(commands.upgradeDatabase(), DbError);
 
     EXPECT_TRUE(prompts.messages().empty());
 }
