@@ -129,9 +129,8 @@ void MainWindow::connectCommands() {
     followAction(taskColumn_->removeMediaLink(), menu_->removeMedia());
     followAction(taskColumn_->printLink(), menu_->printList());
 
-    connect(&menu_->createEmptyDatabase(), &QAction::triggered, this, [this] {
-        errors_.guard([this] { databaseCommands_->createEmptyDatabase(); });
-    });
+    connect(&menu_->createEmptyDatabase(), &QAction::triggered, this,
+            [this] { errors_.guard([this] { databaseCommands_->createEmptyDatabase(); }); });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::XPHoverLabel5Click);

@@ -1,5 +1,5 @@
-#include "collectionfixtures.h"
 #include "databasecommands.h"
+#include "collectionfixtures.h"
 #include "dberror.h"
 #include "scriptedprompts.h"
 #include "table.h"
