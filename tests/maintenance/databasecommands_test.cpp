@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <ostream>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -50,9 +52,28 @@ protected:
 };
 
 struct NewFileCase {
+    const char* name;
     const char* chosen;
     const char* created;
 };
+
+void PrintTo(const NewFileCase& c, std::ostream* out) {
+    *out << c.chosen;
+}
+
+struct SpellingCase {
+    const char* name;
+    const char* chosen;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* out) {
+    *out << c.chosen;
+}
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 class CreatingANewFile : public DatabaseCommandsTest,
                          public ::testing::WithParamInterface<NewFileCase> {};
@@ -79,18 +100,20 @@ TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
               std::vector<std::string>{"992"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CreatingANewFile,
-                         ::testing::Values(NewFileCase{"neu", "neu.mdb"},
-                                           NewFileCase{"sammlung.db", "sammlung.db"},
-                                           NewFileCase{"Filme.MDB", "Filme.MDB"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CreatingANewFile,
+    ::testing::Values(NewFileCase{"WithoutExtension", "neu", "neu.mdb"},
+                      NewFileCase{"OtherExtension", "sammlung.db", "sammlung.db"},
+                      NewFileCase{"UpperCaseExtension", "Filme.MDB", "Filme.MDB"}),
+    caseName<NewFileCase>);
 
 class RefusingTheOpenFile : public DatabaseCommandsTest,
-                            public ::testing::WithParamInterface<const char*> {};
+                            public ::testing::WithParamInterface<SpellingCase> {};
 
 TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
     QDir(scratch.folder.path()).mkdir(u"sub"_s);
     const QByteArray before = contentsOf(currentFile());
-    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam())));
+    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
 
     commands.createEmptyDatabase();
 
@@ -103,8 +126,11 @@ TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
 
 // The folder spelled another way must not let the open file be deleted.
 INSTANTIATE_TEST_SUITE_P(Spellings, RefusingTheOpenFile,
-                         ::testing::Values("movies.mdb", "movies", "sub/../movies.mdb",
-                                           "./movies"));
+                         ::testing::Values(SpellingCase{"SameName", "movies.mdb"},
+                                           SpellingCase{"WithoutExtension", "movies"},
+                                           SpellingCase{"ThroughParentFolder", "sub/../movies.mdb"},
+                                           SpellingCase{"ThroughCurrentFolder", "./movies"}),
+                         caseName<SpellingCase>);
 
 TEST_F(DatabaseCommandsTest, LeavesAnExistingFileWhenTheUserSaysNo) {
     const QString existing = scratch.filePath(u"alt.mdb"_s);
