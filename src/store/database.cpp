@@ -225,7 +225,9 @@ void Database::alterColumn(const QString& table, const QString& column, const Co
 }
 
 // SQLite cannot change a column's type, so the table is written anew with the new layout.
-// Values convert by the new column's affinity; text is cut to a narrower width.
+// Values convert by the new column's affinity; text is cut to a narrower width. The files have
+// no foreign keys, so no pragma has to change and the rebuild runs inside an enclosing
+// transaction such as the upgrade's.
 void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>& layout) {
     const QString rebuilt = QStringLiteral("zelluvo_rebuild");
     QStringList definitions;
