@@ -8,7 +8,7 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionsearch.h"
-#include "database.h"
+#include "germancollation.h"
 #include "mainwindow.h"
 #include "peakmemory.h"
 #include "program.h"
@@ -109,12 +109,15 @@ size_t readWithPlainSqlite(sqlite3* connection) {
 }
 
 void BM_PlainSqlite(benchmark::State& state) {
-    // The same connection setup as the program's: German text order for "titel".
-    Database database;
-    database.open(collectionPath(kMedia));
+    // The same text order as the program's connection: German for "titel".
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(collectionPath(kMedia).toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                    nullptr);
+    installGermanCollation(connection);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readWithPlainSqlite(database.connection()));
+        benchmark::DoNotOptimize(readWithPlainSqlite(connection));
     }
+    sqlite3_close(connection);
 }
 
 void BM_FullListBuild(benchmark::State& state) {

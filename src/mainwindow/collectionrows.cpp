@@ -1,13 +1,10 @@
 #include "collectionrows.h"
 
 #include "cellformat.h"
-#include "columntype.h"
 #include "database.h"
 #include "fieldcaptions.h"
-#include "fieldvalue.h"
-#include "jetsql.h"
+#include "query.h"
 #include "sortorder.h"
-#include "sqlitestatement.h"
 #include "table.h"
 #include "visiblenumbers.h"
 
@@ -23,45 +20,37 @@ constexpr int kFirstShown = 2;
 QString shownColumnsSelect(const QStringList& captions) {
     QStringList columns{QStringLiteral("nummer"), QStringLiteral("visiblenr")};
     for (const QString& caption : captions) {
-        // Captions come from the program's own list of fields, never from the user.
-        columns.append(quoteIdentifier(getdbfieldname(caption)));
+        columns.append(getdbfieldname(caption));
     }
-    return QStringLiteral("select %1 from haupt").arg(columns.join(QStringLiteral(", ")));
+    return selectColumns(QStringLiteral("haupt"), columns);
 }
 
 class ShownRowReader {
 public:
-    ShownRowReader(Database& database, const QString& jetSql, const QStringList& captions)
-        : rows_(database.connection(), jetsql::rewriteQuery(jetSql)) {
-        for (qsizetype i = 0; i < captions.size(); ++i) {
-            const int position = kFirstShown + static_cast<int>(i);
-            columns_.push_back(
-                {CellFormat(captions[i]), columnTypeFromDeclaration(rows_.declaredType(position))});
+    ShownRowReader(Database& database, const QString& jetSql, const QStringList& captions,
+                   const QVariantList& parameters = {})
+        : rows_(database, jetSql, parameters) {
+        for (const QString& caption : captions) {
+            formats_.emplace_back(caption);
         }
     }
 
-    SqliteStatement& statement() { return rows_; }
-    bool next() { return rows_.step(); }
-    int visibleNumber() const { return static_cast<int>(rows_.int64(kVisibleNumber)); }
+    bool next() { return rows_.next(); }
+    int visibleNumber() const { return static_cast<int>(rows_.integer(kVisibleNumber)); }
 
     CollectionRow row() const {
-        CollectionRow row{static_cast<int>(rows_.int64(kNummer)), {}};
-        row.cells.reserve(static_cast<qsizetype>(columns_.size()));
-        for (size_t i = 0; i < columns_.size(); ++i) {
-            const QVariant value = rows_.value(kFirstShown + static_cast<int>(i));
-            row.cells.append(columns_[i].format.cellText(
-                fieldvalue::toText(columns_[i].type, value), value.isNull()));
+        CollectionRow row{static_cast<int>(rows_.integer(kNummer)), {}};
+        row.cells.reserve(static_cast<qsizetype>(formats_.size()));
+        for (size_t i = 0; i < formats_.size(); ++i) {
+            const int column = kFirstShown + static_cast<int>(i);
+            row.cells.append(formats_[i].cellText(rows_.text(column), rows_.isNull(column)));
         }
         return row;
     }
 
 private:
-    struct Column {
-        CellFormat format;
-        ColumnType type;
-    };
-    SqliteStatement rows_;
-    std::vector<Column> columns_;
+    Query rows_;
+    std::vector<CellFormat> formats_;
 };
 
 }  // namespace
@@ -99,9 +88,9 @@ std::vector<CollectionRow> readCollectionRows(Database& database, Table& haupt,
 
 std::optional<CollectionRow> readCollectionRow(Database& database, int nummer,
                                                const QStringList& captions) {
-    ShownRowReader reader(
-        database, shownColumnsSelect(captions) + QStringLiteral(" where nummer = ?"), captions);
-    reader.statement().bind(1, nummer);
+    ShownRowReader reader(database,
+                          shownColumnsSelect(captions) + QStringLiteral(" where nummer = ?"),
+                          captions, {nummer});
     if (!reader.next()) {
         return std::nullopt;
     }

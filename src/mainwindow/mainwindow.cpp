@@ -129,9 +129,8 @@ void MainWindow::connectCommands() {
     followAction(taskColumn_->removeMediaLink(), menu_->removeMedia());
     followAction(taskColumn_->printLink(), menu_->printList());
 
-    connect(&menu_->createEmptyDatabase(), &QAction::triggered, this, [this] {
-        errors_.guard([this] { databaseCommands_->LeereDatenbankerstellen1Click(); });
-    });
+    connect(&menu_->createEmptyDatabase(), &QAction::triggered, this,
+            [this] { errors_.guard([this] { databaseCommands_->createEmptyDatabase(); }); });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
@@ -365,7 +364,7 @@ void MainWindow::toggleSearchFocus() {
 }
 
 void MainWindow::upgradeDatabase() {
-    if (errors_.guard([this] { databaseCommands_->Datenbankaktualisieren1Click(); })) {
+    if (errors_.guard([this] { databaseCommands_->upgradeDatabase(); })) {
         // The upgrade may have turned codes into texts and moved loans into the collection.
         errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
         buildFullList();

@@ -1,5 +1,7 @@
 #include "database.h"
 
+#include "connection.h"
+#include "databaseclient.h"
 #include "dberror.h"
 #include "germancollation.h"
 #include "jetsql.h"
@@ -22,8 +24,18 @@ const QString kPlaceholderColumn = QStringLiteral("zelluvo_placeholder");
 
 }  // namespace
 
+Database::Connection::~Connection() {
+    sqlite3_close_v2(handle);
+}
+
+Database::Database() = default;
+
 Database::~Database() {
     close();
+    // A table or query that outlives its database object reports that it is not open.
+    for (DatabaseClient* client : clients_) {
+        client->database_ = nullptr;
+    }
 }
 
 void Database::createEmpty(const QString& path) {
@@ -80,14 +92,18 @@ void Database::open(const QString& path) {
         sqlite3_close_v2(connection);
         throw;
     }
-    connection_ = connection;
+    connection_ = std::make_unique<Connection>(connection);
     path_ = path;
 }
 
 void Database::close() {
-    if (connection_ != nullptr) {
-        sqlite3_close_v2(connection_);
-        connection_ = nullptr;
+    closeClients();
+    connection_.reset();
+}
+
+void Database::closeClients() {
+    for (DatabaseClient* client : clients_) {
+        client->connectionClosing();
     }
 }
 
@@ -99,17 +115,18 @@ void Database::setPath(const QString& path) {
     path_ = path;
 }
 
-sqlite3* Database::connection() const {
+Database::Connection& Database::connection() const {
     if (connection_ == nullptr) {
         throw DbError(QStringLiteral("Die Datenbank ist nicht geöffnet."));
     }
-    return connection_;
+    return *connection_;
 }
 
 QStringList Database::tableNames() const {
     SqliteStatement query(
-        connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        connection().handle,
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     QStringList names;
     while (query.step()) {
         names << query.value(0).toString();
@@ -118,7 +135,7 @@ QStringList Database::tableNames() const {
 }
 
 std::vector<ColumnInfo> Database::columns(const QString& table) const {
-    SqliteStatement query(connection(),
+    SqliteStatement query(connection().handle,
                           QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     std::vector<ColumnInfo> result;
     while (query.step()) {
@@ -131,12 +148,36 @@ std::vector<ColumnInfo> Database::columns(const QString& table) const {
 }
 
 void Database::exec(const QString& sql, const QVariantList& parameters) {
-    SqliteStatement statement(connection(), sql);
+    SqliteStatement statement(connection().handle, sql);
     statement.bindAll(parameters);
     statement.run();
 }
 
 void Database::execSQL(const QString& jetSql, const QVariantList& parameters) {
+    const QStringList statements = splitStatements(connection().handle, jetSql);
+    if (statements.isEmpty()) {
+        throw DbError(QStringLiteral("Leere SQL-Anweisung"));
+    }
+    if (statements.size() == 1) {
+        execStatement(statements.front(), parameters);
+        return;
+    }
+    // Which value would belong to which statement is anybody's guess.
+    if (!parameters.isEmpty()) {
+        throw DbError(
+            QStringLiteral("Parameter sind nur bei einer einzelnen SQL-Anweisung möglich; der Text "
+                           "enthält %1 Anweisungen.")
+                .arg(statements.size()));
+    }
+    Transaction transaction(*this);
+    for (const QString& statement : statements) {
+        execStatement(statement, {});
+    }
+    transaction.commit();
+}
+
+// One statement: the schema statements of Jet are carried out here, any other runs as it stands.
+void Database::execStatement(const QString& jetSql, const QVariantList& parameters) {
     const jetsql::Statement statement = jetsql::parse(jetSql);
     if (const auto* create = std::get_if<jetsql::CreateEmptyTable>(&statement)) {
         createEmptyTable(create->table);
@@ -158,7 +199,7 @@ void Database::addColumn(const QString& table, const QString& column, const Colu
     Transaction transaction(*this);
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
              .arg(quoteIdentifier(table), quoteIdentifier(column), sqliteDeclaration(type)));
-    SqliteStatement info(connection(),
+    SqliteStatement info(connection().handle,
                          QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     bool hasPlaceholder = false;
     while (info.step()) {
@@ -184,7 +225,9 @@ void Database::alterColumn(const QString& table, const QString& column, const Co
 }
 
 // SQLite cannot change a column's type, so the table is written anew with the new layout.
-// Values convert by the new column's affinity; text is cut to a narrower width.
+// Values convert by the new column's affinity; text is cut to a narrower width. The files have
+// no foreign keys, so no pragma has to change and the rebuild runs inside an enclosing
+// transaction such as the upgrade's.
 void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>& layout) {
     const QString rebuilt = QStringLiteral("zelluvo_rebuild");
     QStringList definitions;
@@ -216,6 +259,8 @@ void Database::compact() {
     const QString path = path_;
     const QString compacted = path + QStringLiteral(".compact");
     QFile::remove(compacted);
+    // A query in the middle of its rows would keep VACUUM from running.
+    closeClients();
     exec(QStringLiteral("VACUUM INTO ?"), {compacted});
     close();
     if (std::rename(QFile::encodeName(compacted).constData(),
@@ -232,8 +277,8 @@ Database::Transaction::Transaction(Database& database) : database_(database) {
 }
 
 Database::Transaction::~Transaction() {
-    if (open_) {
-        sqlite3_exec(database_.connection_,
+    if (open_ && database_.isOpen()) {
+        sqlite3_exec(database_.connection_->handle,
                      "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction", nullptr,
                      nullptr, nullptr);
     }

@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
-struct sqlite3;
+class DatabaseClient;
 
 struct ColumnInfo {
     QString name;
@@ -17,9 +18,12 @@ struct ColumnInfo {
 
 // One collection file, opened read-write and kept open. Statements are the program's Jet SQL;
 // engine errors throw DbError with the engine's text.
+//
+// Tables and queries on the database hold statements of its connection: closing, reopening or
+// compacting the database closes every one of them first, and they must be opened again.
 class Database {
 public:
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -38,17 +42,17 @@ public:
     QStringList tableNames() const;
     std::vector<ColumnInfo> columns(const QString& table) const;
 
-    // Runs one statement. User text never goes into the statement text: pass it as a bound
-    // parameter ("?") instead.
+    // Runs the statements of a text, in order. A text of several statements runs as a whole or
+    // not at all. User text never goes into the statement text: pass it as a bound parameter
+    // ("?") instead; parameters are taken by a text of a single statement only.
     void execSQL(const QString& jetSql, const QVariantList& parameters = {});
 
     // Writes a compacted copy beside the file and moves it over the file; the connection is
     // closed while this runs and reopened afterwards.
     void compact();
 
-    sqlite3* connection() const;
-
-    // Groups many writes into one commit; rolled back unless commit() is called.
+    // Groups many writes into one commit; rolled back unless commit() is called. Transactions
+    // nest: an inner one that commits still goes back with the outer one.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -62,13 +66,22 @@ public:
         bool open_ = true;
     };
 
+    // The engine connection, known inside the store only.
+    struct Connection;
+
 private:
+    friend class DatabaseClient;
+
+    Connection& connection() const;
+    void closeClients();
     void exec(const QString& sql, const QVariantList& parameters = {});
+    void execStatement(const QString& jetSql, const QVariantList& parameters);
     void createEmptyTable(const QString& table);
     void addColumn(const QString& table, const QString& column, const ColumnType& type);
     void alterColumn(const QString& table, const QString& column, const ColumnType& type);
     void rebuildTable(const QString& table, const std::vector<ColumnInfo>& columns);
 
-    sqlite3* connection_ = nullptr;
+    std::unique_ptr<Connection> connection_;
+    std::vector<DatabaseClient*> clients_;
     QString path_;
 };

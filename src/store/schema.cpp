@@ -124,12 +124,11 @@ std::optional<QString> legacyText(const std::array<const char*, Count>& texts,
 
 // Old releases stored media type and mastering as numbers. The first record tells whether
 // this file is one of them.
-void convertLegacyCodes(Database& database, Table& haupt) {
+void convertLegacyCodes(Table& haupt) {
     haupt.first();
     if (haupt.eof() || !wholeNumber(haupt.field(u"dvdtyp"_s).asString())) {
         return;
     }
-    Database::Transaction transaction(database);
     for (; !haupt.eof(); haupt.next()) {
         const auto mediaType = legacyText(legacyMediaTypes, haupt.field(u"dvdtyp"_s).asString());
         const auto mastering = legacyText(legacyMasterings, haupt.field(u"mastering"_s).asString());
@@ -145,7 +144,6 @@ void convertLegacyCodes(Database& database, Table& haupt) {
         }
         haupt.post();
     }
-    transaction.commit();
 }
 
 // Loans used to live in the table verleih; now each medium carries its own.
@@ -155,7 +153,6 @@ void moveLegacyLoans(Database& database, CollectionTables& tables) {
     Table& loans = tables.temp_verleih;
     Table& haupt = tables.haupt;
     const OpenedTable openLoans(loans, {u"select *from verleih order by nummer"_s});
-    Database::Transaction transaction(database);
     {
         const OpenedTable allMedia(haupt, {u"select *from haupt order by nummer"_s});
         changeEveryRecord(haupt,
@@ -175,27 +172,22 @@ void moveLegacyLoans(Database& database, CollectionTables& tables) {
         haupt.field(u"verliehen_kommentar"_s).setString(loans.field(u"bemerkungen"_s).asString());
         haupt.post();
     }
-    transaction.commit();
 }
 
 // Files from before visible numbers existed: every medium shows its internal key.
-void numberMediaByKey(Database& database, Table& haupt) {
+void numberMediaByKey(Table& haupt) {
     const OpenedTable allMedia(haupt, {u"select *from haupt order by nummer"_s});
-    Database::Transaction transaction(database);
     changeEveryRecord(haupt, [](Table& medium) {
         medium.field(u"visiblenr"_s).setInteger(medium.field(u"nummer"_s).asInteger());
         medium.field(u"medienanzahl"_s).setInteger(1);
     });
-    transaction.commit();
 }
 
 void fillGenrePresets(Database& database) {
     createTable(database, genresLayout);
-    Database::Transaction transaction(database);
     for (const QString& preset : genrePresets()) {
         database.execSQL(u"INSERT INTO genres (genre_name) VALUES (?)"_s, {preset});
     }
-    transaction.commit();
 }
 
 // The oldest layout kept its text columns narrower; the widening goes through dao's own
@@ -226,6 +218,9 @@ void createCollectionSchema(Database& database) {
 }
 
 void updateto16(Database& database, CollectionTables& tables) {
+    // One transaction for every step: a step that fails takes the earlier ones back with it, so
+    // that the next run finds the file as it was instead of half upgraded.
+    Database::Transaction upgrade(database);
     const QStringList tableNames = database.tableNames();
     const bool hasWishList = tableNames.contains(u"wunschliste"_s);
     const bool hasGenres = tableNames.contains(u"genres"_s);
@@ -245,7 +240,7 @@ void updateto16(Database& database, CollectionTables& tables) {
         }
         visiblenrIsText =
             haupt.hasField(u"visiblenr"_s) && haupt.field(u"visiblenr"_s).type() == FieldType::Text;
-        convertLegacyCodes(database, haupt);
+        convertLegacyCodes(haupt);
     }
     const auto lacks = [&missing](QLatin1StringView column) {
         return std::ranges::find(missing, column) != missing.end();
@@ -277,12 +272,12 @@ void updateto16(Database& database, CollectionTables& tables) {
         alterHauptColumn(database, "visiblenr"_L1);
         alterHauptColumn(database, "darsteller"_L1);
         addHauptColumns(database, {"eingabedatum"_L1, "medienanzahl"_L1});
-        numberMediaByKey(database, tables.haupt);
+        numberMediaByKey(tables.haupt);
     }
     if (lacks("visiblenr"_L1)) {
         alterHauptColumn(database, "darsteller"_L1);
         addHauptColumns(database, {"visiblenr"_L1, "eingabedatum"_L1, "medienanzahl"_L1});
-        numberMediaByKey(database, tables.haupt);
+        numberMediaByKey(tables.haupt);
     }
     if (hasTextType(database, "darsteller"_L1)) {
         alterHauptColumn(database, "darsteller"_L1);
@@ -290,6 +285,7 @@ void updateto16(Database& database, CollectionTables& tables) {
     if (lacks("cover_thumb"_L1)) {
         widenOldTextColumns(tables.dao);
     }
+    upgrade.commit();
 }
 
 const QStringList& genrePresets() {

@@ -11,8 +11,9 @@
 void createCollectionSchema(Database& database);
 
 // Brings the file the connection has open to the current schema. Running it on a current file
-// changes nothing. Works through the table objects "haupt", "temp_verleih" and "dao"; the
-// statement of "haupt" is restored afterwards and haupt stays closed.
+// changes nothing; when a step fails, the file is left as it was before the first. Works through
+// the table objects "haupt", "temp_verleih" and "dao"; the statement of "haupt" is restored
+// afterwards and haupt stays closed.
 void updateto16(Database& database, CollectionTables& tables);
 
 // The genre presets the upgrade puts into a new "genres" table, in order.

@@ -1,5 +1,6 @@
 #include "table.h"
 
+#include "connection.h"
 #include "dberror.h"
 #include "jetsql.h"
 #include "sqlitestatement.h"
@@ -35,31 +36,35 @@ struct Table::Snapshot {
 };
 
 Table::Table(Database& database, QStringList statement)
-    : database_(database), statement_(std::move(statement)) {}
+    : DatabaseClient(database), statement_(std::move(statement)) {}
 
 Table::~Table() = default;
+
+void Table::connectionClosing() {
+    close();
+}
 
 void Table::open() {
     if (open_) {
         return;
     }
-    sqlite3* connection = database_.connection();
+    sqlite3* handle = connection().handle;
     const QString sql = sqlText();
     std::vector<ColumnInfo> columns;
     std::vector<qint64> keyset;
     std::unique_ptr<Snapshot> snapshot;
     if (const auto query = parseUpdatable(sql)) {
         SqliteStatement ids(
-            connection, QStringLiteral("SELECT rowid FROM %1%2")
-                            .arg(quoteIdentifier(query->table), jetsql::rewriteQuery(query->rest)));
+            handle, QStringLiteral("SELECT rowid FROM %1%2")
+                        .arg(quoteIdentifier(query->table), jetsql::rewriteQuery(query->rest)));
         ids.bindAll(parameters_);
         while (ids.step()) {
             keyset.push_back(ids.int64(0));
         }
-        columns = database_.columns(query->table);
+        columns = database().columns(query->table);
         baseTable_ = query->table;
     } else {
-        SqliteStatement rows(connection, jetsql::rewriteQuery(sql));
+        SqliteStatement rows(handle, jetsql::rewriteQuery(sql));
         rows.bindAll(parameters_);
         snapshot = std::make_unique<Snapshot>();
         for (int i = 0; i < rows.columnCount(); ++i) {
@@ -104,7 +109,7 @@ void Table::close() {
 }
 
 void Table::executeSQL() {
-    database_.execSQL(sqlText(), parameters_);
+    database().execSQL(sqlText(), parameters_);
 }
 
 void Table::requireOpen() const {
@@ -206,7 +211,7 @@ void Table::post() {
             values << *pending_[i];
         }
     }
-    sqlite3* connection = database_.connection();
+    sqlite3* handle = connection().handle;
     if (mode_ == Mode::Append) {
         const QString sql =
             names.isEmpty()
@@ -214,13 +219,13 @@ void Table::post() {
                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoteIdentifier(baseTable_), names.join(u", "),
                            QStringList(names.size(), QStringLiteral("?")).join(u", "));
-        SqliteStatement insert(connection, sql);
+        SqliteStatement insert(handle, sql);
         insert.bindAll(values);
         insert.run();
         keyset_.push_back(lastInsertRowId());
         position_ = static_cast<int>(keyset_.size()) - 1;
     } else if (!names.isEmpty()) {
-        SqliteStatement update(connection,
+        SqliteStatement update(handle,
                                QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                                    .arg(quoteIdentifier(baseTable_), names.join(u" = ?, ")));
         values << QVariant(static_cast<qlonglong>(currentRowId()));
@@ -238,7 +243,7 @@ void Table::deleteRecord() {
     requireUpdatable();
     cancel();
     SqliteStatement remove(
-        database_.connection(),
+        connection().handle,
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(baseTable_)));
     const qint64 rowid = currentRowId();
     remove.bind(1, QVariant(static_cast<qlonglong>(rowid)));
@@ -292,7 +297,7 @@ void Table::loadCurrentRow() const {
     }
     const qint64 rowid = currentRowId();
     // Rows read ahead are stale once anything was written through this connection.
-    if (readAheadChanges_ != sqlite3_total_changes64(database_.connection())) {
+    if (readAheadChanges_ != sqlite3_total_changes64(connection().handle)) {
         readAhead_.clear();
     }
     if (!readAhead_.contains(rowid)) {
@@ -314,7 +319,7 @@ void Table::readBatchFromCurrent() const {
                                                           : quoteIdentifier(column.name));
         }
         batchQuery_ = std::make_unique<SqliteStatement>(
-            database_.connection(),
+            connection().handle,
             QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
                 .arg(names.join(u", "), quoteIdentifier(baseTable_),
                      QStringList(kReadAheadRows, QStringLiteral("?")).join(u", ")));
@@ -336,7 +341,7 @@ void Table::readBatchFromCurrent() const {
         readAhead_.emplace(batchQuery_->int64(0), std::move(row));
     }
     batchQuery_->reset();
-    readAheadChanges_ = sqlite3_total_changes64(database_.connection());
+    readAheadChanges_ = sqlite3_total_changes64(connection().handle);
 }
 
 QVariant Table::currentValue(int index) const {
@@ -351,7 +356,7 @@ QVariant Table::currentValue(int index) const {
     if (columns_[column].type.type == FieldType::Blob && !snapshot_) {
         if (!blobs_[column]) {
             SqliteStatement query(
-                database_.connection(),
+                connection().handle,
                 QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                     .arg(quoteIdentifier(columns_[column].name), quoteIdentifier(baseTable_)));
             query.bind(1, QVariant(static_cast<qlonglong>(currentRowId())));
@@ -377,5 +382,5 @@ qint64 Table::currentRowId() const {
 }
 
 qint64 Table::lastInsertRowId() const {
-    return sqlite3_last_insert_rowid(database_.connection());
+    return sqlite3_last_insert_rowid(connection().handle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "databaseclient.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -36,12 +37,11 @@ public:
     void setInteger(qint64 value) const;
     void setFloat(double value) const;
     void setDate(const QDateTime& value) const;
-    void setBlob(const QByteArray& value) const;
+    void setBlob(const QByteArray& value) const;  // no bytes store NULL
     void setNull() const;
 
 private:
     friend class Table;
-    class SqliteStatement;
     Field(Table& table, int index) : table_(table), index_(index) {}
     const ColumnInfo& column() const;
     QVariant value() const;
@@ -57,12 +57,13 @@ private:
 // Statements of the form "select *from <table> ..." are updatable and keyset-driven: opening
 // reads only the row ids in the statement's order, and each record's values are fetched when
 // it is read, pictures only when asked for. Any other query opens as a read-only snapshot.
-class Table {
+//
+// Closing, reopening or compacting the database closes the table; it keeps its statement and
+// can be opened again.
+class Table : private DatabaseClient {
 public:
     explicit Table(Database& database, QStringList statement = {});
-    ~Table();
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
+    ~Table() override;
 
     // The statement's lines; change them only while the table is closed.
     QStringList& sql() { return statement_; }
@@ -104,6 +105,7 @@ private:
     friend class Field;
     struct Snapshot;
 
+    void connectionClosing() override;
     int indexOf(const QString& name) const;
     void requireOpen() const;
     void requireRecord() const;
@@ -118,7 +120,6 @@ private:
     qint64 currentRowId() const;
     qint64 lastInsertRowId() const;
 
-    Database& database_;
     QStringList statement_;
     QVariantList parameters_;
     bool open_ = false;

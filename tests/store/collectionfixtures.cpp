@@ -248,6 +248,17 @@ std::vector<std::string> sortedTableNames(const Database& database) {
 
 std::vector<std::string> dumpCollection(Database& database) {
     std::vector<std::string> dump;
+    // The schema as the engine keeps it: tables, indexes and triggers with their statements.
+    Table schema(database,
+                 {u"select type, name, tbl_name, sql from sqlite_master order by name"_s});
+    schema.open();
+    for (; !schema.eof(); schema.next()) {
+        QStringList values;
+        for (int index = 0; index < schema.fieldCount(); ++index) {
+            values << schema.field(index).asString();
+        }
+        dump.push_back("schema: " + toStd(values.join(u" | "_s)));
+    }
     for (const std::string& name : sortedTableNames(database)) {
         const QString table = QString::fromStdString(name);
         for (const std::string& column : fileColumns(database, table)) {

@@ -57,7 +57,8 @@ std::vector<std::string> newCollectionTableNames();
 // The file's tables, sorted by name.
 std::vector<std::string> sortedTableNames(const Database& database);
 
-// Every table with its columns and all its rows, to compare a file before and after a change.
+// The schema statements, every table with its columns and all its rows, to compare a file
+// before and after a change.
 std::vector<std::string> dumpCollection(Database& database);
 
 // One column of every row a statement selects, read as text.

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -29,8 +29,9 @@ QString integrityOf(const QString& path) {
 
 using CrashSafetyTest = StoreTest;
 
-// A writer killed at random moments must leave a valid file that holds every record whose
-// post had returned.
+// A writer killed in the middle of a post, after a random number of posts and at a random
+// file operation of the next one, must leave a valid file that holds every record whose post
+// had returned.
 TEST_F(CrashSafetyTest, KilledWriterLosesNoPostedRecord) {
     createHaupt();
     db_.close();
@@ -39,19 +40,28 @@ TEST_F(CrashSafetyTest, KilledWriterLosesNoPostedRecord) {
     int nextKey = 1;
     auto* random = QRandomGenerator::global();
     for (int round = 0; round < 24; ++round) {
+        const int posts = 1 + random->bounded(3);
+        const int step = random->bounded(1000);
+        const std::string plan = "round " + std::to_string(round) + ", killed after " +
+                                 std::to_string(posts) + " posts at step " + std::to_string(step);
         QProcess child;
-        child.start(writer, {path_, QString::number(nextKey)});
+        child.start(writer, {path_, QString::number(nextKey), QString::number(posts),
+                             QString::number(step)});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(30 + random->bounded(250));
-        child.kill();
-        child.waitForFinished();
+        ASSERT_TRUE(child.waitForFinished(-1));
+        // Ended by its own kill inside a post, not by an error of its own.
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+            << plan << ": " << child.readAllStandardError().toStdString();
+        int confirmedNow = 0;
         const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
         for (const QByteArray& line : lines) {
             if (!line.isEmpty()) {
                 confirmed.insert(line.toInt());
+                ++confirmedNow;
             }
         }
-        ASSERT_EQ(integrityOf(path_), QStringLiteral("ok")) << "round " << round;
+        ASSERT_GE(confirmedNow, posts) << plan;
+        ASSERT_EQ(integrityOf(path_), QStringLiteral("ok")) << plan;
 
         Database check;
         check.open(path_);
@@ -63,14 +73,13 @@ TEST_F(CrashSafetyTest, KilledWriterLosesNoPostedRecord) {
             const int key = haupt.field(QStringLiteral("nummer")).asInteger();
             stored.insert(key);
             ASSERT_EQ(haupt.field(QStringLiteral("titel")).asString(),
-                      QStringLiteral("Film %1 'ä%\"").arg(key));
-            ASSERT_EQ(haupt.field(QStringLiteral("cover_thumb")).asBlob().size(), 15000);
+                      QStringLiteral("Film %1 'ä%\"").arg(key))
+                << plan;
+            ASSERT_EQ(haupt.field(QStringLiteral("cover_thumb")).asBlob().size(), 15000) << plan;
         }
         for (int key : confirmed) {
-            ASSERT_TRUE(stored.contains(key))
-                << "posted record " << key << " lost in round " << round;
+            ASSERT_TRUE(stored.contains(key)) << "posted record " << key << " lost in " << plan;
         }
         nextKey = stored.empty() ? 1 : *stored.rbegin() + 1;
     }
-    EXPECT_GT(confirmed.size(), 24u);
 }

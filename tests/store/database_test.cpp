@@ -189,3 +189,129 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     ASSERT_EQ(haupt.recordCount(), 1);
     EXPECT_EQ(haupt.field(QStringLiteral("nummer")).asInteger(), 2);
 }
+
+namespace {
+
+// The values of one column of haupt in row order, read as text.
+QStringList columnTexts(Database& database, const QString& column) {
+    Table haupt(database, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    QStringList values;
+    for (; !haupt.eof(); haupt.next()) {
+        values << haupt.field(column).asString();
+    }
+    return values;
+}
+
+}  // namespace
+
+TEST_F(DatabaseTest, RunsEveryStatementOfAText) {
+    const struct {
+        const char* text;
+        const char* column;
+        QStringList values;
+    } cases[] = {
+        {"INSERT INTO haupt (nummer) VALUES (1); INSERT INTO haupt (nummer) VALUES (2)",
+         "nummer",
+         {QStringLiteral("1"), QStringLiteral("2")}},
+        // Jet's own schema statements among others, and a semicolon inside a string.
+        {"ALTER TABLE haupt ADD COLUMN extra varchar(20);\n"
+         "INSERT INTO haupt (extra) VALUES ('a;bcd');\n"
+         "ALTER TABLE haupt ALTER COLUMN extra varchar(3)",
+         "extra",
+         {QStringLiteral("a;b")}},
+        // A trigger body and a comment keep their semicolons.
+        {"CREATE TRIGGER freigabe AFTER INSERT ON haupt BEGIN "
+         "UPDATE haupt SET fsk = '16' WHERE rowid = NEW.rowid; END;\n"
+         "-- gleich noch einer; und noch einer\n"
+         "INSERT INTO haupt (nummer) VALUES (3); INSERT INTO haupt (nummer) VALUES (4);",
+         "fsk",
+         {QStringLiteral("16"), QStringLiteral("16")}},
+    };
+    for (const auto& c : cases) {
+        db_.execSQL(QStringLiteral("DROP TABLE IF EXISTS haupt"));
+        createHaupt();
+        db_.execSQL(QString::fromUtf8(c.text));
+        EXPECT_EQ(columnTexts(db_, QString::fromUtf8(c.column)), c.values) << c.text;
+    }
+}
+
+TEST_F(DatabaseTest, BlanksCommentsAndSemicolonsAfterAStatementAreNoStatement) {
+    createHaupt();
+    const char* const texts[] = {
+        "INSERT INTO haupt (nummer) VALUES (?);",
+        "INSERT INTO haupt (nummer) VALUES (?) ;  ;\n\t",
+        "INSERT INTO haupt (nummer) VALUES (?); -- das war es\n",
+        "INSERT INTO haupt (nummer) VALUES (?) /* Ende */ ;",
+    };
+    int nummer = 0;
+    QStringList expected;
+    for (const char* text : texts) {
+        ++nummer;
+        EXPECT_NO_THROW(db_.execSQL(QString::fromUtf8(text), {nummer})) << text;
+        expected << QString::number(nummer);
+    }
+    EXPECT_EQ(columnTexts(db_, QStringLiteral("nummer")), expected);
+    for (const char* empty : {"", " ; ;\n", "-- nichts"}) {
+        EXPECT_THROW(db_.execSQL(QString::fromUtf8(empty)), DbError) << empty;
+    }
+}
+
+TEST_F(DatabaseTest, ATextOfSeveralStatementsRunsAsAWholeOrNotAtAll) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer) VALUES (1)"));
+    EXPECT_THROW(db_.execSQL(QStringLiteral("DELETE FROM haupt; INSERT INTO nirgends VALUES (2); "
+                                            "INSERT INTO haupt (nummer) VALUES (3)")),
+                 DbError);
+    // Which value would belong to which statement cannot be told: refused before anything runs.
+    EXPECT_THROW(db_.execSQL(QStringLiteral("DELETE FROM haupt; "
+                                            "INSERT INTO haupt (nummer) VALUES (?)"),
+                             {4}),
+                 DbError);
+    EXPECT_EQ(columnTexts(db_, QStringLiteral("nummer")), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(DatabaseTest, TableRunsEveryStatementOfItsLinesAndOpensOnlyOne) {
+    createHaupt();
+    Table command(db_, {QStringLiteral("INSERT INTO haupt (nummer) VALUES (1);"),
+                        QStringLiteral("INSERT INTO haupt (nummer) VALUES (2);")});
+    command.executeSQL();
+    EXPECT_EQ(columnTexts(db_, QStringLiteral("nummer")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    for (const QStringList& lines :
+         {QStringList{QStringLiteral("select *from haupt where nummer = 1;"),
+                      QStringLiteral("delete from haupt")},
+          QStringList{QStringLiteral("select nummer from haupt;"),
+                      QStringLiteral("delete from haupt")}}) {
+        Table query(db_, lines);
+        EXPECT_THROW(query.open(), DbError) << lines.join(u' ').toStdString();
+    }
+    EXPECT_EQ(columnTexts(db_, QStringLiteral("nummer")).size(), 2);
+}
+
+TEST_F(DatabaseTest, InnerTransactionsGoBackWithTheOuterOne) {
+    createHaupt();
+    const auto insert = [this](int nummer) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer) VALUES (?)"), {nummer});
+    };
+    {
+        Database::Transaction outer(db_);
+        insert(1);
+        {
+            Database::Transaction inner(db_);
+            insert(2);
+            inner.commit();
+        }
+    }
+    {
+        Database::Transaction outer(db_);
+        insert(3);
+        {
+            Database::Transaction inner(db_);
+            insert(4);
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(columnTexts(db_, QStringLiteral("nummer")), QStringList{QStringLiteral("3")});
+}

@@ -1,3 +1,3 @@
 zelluvo_add_test(schema_tests
-    SOURCES schema_tests.cpp databasecommands_tests.cpp collectionfixtures.cpp collectionfixtures.h
-    LIBS zelluvo_store)
+    SOURCES schema_tests.cpp
+    LIBS zelluvo_store zelluvo_collectionfixtures)

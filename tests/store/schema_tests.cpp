@@ -280,4 +280,37 @@ TEST(UpgradeFailure, EndsAtTheFailingStepAndRestoresHaupt) {
     EXPECT_FALSE(scratch.database.tableNames().contains(u"genres"_s));
 }
 
+// A step that fails after others have changed the file (here: moving the loans, after columns
+// were added and codes converted) must take them all back; a second run would otherwise take the
+// half-upgraded file for an upgraded one and skip the loans.
+TEST(UpgradeFailure, LeavesTheFileAsItWasWhenALaterStepFails) {
+    ScratchCollection scratch;
+    const QString fileName = scratch.filePath(u"movies.mdb"_s);
+    createAndOpen(scratch.database, fileName, buildOldestRelease);
+    scratch.database.execSQL(
+        u"CREATE TRIGGER loans_fail BEFORE UPDATE OF verliehen_an ON haupt "
+        u"BEGIN SELECT RAISE(ABORT, 'Verleih abgebrochen'); END"_s);
+    const auto before = dumpCollection(scratch.database);
+
+    try {
+        updateto16(scratch.database, scratch.tables);
+        ADD_FAILURE() << "the upgrade went past the failing step";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message(), u"Verleih abgebrochen"_s);
+    }
+
+    EXPECT_EQ(dumpCollection(scratch.database), before);
+    scratch.database.close();
+    scratch.database.open(fileName);
+    EXPECT_EQ(dumpCollection(scratch.database), before);
+
+    scratch.database.execSQL(u"DROP TRIGGER loans_fail"_s);
+    updateto16(scratch.database, scratch.tables);
+    const auto lent = medium(scratch.database, 7);
+    EXPECT_EQ(lent.at(u"verliehen"_s), u"Ja"_s);
+    EXPECT_EQ(lent.at(u"verliehen_an"_s), u"Anna Berger"_s);
+    EXPECT_EQ(medium(scratch.database, 1).at(u"dvdtyp"_s),
+              QLatin1StringView(oldestReleaseMedia.front().upgradedDvdtyp));
+}
+
 }  // namespace

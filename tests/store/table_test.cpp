@@ -2,6 +2,9 @@
 #include "dberror.h"
 #include "storetestutil.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class TableTest : public StoreTest {
@@ -238,4 +241,139 @@ TEST_F(TableTest, StatementLinesCanBeEditedOneByOne) {
                                   [](const ColumnInfo& c) { return c.name == u"fsk"; });
     ASSERT_NE(fsk, columns.end());
     EXPECT_EQ(fsk->type, (ColumnType{FieldType::Text, 20}));
+}
+
+// A table holds statements of the connection it was opened on; closing, reopening, compacting
+// or switching the database closes it instead of leaving it on a connection that is gone.
+TEST_F(TableTest, ClosesWithItsConnectionAndOpensAgainOnTheNewOne) {
+    addMedium(1, QStringLiteral("Hier"));
+    const QString otherPath = dir_.filePath(QStringLiteral("andere.mdb"));
+    {
+        Database::createEmpty(otherPath);
+        Database other;
+        other.open(otherPath);
+        other.execSQL(QStringLiteral("CREATE TABLE haupt"));
+        other.execSQL(QStringLiteral("ALTER TABLE haupt ADD COLUMN titel varchar(80)"));
+        other.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES ('Dort'), ('Drüben')"));
+    }
+    const struct {
+        const char* name;
+        std::function<void(Database&)> change;
+        QStringList titles;
+    } cases[] = {
+        {"compact", [](Database& db) { db.compact(); }, {QStringLiteral("Hier")}},
+        {"reopen", [this](Database& db) { db.open(path_); }, {QStringLiteral("Hier")}},
+        {"close and open",
+         [this](Database& db) {
+             db.close();
+             db.open(path_);
+         },
+         {QStringLiteral("Hier")}},
+        {"switch",
+         [&otherPath](Database& db) { db.open(otherPath); },
+         {QStringLiteral("Dort"), QStringLiteral("Drüben")}},
+    };
+    for (const auto& c : cases) {
+        db_.open(path_);
+        Table haupt(db_, {QStringLiteral("select *from haupt"), QStringLiteral("order by titel")});
+        Table snapshot(db_, {QStringLiteral("select titel from haupt")});
+        haupt.open();
+        snapshot.open();
+        // Reading prepares the read-ahead statement that used to outlive the connection.
+        ASSERT_EQ(haupt.field(QStringLiteral("titel")).asString(), QStringLiteral("Hier"));
+
+        c.change(db_);
+
+        for (Table* table : {&haupt, &snapshot}) {
+            EXPECT_FALSE(table->isOpen()) << c.name;
+            EXPECT_TRUE(table->eof()) << c.name;
+            try {
+                table->field(QStringLiteral("titel")).asString();
+                ADD_FAILURE() << c.name << ": a closed table was read";
+            } catch (const DbError& error) {
+                EXPECT_EQ(error.message(),
+                          QStringLiteral("Die Datensatzgruppe ist nicht geöffnet."))
+                    << c.name;
+            }
+            EXPECT_THROW(table->first(), DbError) << c.name;
+            table->open();
+            QStringList titles;
+            for (; !table->eof(); table->next()) {
+                titles << table->field(QStringLiteral("titel")).asString();
+            }
+            EXPECT_EQ(titles, c.titles) << c.name;
+        }
+    }
+}
+
+TEST_F(TableTest, OutlivingItsDatabaseObjectReportsAnError) {
+    addMedium(1, QStringLiteral("Alpha"));
+    auto database = std::make_unique<Database>();
+    database->open(path_);
+    Table haupt(*database, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    database.reset();
+    EXPECT_FALSE(haupt.isOpen());
+    EXPECT_THROW(haupt.open(), DbError);
+}
+
+// The table and the engine agree on what is NULL: an empty picture is stored as NULL, and a
+// picture of no bytes written by another program is no NULL for either.
+TEST_F(TableTest, AnEmptyPictureIsNullForTheTableAndForTheEngine) {
+    const struct {
+        const char* name;
+        std::function<void(const Field&)> clear;
+    } cases[] = {
+        {"null byte array", [](const Field& field) { field.setBlob(QByteArray()); }},
+        {"empty byte array", [](const Field& field) { field.setBlob(QByteArray("")); }},
+        {"empty text", [](const Field& field) { field.setString(QString()); }},
+    };
+    Table haupt(db_, {QStringLiteral("select *from haupt"), QStringLiteral("order by nummer")});
+    haupt.open();
+    int nummer = 0;
+    for (const auto& c : cases) {
+        haupt.append();
+        haupt.field(QStringLiteral("nummer")).setInteger(++nummer);
+        c.clear(haupt.field(QStringLiteral("cover_thumb")));
+        haupt.post();
+        EXPECT_TRUE(haupt.field(QStringLiteral("cover_thumb")).isNull()) << c.name;
+
+        // Taking the picture away from a medium that has one.
+        haupt.append();
+        haupt.field(QStringLiteral("nummer")).setInteger(++nummer);
+        haupt.field(QStringLiteral("cover_thumb")).setBlob(QByteArray("bild"));
+        haupt.post();
+        haupt.edit();
+        c.clear(haupt.field(QStringLiteral("cover_thumb")));
+        haupt.post();
+        EXPECT_TRUE(haupt.field(QStringLiteral("cover_thumb")).isNull()) << c.name;
+    }
+    db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, cover_thumb) VALUES (?, X'')"),
+                {++nummer});
+    haupt.close();
+    haupt.open();
+
+    QList<int> nullForTheTable;
+    for (; !haupt.eof(); haupt.next()) {
+        const Field picture = haupt.field(QStringLiteral("cover_thumb"));
+        EXPECT_TRUE(picture.asBlob().isEmpty());
+        if (picture.isNull()) {
+            nullForTheTable << haupt.field(QStringLiteral("nummer")).asInteger();
+        }
+    }
+    Table nullForTheEngine(
+        db_,
+        {QStringLiteral("select nummer from haupt where cover_thumb is null order by nummer")});
+    nullForTheEngine.open();
+    QList<int> expected;
+    for (; !nullForTheEngine.eof(); nullForTheEngine.next()) {
+        expected << nullForTheEngine.field(QStringLiteral("nummer")).asInteger();
+    }
+    EXPECT_EQ(nullForTheTable, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(nullForTheTable, expected);
+
+    Table count(db_,
+                {QStringLiteral("select count(*) as anzahl from haupt where cover_thumb is null")});
+    count.open();
+    EXPECT_EQ(count.field(QStringLiteral("anzahl")).asInteger(), 6);
 }

@@ -36,7 +36,7 @@ void removeFile(const QString& fileName) {
 
 }  // namespace
 
-void DatabaseCommands::LeereDatenbankerstellen1Click() {
+void DatabaseCommands::createEmptyDatabase() {
     const std::optional<QString> chosen = prompts_.saveFile(
         {u"Leere Datenbank erstellen"_s, u"Alle Dateien (*.*)|*.*"_s, QString(), QString()});
     if (!chosen) {
@@ -68,7 +68,6 @@ void DatabaseCommands::LeereDatenbankerstellen1Click() {
             database_.open(previous);
         }
     };
-    tables_.closeAll();
     database_.close();
     try {
         database_.open(fileName);
@@ -83,7 +82,7 @@ void DatabaseCommands::LeereDatenbankerstellen1Click() {
         u"Die Datenbank "_s + QFileInfo(fileName).fileName() + u" wurde erfolgreich erstellt."_s);
 }
 
-void DatabaseCommands::Datenbankaktualisieren1Click() {
+void DatabaseCommands::upgradeDatabase() {
     updateto16(database_, tables_);
     prompts_.message(MessageKind::Information,
                      u"Die Aktualisierung wurde durchgeführt. Das Datenbankformat entspricht der "

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef ZELLUVO_STORE_INTERNALS
+#error "An internal header of the store: only the store and its own tests include it."
+#endif
+
 #include "columntype.h"
 
 #include <QString>

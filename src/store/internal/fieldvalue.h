@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef ZELLUVO_STORE_INTERNALS
+#error "An internal header of the store: only the store and its own tests include it."
+#endif
+
 #include "columntype.h"
 
 #include <QByteArray>
@@ -9,7 +13,8 @@
 
 // Conversions between the values a window reads and writes and the values a column stores.
 // Stored values are null, qlonglong, double, QString or QByteArray; dates are stored as
-// "yyyy-MM-dd HH:mm:ss" text. Assignments that do not fit the column throw DbError.
+// "yyyy-MM-dd HH:mm:ss" text. Assignments that do not fit the column throw DbError. An empty
+// text or byte string stores NULL in every column but a text or memo column.
 namespace fieldvalue {
 
 QVariant fromText(const ColumnType& type, const QString& text);

@@ -14,15 +14,67 @@ void throwEngineError(sqlite3* connection) {
     throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
+namespace {
+
+// True when the text holds no statement: only blanks, comments and semicolons. A text the
+// engine cannot read counts as a statement, so that running it reports the engine's error.
+bool holdsNoStatement(sqlite3* connection, const char* text, const char* end) {
+    while (text < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        const int rc =
+            sqlite3_prepare_v2(connection, text, static_cast<int>(end - text), &statement, &tail);
+        const bool found = statement != nullptr;
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_OK || found) {
+            return false;
+        }
+        if (tail == nullptr || tail <= text) {
+            break;
+        }
+        text = tail;
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList splitStatements(sqlite3* connection, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    QStringList statements;
+    qsizetype start = 0;
+    const auto takeUntil = [&](qsizetype end) {
+        const char* first = text.constData() + start;
+        if (!holdsNoStatement(connection, first, text.constData() + end)) {
+            statements << QString::fromUtf8(first, end - start);
+        }
+        start = end;
+    };
+    for (qsizetype semicolon = text.indexOf(';'); semicolon >= 0;
+         semicolon = text.indexOf(';', semicolon + 1)) {
+        if (sqlite3_complete(text.mid(start, semicolon + 1 - start).constData()) != 0) {
+            takeUntil(semicolon + 1);
+        }
+    }
+    takeUntil(text.size());
+    return statements;
+}
+
 SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql)
     : connection_(connection) {
     const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
     if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &statement_,
-                           nullptr) != SQLITE_OK) {
+                           &tail) != SQLITE_OK) {
         throwEngineError(connection);
     }
     if (statement_ == nullptr) {
         throw DbError(QStringLiteral("Leere SQL-Anweisung"));
+    }
+    // The rest of the text would otherwise be dropped without a word.
+    if (tail != nullptr && !holdsNoStatement(connection, tail, text.constData() + text.size())) {
+        sqlite3_finalize(statement_);
+        throw DbError(QStringLiteral("Der Text enthält mehr als eine SQL-Anweisung."));
     }
 }
 
@@ -131,10 +183,13 @@ QVariant SqliteStatement::value(int column) const {
             return QVariant(QString::fromUtf8(
                 reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
                 sqlite3_column_bytes(statement_, column)));
-        case SQLITE_BLOB:
-            return QVariant(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                           sqlite3_column_bytes(statement_, column)));
+        case SQLITE_BLOB: {
+            // A blob of no bytes is empty, not NULL; QByteArray would turn its null pointer
+            // into a null array.
+            const void* bytes = sqlite3_column_blob(statement_, column);
+            return QVariant(QByteArray(bytes != nullptr ? static_cast<const char*>(bytes) : "",
+                                       sqlite3_column_bytes(statement_, column)));
+        }
         default:
             return {};
     }
@@ -142,4 +197,12 @@ QVariant SqliteStatement::value(int column) const {
 
 qint64 SqliteStatement::int64(int column) const {
     return sqlite3_column_int64(statement_, column);
+}
+
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+bool SqliteStatement::isReadOnly() const {
+    return sqlite3_stmt_readonly(statement_) != 0;
 }

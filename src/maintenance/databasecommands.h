@@ -11,9 +11,9 @@ public:
         : database_(database), tables_(tables), prompts_(prompts) {}
 
     // "Leere Datenbank erstellen"
-    void LeereDatenbankerstellen1Click();
+    void createEmptyDatabase();
     // "Datenbank aktualisieren"
-    void Datenbankaktualisieren1Click();
+    void upgradeDatabase();
 
 private:
     Database& database_;

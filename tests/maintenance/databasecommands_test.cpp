@@ -1,5 +1,5 @@
-#include "collectionfixtures.h"
 #include "databasecommands.h"
+#include "collectionfixtures.h"
 #include "dberror.h"
 #include "scriptedprompts.h"
 #include "table.h"
@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <ostream>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -50,9 +52,28 @@ protected:
 };
 
 struct NewFileCase {
+    const char* name;
     const char* chosen;
     const char* created;
 };
+
+void PrintTo(const NewFileCase& c, std::ostream* out) {
+    *out << c.chosen;
+}
+
+struct SpellingCase {
+    const char* name;
+    const char* chosen;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* out) {
+    *out << c.chosen;
+}
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 class CreatingANewFile : public DatabaseCommandsTest,
                          public ::testing::WithParamInterface<NewFileCase> {};
@@ -60,7 +81,7 @@ class CreatingANewFile : public DatabaseCommandsTest,
 TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.fileRequests().size(), 1U);
     EXPECT_EQ(prompts.fileRequests().front().title, u"Leere Datenbank erstellen"_s);
@@ -79,20 +100,22 @@ TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
               std::vector<std::string>{"992"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CreatingANewFile,
-                         ::testing::Values(NewFileCase{"neu", "neu.mdb"},
-                                           NewFileCase{"sammlung.db", "sammlung.db"},
-                                           NewFileCase{"Filme.MDB", "Filme.MDB"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CreatingANewFile,
+    ::testing::Values(NewFileCase{"WithoutExtension", "neu", "neu.mdb"},
+                      NewFileCase{"OtherExtension", "sammlung.db", "sammlung.db"},
+                      NewFileCase{"UpperCaseExtension", "Filme.MDB", "Filme.MDB"}),
+    caseName<NewFileCase>);
 
 class RefusingTheOpenFile : public DatabaseCommandsTest,
-                            public ::testing::WithParamInterface<const char*> {};
+                            public ::testing::WithParamInterface<SpellingCase> {};
 
 TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
     QDir(scratch.folder.path()).mkdir(u"sub"_s);
     const QByteArray before = contentsOf(currentFile());
-    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam())));
+    prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
@@ -103,8 +126,11 @@ TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
 
 // The folder spelled another way must not let the open file be deleted.
 INSTANTIATE_TEST_SUITE_P(Spellings, RefusingTheOpenFile,
-                         ::testing::Values("movies.mdb", "movies", "sub/../movies.mdb",
-                                           "./movies"));
+                         ::testing::Values(SpellingCase{"SameName", "movies.mdb"},
+                                           SpellingCase{"WithoutExtension", "movies"},
+                                           SpellingCase{"ThroughParentFolder", "sub/../movies.mdb"},
+                                           SpellingCase{"ThroughCurrentFolder", "./movies"}),
+                         caseName<SpellingCase>);
 
 TEST_F(DatabaseCommandsTest, LeavesAnExistingFileWhenTheUserSaysNo) {
     const QString existing = scratch.filePath(u"alt.mdb"_s);
@@ -116,7 +142,7 @@ TEST_F(DatabaseCommandsTest, LeavesAnExistingFileWhenTheUserSaysNo) {
     prompts.chooseFile(existing);
     prompts.answer(Answer::No);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Confirmation);
@@ -135,7 +161,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
     prompts.chooseFile(existing);
     prompts.answer(Answer::Yes);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 2U);
     EXPECT_EQ(prompts.messages().front().text, overwriteQuestion);
@@ -149,7 +175,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
 TEST_F(DatabaseCommandsTest, DoesNothingWhenTheDialogIsCancelled) {
     prompts.chooseFile(std::nullopt);
 
-    commands.LeereDatenbankerstellen1Click();
+    commands.createEmptyDatabase();
 
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(QDir(scratch.folder.path()).entryList(QDir::Files), QStringList{u"movies.mdb"_s});
@@ -159,7 +185,7 @@ TEST_F(DatabaseCommandsTest, DoesNothingWhenTheDialogIsCancelled) {
 TEST_F(DatabaseCommandsTest, ReportsAFailedCreationAndKeepsTheOpenDatabase) {
     prompts.chooseFile(scratch.filePath(u"fehlt/neu.mdb"_s));
 
-    EXPECT_THROW(commands.LeereDatenbankerstellen1Click(), DbError);
+    EXPECT_THROW(commands.createEmptyDatabase(), DbError);
 
     EXPECT_TRUE(prompts.messages().empty());
     expectCurrentDatabaseOpen();
@@ -171,7 +197,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
     ScriptedPrompts prompts;
     DatabaseCommands commands(old.database, old.tables, prompts);
 
-    commands.Datenbankaktualisieren1Click();
+    commands.upgradeDatabase();
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
@@ -184,7 +210,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
 TEST_F(DatabaseCommandsTest, DoesNotClaimSuccessWhenTheUpgradeFails) {
     scratch.database.execSQL(u"DROP TABLE haupt"_s);
 
-    EXPECT_THROW(commands.Datenbankaktualisieren1Click(), DbError);
+    EXPECT_THROW(commands.upgradeDatabase(), DbError);
 
     EXPECT_TRUE(prompts.messages().empty());
 }

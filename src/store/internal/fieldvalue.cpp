@@ -140,7 +140,8 @@ QVariant fromDate(const ColumnType& type, const QDateTime& value) {
 QVariant fromBlob(const ColumnType& type, const QByteArray& value) {
     switch (type.type) {
         case FieldType::Blob:
-            return value;
+            // No picture is NULL, so that "is null" in a statement finds it.
+            return value.isEmpty() ? QVariant() : QVariant(value);
         case FieldType::Text:
         case FieldType::Memo:
             return fromText(type, QString::fromUtf8(value));

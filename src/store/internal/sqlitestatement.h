@@ -1,7 +1,12 @@
 #pragma once
 
+#ifndef ZELLUVO_STORE_INTERNALS
+#error "An internal header of the store: only the store and its own tests include it."
+#endif
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -14,8 +19,13 @@ QString quoteIdentifier(const QString& identifier);
 // Throws DbError with the connection's last error text.
 [[noreturn]] void throwEngineError(sqlite3* connection);
 
-// One prepared SQLite statement. Values are exchanged as QVariant: null, qlonglong, double,
-// QString and QByteArray, as stored.
+// The statements of a text, split where SQLite's tokenizer sees a statement end, so that
+// semicolons in strings, comments and trigger bodies stay where they are. Each keeps its
+// semicolon; pieces of nothing but blanks, comments and semicolons are left out.
+QStringList splitStatements(sqlite3* connection, const QString& sql);
+
+// One prepared SQLite statement; a text holding more than one statement is refused. Values are
+// exchanged as QVariant: null, qlonglong, double, QString and QByteArray, as stored.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* connection, const QString& sql);
@@ -36,6 +46,9 @@ public:
     QString declaredType(int column) const;
     QVariant value(int column) const;
     qint64 int64(int column) const;
+    bool isNull(int column) const;
+    // True for a statement that does not write to the file.
+    bool isReadOnly() const;
 
 private:
     sqlite3* connection_;
