@@ -1,14 +1,21 @@
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "program.h"
+#include "qtgermantexts.h"
 #include "qtprompts.h"
 #include "settings.h"
 #include "shortcutnames.h"
+
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));
+    QTranslator qtTexts;
+    installQtGermanTexts(qtTexts);
+    // Installed last, so it is asked first: the keys keep the names of a German keyboard even
+    // where Qt's translation is missing.
     GermanShortcutNames shortcutNames;
     QApplication::installTranslator(&shortcutNames);
 
