@@ -1,3 +1,4 @@
+#include "comboboxaccessibility.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "program.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // where Qt's translation is missing.
     GermanShortcutNames shortcutNames;
     QApplication::installTranslator(&shortcutNames);
+    nameComboBoxesByTheirLabels();
 
     QtPrompts prompts;
     const std::unique_ptr<Settings> settings = Settings::openUserSettings();

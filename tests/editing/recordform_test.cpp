@@ -150,13 +150,28 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
         const QString name = QString::fromUtf8(c.accessibleName);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
         ASSERT_NE(accessible, nullptr) << c.objectName;
-        // On Linux a pick list tells its text as its name and its label through a relation.
-        if (qobject_cast<QComboBox*>(&widget) != nullptr) {
-            EXPECT_EQ(widget.accessibleName(), name) << c.objectName;
-        } else {
-            EXPECT_EQ(accessible->text(QAccessible::Name), name) << c.objectName;
-        }
+        // A pick list too is named by its label, never by the item it shows.
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << c.objectName;
     }
+}
+
+TEST_F(RecordFormTest, LinksAndTabLabelsAreButtonsForAccessibility) {
+    for (const char* name :
+         {"Label23", "Label24", "cover", "coverentfernen", "XPHoverLabel4", "XPHoverLabel10"}) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(&control(QString::fromLatin1(name)));
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
+    }
+}
+
+TEST_F(RecordFormTest, PickListsTellTheirItemAsValue) {
+    form->setValues(filledFormRecord());
+    QAccessibleInterface* fsk = QAccessible::queryAccessibleInterface(&pickList(u"fsk"_s));
+    ASSERT_NE(fsk, nullptr);
+    EXPECT_EQ(fsk->role(), QAccessible::ComboBox);
+    EXPECT_EQ(fsk->text(QAccessible::Name), u"FSK"_s);
+    EXPECT_EQ(fsk->text(QAccessible::Value), u"JK/SPIO"_s);
 }
 
 TEST_F(RecordFormTest, TabReachesEveryControl) {
