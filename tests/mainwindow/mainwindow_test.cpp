@@ -123,6 +123,36 @@ TEST_F(MainWindowTest, HeightBelowTheMinimumSnapsBack) {
     EXPECT_EQ(window.height(), 700);
 }
 
+struct FitCase {
+    const char* name;
+    PrgRow stored;
+    QRect shown;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainWindowFitTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<FitCase> {};
+
+// The tests' screen is 1600 x 1200 with nothing taken off.
+TEST_P(MainWindowFitTest, StartsWhollyOnTheScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1200));
+    replacePrgRows(collectionPath, {GetParam().stored});
+    MainWindow& window = start();
+    EXPECT_EQ(QRect(window.pos(), window.size()), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, MainWindowFitTest,
+    ::testing::Values(
+        // Stored at a scale factor of 2 and started at 1.
+        FitCase{"LargerThanTheScreen", {300, 200, 3120, 2000, 0}, {0, 0, 1600, 1200}},
+        FitCase{"OverTheRightAndBottomEdges", {1200, 1000, 1000, 700, 0}, {600, 500, 1000, 700}},
+        FitCase{"OnlyTooWide", {30, 40, 2000, 700, 0}, {0, 40, 1600, 700}}),
+    [](const ::testing::TestParamInfo<FitCase>& tested) { return std::string(tested.param.name); });
+
 TEST_F(MainWindowTest, ScreenReadersHearWhatThePanelsShowAndWhatTheFieldsAre) {
     MainWindow& window = startShown();
     const auto name = [](QWidget& widget) {
