@@ -2,6 +2,7 @@
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "program.h"
+#include "programicon.h"
 #include "qtgermantexts.h"
 #include "qtprompts.h"
 #include "settings.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));
+    // Task bars and window switchers find the icon and the desktop entry by these.
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("zelluvo"));
     QTranslator qtTexts;
     installQtGermanTexts(qtTexts);
     // Installed last, so it is asked first: the keys keep the names of a German keyboard even
