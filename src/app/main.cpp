@@ -1,16 +1,29 @@
+#include "comboboxaccessibility.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "program.h"
+#include "programicon.h"
+#include "qtgermantexts.h"
 #include "qtprompts.h"
 #include "settings.h"
 #include "shortcutnames.h"
+
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));
+    // Task bars and window switchers find the icon and the desktop entry by these.
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("zelluvo"));
+    QTranslator qtTexts;
+    installQtGermanTexts(qtTexts);
+    // Installed last, so it is asked first: the keys keep the names of a German keyboard even
+    // where Qt's translation is missing.
     GermanShortcutNames shortcutNames;
     QApplication::installTranslator(&shortcutNames);
+    nameComboBoxesByTheirLabels();
 
     QtPrompts prompts;
     const std::unique_ptr<Settings> settings = Settings::openUserSettings();

@@ -1,8 +1,10 @@
 #include "qtprompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <utility>
@@ -66,22 +68,46 @@ QString startPath(const FileRequest& request) {
     return QDir(request.folder).filePath(request.fileName);
 }
 
-std::optional<QString> chosenPath(const QString& path) {
+// Shows the dialog; the path the user chose, or nothing when they cancelled. The filters show
+// their descriptions only, as the program wrote them.
+std::optional<QString> askForPath(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(path);
 }
 
-// Qt reads the patterns from the last parentheses, which the description may already be.
-QString filterEntry(const QString& description, const QString& patternList) {
-    if (description.isEmpty()) {
-        return patternList;
+// Gives the focus back to the control that had it before a box or dialog took it, in its own
+// window, so that the keyboard goes on where it was.
+class FocusReturn {
+public:
+    FocusReturn() : control_(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (control_ == nullptr || !control_->isVisible()) {
+            return;
+        }
+        control_->activateWindow();
+        control_->setFocus(Qt::OtherFocusReason);
     }
-    if (description.endsWith(patternList)) {
-        return description;
-    }
-    return description + QLatin1Char(' ') + patternList;
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> control_;
+};
+
+// Qt reads the patterns from the last parentheses and, hiding the details, shows what comes
+// before them: the description as written, even when it names patterns itself. Without a
+// description the patterns name the filter.
+QString filterEntry(const QString& description, const QStringList& patterns) {
+    const QString patternList = patterns.join(QLatin1Char(' '));
+    const QString shown = description.isEmpty() ? patternList : description;
+    return shown + QStringLiteral(" (") + patternList + QLatin1Char(')');
 }
 
 }  // namespace
@@ -92,8 +118,18 @@ void QtPrompts::setParentWindow(QWidget* parentWindow) {
     parentWindow_ = parentWindow;
 }
 
+QWidget* QtPrompts::frontWindow() const {
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (window != nullptr && window->isVisible()) {
+            return window;
+        }
+    }
+    return parentWindow_;
+}
+
 Answer QtPrompts::message(MessageKind kind, const QString& text, Buttons buttons) {
-    QMessageBox box(iconOf(kind), captionOf(kind), text, QMessageBox::NoButton, parentWindow_);
+    const FocusReturn focus;
+    QMessageBox box(iconOf(kind), captionOf(kind), text, QMessageBox::NoButton, frontWindow());
     std::vector<std::pair<QAbstractButton*, Answer>> shown;
     for (const Answer answer : answersOf(buttons)) {
         const ButtonChoice button = choice(answer);
@@ -113,21 +149,36 @@ Answer QtPrompts::message(MessageKind kind, const QString& text, Buttons buttons
 }
 
 std::optional<QString> QtPrompts::openFile(const FileRequest& request) {
-    return chosenPath(QFileDialog::getOpenFileName(parentWindow_, request.title, startPath(request),
-                                                   toQtFileFilter(request.filter)));
+    const FocusReturn focus;
+    QFileDialog dialog(frontWindow(), request.title, startPath(request),
+                       toQtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return askForPath(dialog);
 }
 
 std::optional<QString> QtPrompts::saveFile(const FileRequest& request) {
-    return chosenPath(QFileDialog::getSaveFileName(parentWindow_, request.title, startPath(request),
-                                                   toQtFileFilter(request.filter)));
+    const FocusReturn focus;
+    QFileDialog dialog(frontWindow(), request.title, startPath(request),
+                       toQtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Whoever asked for the file asks about replacing it, in German and only once.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return askForPath(dialog);
 }
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QString& startFolder) {
-    return chosenPath(QFileDialog::getExistingDirectory(parentWindow_, title, startFolder));
+    const FocusReturn focus;
+    QFileDialog dialog(frontWindow(), title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return askForPath(dialog);
 }
 
 bool QtPrompts::setupPrinter(QPrinter& printer) {
-    QPrintDialog dialog(&printer, parentWindow_);
+    const FocusReturn focus;
+    QPrintDialog dialog(&printer, frontWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -142,9 +193,7 @@ QString toQtFileFilter(const QString& filter) {
                 patterns << pattern.trimmed();
             }
         }
-        filters << filterEntry(
-            parts[i].trimmed(),
-            QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        filters << filterEntry(parts[i].trimmed(), patterns);
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -16,6 +16,7 @@
 #include "records.h"
 #include "recordtaskcolumn.h"
 #include "saveconfirmation.h"
+#include "screenplacement.h"
 #include "thumbnail.h"
 #include "visiblenumbers.h"
 
@@ -120,12 +121,13 @@ void AddDialog::placeFromPrg() {
     const std::optional<QPoint> kept = readDialogPosition(tables_.prg, kAddDialogPosition);
     // A position on a screen that is gone would put the dialog out of reach.
     if (kept && QGuiApplication::screenAt(*kept) != nullptr) {
-        move(*kept);
+        move(fitOnScreen(QRect(*kept, size())).topLeft());
         return;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
-        move(desktop.topLeft() + centredPosition(desktop.size(), size()));
+        const QRect centred(desktop.topLeft() + centredPosition(desktop.size(), size()), size());
+        move(fitOnScreen(centred).topLeft());
     }
 }
 

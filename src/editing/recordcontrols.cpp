@@ -23,6 +23,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -306,6 +307,25 @@ FormSection* createCoverSection(RecordControls& c, RecordDialog dialog, Prompts&
     return section;
 }
 
+// Tab goes through the fields as they are laid out, row by row and left to right; the order
+// they are created in differs. The track lists and the cover follow in their own order.
+void orderTabStops(const RecordControls& c) {
+    std::vector<QWidget*> order = {c.Edit6,      c.titel,        c.genre,         c.laufzeit,
+                                   c.darsteller, c.regie,        c.originaltitel, c.ean,
+                                   c.datum,      c.beschreibung, c.Label23,       c.Label24,
+                                   c.dvdtyp,     c.region,       c.mastering,     c.medienanzahl};
+    for (const QButtonGroup* choicesRow : {c.bildtyp, c.bildformat}) {
+        for (QAbstractButton* choice : choicesRow->buttons()) {
+            order.push_back(choice);
+        }
+    }
+    order.insert(order.end(), {c.dvdextras, c.produzent, c.drehbuch, c.musik, c.effekte, c.kostueme,
+                               c.fsk, c.preis, c.kommentar, c.kommentarBtn1, c.wertung});
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+}
+
 }  // namespace
 
 RecordControls createRecordControls(QWidget& form, RecordDialog dialog, Prompts& prompts) {
@@ -339,5 +359,6 @@ RecordControls createRecordControls(QWidget& form, RecordDialog dialog, Prompts&
     layout->setSpacing(10);
     layout->addWidget(middleColumn);
     layout->addWidget(rightColumn);
+    orderTabStops(c);
     return c;
 }

@@ -17,11 +17,11 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QLabel* MainStatusBar::addPanel(const QString& objectName, const QString& accessibleName,
-                                int stretch) {
+QLabel* MainStatusBar::addPanel(const QString& objectName, const QString& caption, int stretch) {
     auto* panel = new QLabel(this);
     panel->setObjectName(objectName);
-    panel->setAccessibleName(accessibleName);
+    // Screen readers name a label by the text it shows; what the panel is for describes it.
+    panel->setAccessibleDescription(caption);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setContentsMargins(4, 0, 4, 0);

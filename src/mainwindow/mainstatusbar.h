@@ -18,7 +18,7 @@ public:
     void setMiddlePanelWidth(int width);
 
 private:
-    QLabel* addPanel(const QString& objectName, const QString& accessibleName, int stretch);
+    QLabel* addPanel(const QString& objectName, const QString& caption, int stretch);
 
     QLabel* count_;
     QLabel* middle_;

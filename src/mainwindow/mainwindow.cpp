@@ -15,6 +15,7 @@
 #include "mediadeletion.h"
 #include "placement.h"
 #include "records.h"
+#include "screenplacement.h"
 #include "settings.h"
 #include "sortorder.h"
 #include "startupsettings.h"
@@ -181,8 +182,10 @@ void MainWindow::restorePlacement() {
     errors_.guard([this] {
         ensurePlacementRow(tables_.prg, centredPlacement(desktopSize(), size()));
         const Placement placement = readPlacement(tables_.prg);
-        move(placement.x, placement.y);
-        resize(placement.width, placement.height);
+        const QRect fitted =
+            fitOnScreen(QRect(placement.x, placement.y, placement.width, placement.height));
+        move(fitted.topLeft());
+        resize(fitted.size());
         if (placement.fullscreen) {
             setWindowState(windowState() | Qt::WindowMaximized);
         }
@@ -290,7 +293,7 @@ void MainWindow::removeSelectedMedia() {
 
 void MainWindow::openViewSetup() {
     viewSetup_->fill(list_->columnLayout());
-    viewSetup_->move(pos() + QPoint(200, 40));
+    viewSetup_->move(fitOnScreen(QRect(pos() + QPoint(200, 40), viewSetup_->size())).topLeft());
     viewSetup_->open();
 }
 

@@ -50,8 +50,9 @@ TaskBox* TaskColumn::createTaskBox() {
         box->addLink(link);
     }
     box->contentLayout()->addSpacing(8);
-    box->addSection(QStringLiteral("Suchkriterien"));
+    QLabel* searchLabel = box->addSection(QStringLiteral("Suchkriterien"));
     box->addWidget(createSearchRow());
+    searchLabel->setBuddy(searchBox_);
     auto* chooserLabel = new QLabel(QStringLiteral("suchen in"), box);
     columnChooser_ = new QComboBox(box);
     columnChooser_->setObjectName(QStringLiteral("ComboBox1"));

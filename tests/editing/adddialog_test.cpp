@@ -230,6 +230,16 @@ TEST_F(AddDialogTest, TakesItsPlaceFromPrgOrCentresItself) {
                                    desktop.height() / 2 - dialog.height() / 2));
 }
 
+TEST_F(AddDialogTest, AKeptPlacePartlyOffTheScreenIsMovedOntoIt) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    collection.database.execSQL(
+        u"UPDATE prg SET Form2X = %1, Form2Y = %2"_s.arg(available.right() - 100)
+            .arg(available.bottom() - 50));
+    open();
+    EXPECT_EQ(dialog.pos(), QPoint(available.right() + 1 - dialog.width(),
+                                   available.bottom() + 1 - dialog.height()));
+}
+
 TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     addMedium(4, 1, u"Alien"_s);
     addMedium(5, 3, u"Heat"_s);

@@ -150,14 +150,93 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
         const QString name = QString::fromUtf8(c.accessibleName);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
         ASSERT_NE(accessible, nullptr) << c.objectName;
-        // On Linux a pick list tells its text as its name and its label through a relation.
-        if (qobject_cast<QComboBox*>(&widget) != nullptr) {
-            EXPECT_EQ(widget.accessibleName(), name) << c.objectName;
-        } else {
-            EXPECT_EQ(accessible->text(QAccessible::Name), name) << c.objectName;
-        }
+        // A pick list too is named by its label, never by the item it shows.
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << c.objectName;
     }
 }
+
+TEST_F(RecordFormTest, LinksAndTabLabelsAreButtonsForAccessibility) {
+    for (const char* name :
+         {"Label23", "Label24", "cover", "coverentfernen", "XPHoverLabel4", "XPHoverLabel10"}) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(&control(QString::fromLatin1(name)));
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
+    }
+}
+
+TEST_F(RecordFormTest, PickListsTellTheirItemAsValue) {
+    form->setValues(filledFormRecord());
+    QAccessibleInterface* fsk = QAccessible::queryAccessibleInterface(&pickList(u"fsk"_s));
+    ASSERT_NE(fsk, nullptr);
+    EXPECT_EQ(fsk->role(), QAccessible::ComboBox);
+    EXPECT_EQ(fsk->text(QAccessible::Name), u"FSK"_s);
+    EXPECT_EQ(fsk->text(QAccessible::Value), u"JK/SPIO"_s);
+}
+
+struct TabOrderCase {
+    const char* name;
+    RecordForm::Page page;
+    QStringList order;
+};
+
+void PrintTo(const TabOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecordFormTabOrderTest : public RecordFormTest,
+                               public ::testing::WithParamInterface<TabOrderCase> {};
+
+// Walks the form with Tab from "Nummer:" and notes each control of `order` as it is reached; the
+// radio buttons of a choice count as their group.
+TEST_P(RecordFormTabOrderTest, TabFollowsTheLayoutRowByRow) {
+    const QStringList& expected = GetParam().order;
+    form->setValues(filledFormRecord());
+    form->showPage(GetParam().page);
+    edit(u"Edit6"_s).setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int step = 0; step < 80 && reached.size() < expected.size(); ++step) {
+        for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != form;
+             w = w->parentWidget()) {
+            if (expected.contains(w->objectName())) {
+                if (reached.isEmpty() || reached.last() != w->objectName()) {
+                    reached << w->objectName();
+                }
+                break;
+            }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(reached, expected);
+}
+
+const QStringList kGeneralRows = {
+    u"Edit6"_s,         u"titel"_s, u"genre"_s, u"laufzeit"_s,     u"darsteller"_s, u"regie"_s,
+    u"originaltitel"_s, u"ean"_s,   u"datum"_s, u"beschreibung"_s, u"Label23"_s,    u"Label24"_s};
+const QStringList kTrackAndCoverRows = {u"ComboBox4"_s,     u"ComboBox5"_s,      u"XPHoverLabel4"_s,
+                                        u"XPHoverLabel6"_s, u"XPHoverLabel10"_s, u"sprachen"_s,
+                                        u"ComboBox6"_s,     u"ComboBox7"_s,      u"XPHoverLabel5"_s,
+                                        u"XPHoverLabel7"_s, u"XPHoverLabel11"_s, u"untertitel"_s,
+                                        u"cover"_s,         u"coverentfernen"_s};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RecordFormTabOrderTest,
+    ::testing::Values(TabOrderCase{"DvdPage", RecordForm::Page::Dvd,
+                                   kGeneralRows +
+                                       QStringList{u"dvdtyp"_s, u"region"_s, u"mastering"_s,
+                                                   u"medienanzahl"_s, u"bildtyp"_s, u"bildformat"_s,
+                                                   u"dvdextras"_s} +
+                                       kTrackAndCoverRows},
+                      TabOrderCase{"SecondPage", RecordForm::Page::Second,
+                                   kGeneralRows +
+                                       QStringList{u"produzent"_s, u"drehbuch"_s, u"musik"_s,
+                                                   u"effekte"_s, u"kostueme"_s, u"fsk"_s,
+                                                   u"preis"_s, u"kommentar"_s, u"wertung"_s} +
+                                       kTrackAndCoverRows}),
+    [](const ::testing::TestParamInfo<TabOrderCase>& tested) {
+        return std::string(tested.param.name);
+    });
 
 TEST_F(RecordFormTest, TabReachesEveryControl) {
     form->setValues(filledFormRecord());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -120,6 +121,61 @@ TEST_F(MainWindowTest, HeightBelowTheMinimumSnapsBack) {
     EXPECT_EQ(window.height(), 643);
     window.resize(900, 700);
     EXPECT_EQ(window.height(), 700);
+}
+
+struct FitCase {
+    const char* name;
+    PrgRow stored;
+    QRect shown;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainWindowFitTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<FitCase> {};
+
+// The tests' screen is 1600 x 1200 with nothing taken off.
+TEST_P(MainWindowFitTest, StartsWhollyOnTheScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1200));
+    replacePrgRows(collectionPath, {GetParam().stored});
+    MainWindow& window = start();
+    EXPECT_EQ(QRect(window.pos(), window.size()), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, MainWindowFitTest,
+    ::testing::Values(
+        // Stored at a scale factor of 2 and started at 1.
+        FitCase{"LargerThanTheScreen", {300, 200, 3120, 2000, 0}, {0, 0, 1600, 1200}},
+        FitCase{"OverTheRightAndBottomEdges", {1200, 1000, 1000, 700, 0}, {600, 500, 1000, 700}},
+        FitCase{"OnlyTooWide", {30, 40, 2000, 700, 0}, {0, 40, 1600, 700}}),
+    [](const ::testing::TestParamInfo<FitCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(MainWindowTest, ScreenReadersHearWhatThePanelsShowAndWhatTheFieldsAre) {
+    MainWindow& window = startShown();
+    const auto name = [](QWidget& widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    };
+    const auto description = [](QWidget& widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+    };
+    auto& count = child<QLabel>(window, "StatusBar1Panel0");
+    EXPECT_EQ(name(count), QStringLiteral("Datenbank: 3 Filme vorhanden"));
+    EXPECT_EQ(description(count), QStringLiteral("Anzahl der Filme"));
+    auto& notice = child<QLabel>(window, "StatusBar1Panel2");
+    EXPECT_EQ(name(notice), QStringLiteral("Zelluvo – Ihre Filmsammlung"));
+    EXPECT_EQ(description(notice), QStringLiteral("Hinweis"));
+
+    auto& chooser = child<QComboBox>(window, "ComboBox1");
+    EXPECT_EQ(name(chooser), QStringLiteral("suchen in"));
+    QAccessibleInterface* chooserAccessible = QAccessible::queryAccessibleInterface(&chooser);
+    ASSERT_NE(chooserAccessible, nullptr);
+    EXPECT_EQ(chooserAccessible->text(QAccessible::Value), QStringLiteral("Alle"));
+    EXPECT_EQ(name(child<QLineEdit>(window, "Edit1")), QStringLiteral("Suchbegriff"));
 }
 
 TEST_F(MainWindowTest, ClosingStoresPositionAndSize) {
@@ -292,6 +348,15 @@ TEST_F(MainWindowTest, EveryControlIsReachableByTabAndNamed) {
         const bool hasText = button != nullptr && !button->text().isEmpty();
         EXPECT_TRUE(hasText || !widget->accessibleName().isEmpty())
             << widget->metaObject()->className() << ' ' << widget->objectName().toStdString();
+        // Screen readers hear what a control is; a field's value is not its name.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << widget->objectName().toStdString();
+        const QString name = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << widget->objectName().toStdString();
+        if (qobject_cast<QComboBox*>(widget) != nullptr) {
+            EXPECT_NE(name, accessible->text(QAccessible::Value))
+                << widget->objectName().toStdString();
+        }
     }
 }
 
