@@ -53,7 +53,7 @@ protected:
         QTimer& timer = program->mainWindow()->search().keyTimer();
         ASSERT_TRUE(timer.isActive());
         ASSERT_EQ(timer.interval(), 400);
-        program->mainWindow()->search().key_timerTimer();
+        program->mainWindow()->search().runSearch();
     }
 
     void choose(const QString& caption) {
@@ -178,7 +178,7 @@ TEST_F(CollectionListTest, DeletingCharactersBringsTheRowsBackAndFiltersAgain) {
     EXPECT_EQ(titles(), (QStringList{"Alien", "Heat", "Matrix"}));
     EXPECT_EQ(countText(), QStringLiteral("Datenbank: 3 Filme vorhanden"));
     ASSERT_TRUE(window.search().keyTimer().isActive());
-    window.search().key_timerTimer();
+    window.search().runSearch();
     EXPECT_EQ(titles(), (QStringList{"Heat"}));
     // Reloading registers no numbers: the numbers in use stay as the full build left them.
     EXPECT_EQ(window.visibleNumbers().count(), 3);
