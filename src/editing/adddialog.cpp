@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -70,11 +69,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpTitle);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
     connect(form_, &RecordForm::titleReturnPressed, this, &AddDialog::titleReturnPressed);
-    qApp->installEventFilter(this);
-}
-
-AddDialog::~AddDialog() {
-    qApp->removeEventFilter(this);
+    handleWindowKeys(*this, recordKeyFor, [this](RecordKey key) { runKey(key); });
 }
 
 void AddDialog::openForNewMedia() {
@@ -224,20 +219,18 @@ void AddDialog::titleReturnPressed() {
     lookUpTitle();
 }
 
-bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
-    return handleWindowKey(*this, watched, event, recordKeyFor, [this](RecordKey recordKey) {
-        switch (recordKey) {
-            case RecordKey::Save:
-                saveEntry();
-                break;
-            case RecordKey::ReadDisc:
-                taskColumn_->readDiscLink().click();
-                break;
-            case RecordKey::Lookup:
-                lookUpTitle();
-                break;
-        }
-    });
+void AddDialog::runKey(RecordKey key) {
+    switch (key) {
+        case RecordKey::Save:
+            saveEntry();
+            break;
+        case RecordKey::ReadDisc:
+            taskColumn_->readDiscLink().click();
+            break;
+        case RecordKey::Lookup:
+            lookUpTitle();
+            break;
+    }
 }
 
 void AddDialog::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recordkeys.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -22,7 +24,6 @@ class AddDialog : public QWidget {
 public:
     AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
               Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
-    ~AddDialog() override;
 
     // Opens the dialog for the user: empties the form, takes the next internal key and shows
     // the dialog. A dialog that is already open only comes to the front, with its entries.
@@ -45,7 +46,6 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -57,6 +57,8 @@ private:
     void discardEntry();
     void lookUpTitle();
     void titleReturnPressed();
+    // Carries out a key of the record dialogs typed anywhere in this dialog.
+    void runKey(RecordKey key);
     void saveMedium(const CheckedRecord& record);
     void proposeNextNumber();
     void comeToFront();

@@ -25,12 +25,10 @@
 #include "windowmetrics.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,11 +99,11 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
 
     resize(kDesignSize);
     FormCreate();
-    qApp->installEventFilter(this);
+    handleWindowKeys(*this, mainShortcutFor,
+                     [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
     // The list reads the lent list until it is gone, so it goes before the members.
     delete centralWidget();
 }
@@ -319,11 +317,6 @@ void MainWindow::FormResize() {
     statusBar_->setMiddlePanelWidth(metrics.statusPanel1Width);
     taskColumn_->setFavouritesHeights(metrics.favouritesBoxHeight, metrics.favouritesScrollHeight);
     detailsColumn_->setHeights(metrics.detailsBoxHeight, metrics.descriptionHeight);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    return handleWindowKey(*this, watched, event, mainShortcutFor,
-                           [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
 }
 
 void MainWindow::FormKeyDown(MainShortcut shortcut) {

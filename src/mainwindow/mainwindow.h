@@ -49,7 +49,6 @@ public:
     const QString& fallbackCoverFolder() const { return coverFolder_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -139,17 +140,28 @@ protected:
 
     // Clicks "Speichern"; the popup's timer runs out as soon as the popup shows.
     Confirmation save() {
+        return saveBy([this] { click(u"XPHoverLabel1"_s); });
+    }
+
+    // Saves the way `how` does; the popup's timer runs out as soon as the popup shows.
+    Confirmation saveBy(const std::function<void()>& how) {
         confirmation = {};
-        QTimer::singleShot(0, &dialog, [this] {
-            auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
-            auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
-            confirmation = {popup->isVisible(), popup->frameGeometry(), timer->interval(),
-                            timer->isActive()};
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+        auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
+        // Keys reach the dialog after the events already waiting, so the popup is looked for
+        // at every turn of the event loop until it shows.
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &dialog, [&] {
             if (popup->isVisible()) {
+                watch.stop();
+                confirmation = {true, popup->frameGeometry(), timer->interval(), timer->isActive()};
                 QMetaObject::invokeMethod(timer, "timeout");
             }
         });
-        click(u"XPHoverLabel1"_s);
+        watch.start();
+        how();
+        watch.stop();
         QCoreApplication::processEvents();
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
         return confirmation;
@@ -645,6 +657,40 @@ TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
     QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(prompts.lastText(), u"Bitte füllen Sie das Feld TITEL aus."_s);
 }
+
+struct FieldCase {
+    const char* name;
+    const char16_t* objectName;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveKeyTest : public AddDialogTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(SaveKeyTest, CtrlSSavesWhileTheFieldHasTheFocus) {
+    open();
+    type(u"titel"_s, u"Alien"_s);
+    QWidget& field = control<QWidget>(QString::fromUtf16(GetParam().objectName));
+    field.setFocus();
+    ASSERT_TRUE(field.hasFocus());
+
+    // As the user types it: the key arrives at the dialog's window first.
+    const Confirmation seen =
+        saveBy([this] { QTest::keyClick(dialog.windowHandle(), Qt::Key_S, Qt::ControlModifier); });
+
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
+    EXPECT_EQ(collection.stored(1, u"titel"_s), u"Alien"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SaveKeyTest,
+    ::testing::Values(FieldCase{"TextField", u"titel"}, FieldCase{"EditablePickList", u"genre"},
+                      FieldCase{"PickList", u"dvdtyp"}, FieldCase{"TextArea", u"beschreibung"},
+                      FieldCase{"Counter", u"medienanzahl"}, FieldCase{"Link", u"XPHoverLabel2"}),
+    CaseName());
 
 struct LookupCase {
     const char* name;
