@@ -29,12 +29,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-constexpr qsizetype kShortestSearchTerm = 3;
-
-}  // namespace
-
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
                      Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
@@ -66,9 +60,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
 
     connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
-    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpTitle);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
-    connect(form_, &RecordForm::titleReturnPressed, this, &AddDialog::titleReturnPressed);
     handleWindowKeys(*this, recordKeyFor, [this](RecordKey key) { runKey(key); });
 }
 
@@ -98,7 +90,6 @@ void AddDialog::showEvent(QShowEvent* event) {
 }
 
 void AddDialog::FormShow() {
-    lookupPending_ = false;
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
         proposeNextNumber();
@@ -195,40 +186,18 @@ void AddDialog::discardEntry() {
     }
 }
 
-void AddDialog::lookUpTitle() {
-    const QString titel = form_->controls().titel->text();
-    if (titel.isEmpty()) {
-        prompts_.message(MessageKind::Information,
-                         QStringLiteral("Bitte füllen Sie das Feld TITEL aus."));
-        return;
-    }
-    if (titel.trimmed().size() < kShortestSearchTerm) {
-        prompts_.message(
-            MessageKind::Information,
-            QStringLiteral("Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. "
-                           "Auch der Originaltitel oder der EAN-Code werden als Eingabe "
-                           "akzeptiert."));
-        return;
-    }
-    lookupPending_ = true;
-    Q_EMIT lookupRequested(titel);
-}
-
-void AddDialog::titleReturnPressed() {
-    form_->controls().kostueme->clear();
-    lookUpTitle();
-}
-
 void AddDialog::runKey(RecordKey key) {
     switch (key) {
         case RecordKey::Save:
             saveEntry();
             break;
+        // Reading the disc and the lookup are their links' work; a link whose work is not
+        // there yet is inactive, and its key does nothing.
         case RecordKey::ReadDisc:
             taskColumn_->readDiscLink().click();
             break;
         case RecordKey::Lookup:
-            lookUpTitle();
+            taskColumn_->lookupLink().click();
             break;
     }
 }

@@ -31,16 +31,12 @@ public:
 
     // The nummer the next saved medium gets.
     int internalKey() const { return internalKey_; }
-    // Set when the lookup is asked for, so that the lookup dialog starts searching at once.
-    bool lookupPending() const { return lookupPending_; }
 
     RecordForm& form() const { return *form_; }
 
 Q_SIGNALS:
     // A medium was stored; the collection now holds this many.
     void collectionCountChanged(int count);
-    // "MovieDB" with a title of at least three characters: the lookup dialog searches for it.
-    void lookupRequested(const QString& searchTerm);
     // The dialog has closed and has put the statement that haupt had at opening back; the main
     // list is to be built again from it.
     void closed();
@@ -55,8 +51,6 @@ private:
     void placeFromPrg();
     void saveEntry();
     void discardEntry();
-    void lookUpTitle();
-    void titleReturnPressed();
     // Carries out a key of the record dialogs typed anywhere in this dialog.
     void runKey(RecordKey key);
     void saveMedium(const CheckedRecord& record);
@@ -73,5 +67,4 @@ private:
     SaveConfirmation* confirmation_;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
-    bool lookupPending_ = false;
 };

@@ -41,9 +41,6 @@ const QString kCloseWarning =
     u"diese Informationen unwiderbringlich verloren."_s;
 const QString kDuplicateQuestion =
     u"Ein Film mit dem gleichen Titel ist bereits vorhanden. Trotzdem speichern?"_s;
-const QString kTooShort =
-    u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der Originaltitel "
-    u"oder der EAN-Code werden als Eingabe akzeptiert."_s;
 
 // What the confirmation popup showed while a save ran.
 struct Confirmation {
@@ -653,9 +650,6 @@ TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
     QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(popupShown);
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
-
-    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(prompts.lastText(), u"Bitte füllen Sie das Feld TITEL aus."_s);
 }
 
 struct FieldCase {
@@ -695,7 +689,6 @@ INSTANTIATE_TEST_SUITE_P(
 struct LookupCase {
     const char* name;
     QString titel;
-    QString message;  // empty when the lookup starts
 };
 
 void PrintTo(const LookupCase& c, std::ostream* out) {
@@ -704,52 +697,38 @@ void PrintTo(const LookupCase& c, std::ostream* out) {
 
 class LookupTest : public AddDialogTest, public ::testing::WithParamInterface<LookupCase> {};
 
-TEST_P(LookupTest, NeedsATitleOfThreeCharacters) {
+// Until the online lookup exists, "MovieDB" is offered as inactive and none of its ways
+// (the link, Ctrl+M, Enter in the title) asks or changes anything.
+TEST_P(LookupTest, IsInactiveUntilTheLookupExists) {
     open();
-    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
-    edit(u"titel"_s).setText(GetParam().titel);
-
-    click(u"XPHoverLabel9"_s);
-
-    const QString& message = GetParam().message;
-    if (message.isEmpty()) {
-        EXPECT_TRUE(prompts.messages().empty());
-        ASSERT_EQ(lookups.size(), 1);
-        EXPECT_EQ(lookups.front().front().toString(), GetParam().titel);
-        EXPECT_TRUE(dialog.lookupPending());
-    } else {
-        ASSERT_EQ(prompts.messages().size(), 1U);
-        EXPECT_EQ(prompts.lastText(), message);
-        EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
-        EXPECT_TRUE(lookups.isEmpty());
-        EXPECT_FALSE(dialog.lookupPending());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Titles, LookupTest,
-    ::testing::Values(LookupCase{"Empty", u""_s, u"Bitte füllen Sie das Feld TITEL aus."_s},
-                      LookupCase{"TwoCharacters", u"Up"_s, kTooShort},
-                      LookupCase{"TwoCharactersWithBlanks", u"  Up  "_s, kTooShort},
-                      LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s, QString()}),
-    CaseName());
-
-TEST_F(AddDialogTest, EnterInTheTitleEmptiesCostumesAndLooksUp) {
-    open();
-    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
     click(u"Label24"_s);
     type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
-    type(u"titel"_s, u"Alien"_s);
+    click(u"Label23"_s);
+    QLineEdit& titel = edit(u"titel"_s);
+    type(u"titel"_s, GetParam().titel);
+    const RecordValues before = dialog.form().values();
+    auto& link = control<QAbstractButton>(u"XPHoverLabel9"_s);
+    QSignalSpy clicks(&link, &QAbstractButton::clicked);
 
-    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
+    EXPECT_FALSE(link.isEnabled());
+    click(u"XPHoverLabel9"_s);
+    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&titel, Qt::Key_Return);
+    QTest::keyClick(&titel, Qt::Key_Enter);
 
-    EXPECT_TRUE(edit(u"kostueme"_s).text().isEmpty());
-    EXPECT_EQ(lookups.size(), 1);
-    EXPECT_TRUE(prompts.messages().empty());
-
-    dialog.hide();
-    dialog.show();
-    EXPECT_FALSE(dialog.lookupPending());
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(dialog.form().values(), before);
+    EXPECT_EQ(edit(u"kostueme"_s).text(), u"Anna Hill Johnstone"_s);
+    EXPECT_TRUE(titel.hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, LookupTest,
+                         ::testing::Values(LookupCase{"Empty", u""_s},
+                                           LookupCase{"TwoCharacters", u"Up"_s},
+                                           LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s}),
+                         CaseName());
 
 }  // namespace
