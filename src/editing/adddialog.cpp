@@ -1,5 +1,6 @@
 #include "adddialog.h"
 #include "busycursor.h"
+#include "clock.h"
 #include "windowkeys.h"
 
 #include "collectiontables.h"
@@ -30,13 +31,15 @@
 #include <QTimer>
 
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                     Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+                     Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+                     QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       database_(database),
       tables_(tables),
       numbers_(numbers),
       prompts_(prompts),
       errors_(errors),
+      clock_(clock),
       taskColumn_(new RecordTaskColumn(RecordDialog::Add)),
       form_(new RecordForm(prompts, RecordDialog::Add)),
       confirmation_(new SaveConfirmation(this)) {
@@ -165,7 +168,7 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
     {
         const BusyCursor busy;
         count = appendMedium(database_, tables_, numbers_,
-                             {internalKey_, record, coverPath, thumbnail, QDate::currentDate()});
+                             {internalKey_, record, coverPath, thumbnail, clock_.today()});
     }
     Q_EMIT collectionCountChanged(count);
 

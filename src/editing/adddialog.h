@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Clock;
 class Database;
 class ErrorHandler;
 class Prompts;
@@ -23,7 +24,8 @@ class AddDialog : public QWidget {
 
 public:
     AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-              Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
+              Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+              QWidget* parent = nullptr);
 
     // Opens the dialog for the user: empties the form, takes the next internal key and shows
     // the dialog. A dialog that is already open only comes to the front, with its entries.
@@ -62,6 +64,7 @@ private:
     VisibleNumbers& numbers_;
     Prompts& prompts_;
     const ErrorHandler& errors_;
+    const Clock& clock_;
     RecordTaskColumn* taskColumn_;
     RecordForm* form_;
     SaveConfirmation* confirmation_;

@@ -60,7 +60,8 @@ QSize desktopSize() {
 }  // namespace
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
-                       Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+                       Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+                       QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
@@ -92,7 +93,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
-    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
+    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());

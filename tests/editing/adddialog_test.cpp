@@ -2,6 +2,7 @@
 
 #include "editingcollection.h"
 #include "errorhandler.h"
+#include "fixedclock.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
@@ -175,9 +176,12 @@ protected:
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
+    // A leap day, so that a date taken from anywhere but the clock shows.
+    FixedClock clock{QDate(2024, 2, 29)};
     QWidget mainWindow;
     Confirmation confirmation;
-    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, &mainWindow};
+    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, clock,
+                     &mainWindow};
 };
 
 TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber) {
@@ -385,7 +389,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     for (const int nummer : {6, 7}) {
         Table row(collection.database, {u"select *from haupt where nummer = %1"_s.arg(nummer)});
         row.open();
-        EXPECT_EQ(row.field(u"eingabedatum"_s).asDate(), QDate::currentDate().startOfDay());
+        EXPECT_EQ(row.field(u"eingabedatum"_s).asDate(), QDate(2024, 2, 29).startOfDay());
     }
     const auto rows = [this](const QString& table, const QString& column) {
         std::vector<QVariant> values;
