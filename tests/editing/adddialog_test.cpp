@@ -425,6 +425,7 @@ TEST_F(AddDialogTest, AnEmptyNumberIsRefusedBeforeAnythingIsWritten) {
     type(u"titel"_s, u"Alien"_s);
     addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
     edit(u"Edit6"_s).clear();
+    prompts.answer(Answer::Ok);
 
     EXPECT_FALSE(save().shown);
 
@@ -522,6 +523,9 @@ TEST_P(BadCoverTest, StoresAWholeRecordOrNothing) {
     type(u"titel"_s, u"Alien"_s);
     addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
     chooseCover(path);
+    if (!GetParam().stored) {
+        prompts.answer(Answer::Ok);
+    }
 
     const Confirmation seen = save();
 

@@ -344,6 +344,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
     MainWindow& window = startShown();
     const QString created = folder.filePath(QStringLiteral("neu.mdb"));
     prompts.chooseFile(created);
+    prompts.answer(Answer::Ok);
     child<QAction>(window, "LeereDatenbankerstellen1").trigger();
     EXPECT_TRUE(QFileInfo::exists(created));
     EXPECT_EQ(prompts.lastText(),
@@ -354,6 +355,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
 
 TEST_F(MainWindowTest, UpgradesTheCollectionAndListsItAgain) {
     MainWindow& window = startShown();
+    prompts.answer(Answer::Ok);
     child<QAction>(window, "Datenbankaktualisieren1").trigger();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Die Aktualisierung wurde durchgeführt. Das "

@@ -59,6 +59,7 @@ class CreatingANewFile : public DatabaseCommandsTest,
 
 TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
+    prompts.answer(Answer::Ok);
 
     commands.LeereDatenbankerstellen1Click();
 
@@ -91,6 +92,7 @@ TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
     QDir(scratch.folder.path()).mkdir(u"sub"_s);
     const QByteArray before = contentsOf(currentFile());
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam())));
+    prompts.answer(Answer::Ok);
 
     commands.LeereDatenbankerstellen1Click();
 
@@ -134,6 +136,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
     }
     prompts.chooseFile(existing);
     prompts.answer(Answer::Yes);
+    prompts.answer(Answer::Ok);
 
     commands.LeereDatenbankerstellen1Click();
 
@@ -169,6 +172,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
     ScratchCollection old;
     createAndOpen(old.database, old.filePath(u"alt.mdb"_s), buildOldestRelease);
     ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok);
     DatabaseCommands commands(old.database, old.tables, prompts);
 
     commands.Datenbankaktualisieren1Click();
