@@ -37,7 +37,7 @@ template <typename MeaningOf, typename Handle>
 void handleWindowKeys(QWidget& window, MeaningOf meaningOf, Handle handle) {
     new WindowKeys(window, [meaningOf, handle](int key, Qt::KeyboardModifiers modifiers) {
         const auto meaning = meaningOf(key, modifiers);
-        return meaning ? WindowKeys::Action([handle, key = *meaning] { handle(key); })
+        return meaning ? WindowKeys::Action([handle, meant = *meaning] { handle(meant); })
                        : WindowKeys::Action();
     });
 }
