@@ -1,5 +1,6 @@
 #include "adddialog.h"
 #include "busycursor.h"
+#include "clock.h"
 #include "windowkeys.h"
 
 #include "collectiontables.h"
@@ -26,25 +27,20 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-constexpr qsizetype kShortestSearchTerm = 3;
-
-}  // namespace
-
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                     Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+                     Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+                     QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       database_(database),
       tables_(tables),
       numbers_(numbers),
       prompts_(prompts),
       errors_(errors),
+      clock_(clock),
       taskColumn_(new RecordTaskColumn(RecordDialog::Add)),
       form_(new RecordForm(prompts, RecordDialog::Add)),
       confirmation_(new SaveConfirmation(this)) {
@@ -68,14 +64,8 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
 
     connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
-    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpTitle);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
-    connect(form_, &RecordForm::titleReturnPressed, this, &AddDialog::titleReturnPressed);
-    qApp->installEventFilter(this);
-}
-
-AddDialog::~AddDialog() {
-    qApp->removeEventFilter(this);
+    handleWindowKeys(*this, recordKeyFor, [this](RecordKey key) { runKey(key); });
 }
 
 void AddDialog::openForNewMedia() {
@@ -104,7 +94,6 @@ void AddDialog::showEvent(QShowEvent* event) {
 }
 
 void AddDialog::FormShow() {
-    lookupPending_ = false;
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
         proposeNextNumber();
@@ -181,7 +170,7 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
     {
         const BusyCursor busy;
         count = appendMedium(database_, tables_, numbers_,
-                             {internalKey_, record, coverPath, thumbnail, QDate::currentDate()});
+                             {internalKey_, record, coverPath, thumbnail, clock_.today()});
     }
     Q_EMIT collectionCountChanged(count);
 
@@ -202,44 +191,20 @@ void AddDialog::discardEntry() {
     }
 }
 
-void AddDialog::lookUpTitle() {
-    const QString titel = form_->controls().titel->text();
-    if (titel.isEmpty()) {
-        prompts_.message(MessageKind::Information,
-                         QStringLiteral("Bitte füllen Sie das Feld TITEL aus."));
-        return;
+void AddDialog::runKey(RecordKey key) {
+    switch (key) {
+        case RecordKey::Save:
+            saveEntry();
+            break;
+        // Reading the disc and the lookup are their links' work; a link whose work is not
+        // there yet is inactive, and its key does nothing.
+        case RecordKey::ReadDisc:
+            taskColumn_->readDiscLink().click();
+            break;
+        case RecordKey::Lookup:
+            taskColumn_->lookupLink().click();
+            break;
     }
-    if (titel.trimmed().size() < kShortestSearchTerm) {
-        prompts_.message(
-            MessageKind::Information,
-            QStringLiteral("Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. "
-                           "Auch der Originaltitel oder der EAN-Code werden als Eingabe "
-                           "akzeptiert."));
-        return;
-    }
-    lookupPending_ = true;
-    Q_EMIT lookupRequested(titel);
-}
-
-void AddDialog::titleReturnPressed() {
-    form_->controls().kostueme->clear();
-    lookUpTitle();
-}
-
-bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
-    return handleWindowKey(*this, watched, event, recordKeyFor, [this](RecordKey recordKey) {
-        switch (recordKey) {
-            case RecordKey::Save:
-                saveEntry();
-                break;
-            case RecordKey::ReadDisc:
-                taskColumn_->readDiscLink().click();
-                break;
-            case RecordKey::Lookup:
-                lookUpTitle();
-                break;
-        }
-    });
 }
 
 void AddDialog::closeEvent(QCloseEvent* event) {

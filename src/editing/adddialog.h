@@ -1,8 +1,11 @@
 #pragma once
 
+#include "recordkeys.h"
+
 #include <QStringList>
 #include <QWidget>
 
+class Clock;
 class Database;
 class ErrorHandler;
 class Prompts;
@@ -21,8 +24,8 @@ class AddDialog : public QWidget {
 
 public:
     AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-              Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
-    ~AddDialog() override;
+              Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+              QWidget* parent = nullptr);
 
     // Opens the dialog for the user: empties the form, takes the next internal key and shows
     // the dialog. A dialog that is already open only comes to the front, with its entries.
@@ -30,22 +33,17 @@ public:
 
     // The nummer the next saved medium gets.
     int internalKey() const { return internalKey_; }
-    // Set when the lookup is asked for, so that the lookup dialog starts searching at once.
-    bool lookupPending() const { return lookupPending_; }
 
     RecordForm& form() const { return *form_; }
 
 Q_SIGNALS:
     // A medium was stored; the collection now holds this many.
     void collectionCountChanged(int count);
-    // "MovieDB" with a title of at least three characters: the lookup dialog searches for it.
-    void lookupRequested(const QString& searchTerm);
     // The dialog has closed and has put the statement that haupt had at opening back; the main
     // list is to be built again from it.
     void closed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -55,8 +53,8 @@ private:
     void placeFromPrg();
     void saveEntry();
     void discardEntry();
-    void lookUpTitle();
-    void titleReturnPressed();
+    // Carries out a key of the record dialogs typed anywhere in this dialog.
+    void runKey(RecordKey key);
     void saveMedium(const CheckedRecord& record);
     void proposeNextNumber();
     void comeToFront();
@@ -66,10 +64,10 @@ private:
     VisibleNumbers& numbers_;
     Prompts& prompts_;
     const ErrorHandler& errors_;
+    const Clock& clock_;
     RecordTaskColumn* taskColumn_;
     RecordForm* form_;
     SaveConfirmation* confirmation_;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
-    bool lookupPending_ = false;
 };

@@ -75,7 +75,6 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
-    connect(c_.titel, &QLineEdit::returnPressed, this, &RecordForm::titleReturnPressed);
     connect(c_.Label23, &QAbstractButton::clicked, this, &RecordForm::showDvdPage);
     connect(c_.Label24, &QAbstractButton::clicked, this, &RecordForm::showSecondPage);
     for (TrackEditor* tracks : {c_.audio, c_.subtitles}) {

@@ -44,8 +44,6 @@ public:
     const RecordControls& controls() const { return c_; }
 
 Q_SIGNALS:
-    // Enter in "Filmtitel:".
-    void titleReturnPressed();
     // The user changed the record: a field was left with another value than it had on entry
     // (a refused EAN of the edit dialog does not count), a track list or the cover changed, or
     // the media count was stepped.

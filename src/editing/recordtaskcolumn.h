@@ -19,6 +19,7 @@ public:
     HoverLink& discardLink() const { return *discard_; }
     // Inactive until the disc reader is connected to it.
     HoverLink& readDiscLink() const { return *readDisc_; }
+    // "MovieDB": inactive until the online lookup is connected to it.
     HoverLink& lookupLink() const { return *lookup_; }
     HoverLink& closeLink() const { return *close_; }
     // The place where the favourite links of the dialog go.

@@ -26,12 +26,10 @@
 #include "windowmetrics.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,7 +61,8 @@ QSize desktopSize() {
 }  // namespace
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
-                       Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+                       Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
+                       QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
@@ -95,18 +94,18 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
-    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
+    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
 
     resize(kDesignSize);
     FormCreate();
-    qApp->installEventFilter(this);
+    handleWindowKeys(*this, mainShortcutFor,
+                     [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
     // The list reads the lent list until it is gone, so it goes before the members.
     delete centralWidget();
 }
@@ -321,11 +320,6 @@ void MainWindow::FormResize() {
     statusBar_->setMiddlePanelWidth(metrics.statusPanel1Width);
     taskColumn_->setFavouritesHeights(metrics.favouritesBoxHeight, metrics.favouritesScrollHeight);
     detailsColumn_->setHeights(metrics.detailsBoxHeight, metrics.descriptionHeight);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    return handleWindowKey(*this, watched, event, mainShortcutFor,
-                           [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
 }
 
 void MainWindow::FormKeyDown(MainShortcut shortcut) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AddDialog;
+class Clock;
 class CollectionList;
 class CollectionSearch;
 struct CollectionTables;
@@ -30,7 +31,7 @@ class MainWindow : public QMainWindow {
 
 public:
     MainWindow(Database& database, CollectionTables& tables, Settings& settings, Prompts& prompts,
-               const ErrorHandler& errors, QWidget* parent = nullptr);
+               const ErrorHandler& errors, const Clock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The full list build: the whole collection in the order of the list's statement, which
@@ -49,7 +50,6 @@ public:
     const QString& fallbackCoverFolder() const { return coverFolder_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

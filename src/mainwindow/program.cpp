@@ -35,6 +35,7 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
         settings_.sync();
     }
     tables_ = std::make_unique<CollectionTables>(database_);
-    window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_);
+    window_ =
+        std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_, clock_);
     return true;
 }

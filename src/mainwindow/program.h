@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "database.h"
 #include "errorhandler.h"
 
@@ -33,6 +34,7 @@ private:
     Settings& settings_;
     Prompts& prompts_;
     ErrorHandler errors_;
+    SystemClock clock_;
     Database database_;
     std::unique_ptr<CollectionTables> tables_;
     std::unique_ptr<MainWindow> window_;

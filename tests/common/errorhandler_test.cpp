@@ -9,6 +9,7 @@ namespace {
 
 TEST(ErrorHandlerTest, ThrowingCommandShowsItsTextInOneErrorBox) {
     ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok);
     const ErrorHandler handler(prompts);
 
     const bool succeeded =
@@ -34,6 +35,7 @@ TEST(ErrorHandlerTest, CommandThatSucceedsRunsOnceAndShowsNothing) {
 
 TEST(ErrorHandlerTest, ErrorOfUnknownTypeShowsGermanErrorBox) {
     ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok);
     const ErrorHandler handler(prompts);
 
     EXPECT_FALSE(handler.guard([] { throw 42; }));

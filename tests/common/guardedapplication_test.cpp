@@ -25,6 +25,8 @@ TEST(GuardedApplication, ShowsAnEscapedErrorAndGoesOn) {
     auto* application = dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
     ASSERT_NE(application, nullptr);
     ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok);
+    prompts.answer(Answer::Ok);
     ErrorHandler errors(prompts);
     application->setErrorHandler(&errors);
 

@@ -2,6 +2,7 @@
 
 #include "editingcollection.h"
 #include "errorhandler.h"
+#include "fixedclock.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -40,9 +42,6 @@ const QString kCloseWarning =
     u"diese Informationen unwiderbringlich verloren."_s;
 const QString kDuplicateQuestion =
     u"Ein Film mit dem gleichen Titel ist bereits vorhanden. Trotzdem speichern?"_s;
-const QString kTooShort =
-    u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der Originaltitel "
-    u"oder der EAN-Code werden als Eingabe akzeptiert."_s;
 
 // What the confirmation popup showed while a save ran.
 struct Confirmation {
@@ -139,17 +138,28 @@ protected:
 
     // Clicks "Speichern"; the popup's timer runs out as soon as the popup shows.
     Confirmation save() {
+        return saveBy([this] { click(u"XPHoverLabel1"_s); });
+    }
+
+    // Saves the way `how` does; the popup's timer runs out as soon as the popup shows.
+    Confirmation saveBy(const std::function<void()>& how) {
         confirmation = {};
-        QTimer::singleShot(0, &dialog, [this] {
-            auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
-            auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
-            confirmation = {popup->isVisible(), popup->frameGeometry(), timer->interval(),
-                            timer->isActive()};
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+        auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
+        // Keys reach the dialog after the events already waiting, so the popup is looked for
+        // at every turn of the event loop until it shows.
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &dialog, [&] {
             if (popup->isVisible()) {
+                watch.stop();
+                confirmation = {true, popup->frameGeometry(), timer->interval(), timer->isActive()};
                 QMetaObject::invokeMethod(timer, "timeout");
             }
         });
-        click(u"XPHoverLabel1"_s);
+        watch.start();
+        how();
+        watch.stop();
         QCoreApplication::processEvents();
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
         return confirmation;
@@ -166,9 +176,12 @@ protected:
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
+    // A leap day, so that a date taken from anywhere but the clock shows.
+    FixedClock clock{QDate(2024, 2, 29)};
     QWidget mainWindow;
     Confirmation confirmation;
-    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, &mainWindow};
+    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, clock,
+                     &mainWindow};
 };
 
 TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber) {
@@ -386,7 +399,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     for (const int nummer : {6, 7}) {
         Table row(collection.database, {u"select *from haupt where nummer = %1"_s.arg(nummer)});
         row.open();
-        EXPECT_EQ(row.field(u"eingabedatum"_s).asDate(), QDate::currentDate().startOfDay());
+        EXPECT_EQ(row.field(u"eingabedatum"_s).asDate(), QDate(2024, 2, 29).startOfDay());
     }
     const auto rows = [this](const QString& table, const QString& column) {
         std::vector<QVariant> values;
@@ -422,6 +435,7 @@ TEST_F(AddDialogTest, AnEmptyNumberIsRefusedBeforeAnythingIsWritten) {
     type(u"titel"_s, u"Alien"_s);
     addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
     edit(u"Edit6"_s).clear();
+    prompts.answer(Answer::Ok);
 
     EXPECT_FALSE(save().shown);
 
@@ -519,6 +533,9 @@ TEST_P(BadCoverTest, StoresAWholeRecordOrNothing) {
     type(u"titel"_s, u"Alien"_s);
     addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
     chooseCover(path);
+    if (!GetParam().stored) {
+        prompts.answer(Answer::Ok);
+    }
 
     const Confirmation seen = save();
 
@@ -651,15 +668,45 @@ TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
     QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(popupShown);
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
-
-    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(prompts.lastText(), u"Bitte füllen Sie das Feld TITEL aus."_s);
 }
+
+struct FieldCase {
+    const char* name;
+    const char16_t* objectName;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveKeyTest : public AddDialogTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(SaveKeyTest, CtrlSSavesWhileTheFieldHasTheFocus) {
+    open();
+    type(u"titel"_s, u"Alien"_s);
+    QWidget& field = control<QWidget>(QString::fromUtf16(GetParam().objectName));
+    field.setFocus();
+    ASSERT_TRUE(field.hasFocus());
+
+    // As the user types it: the key arrives at the dialog's window first.
+    const Confirmation seen =
+        saveBy([this] { QTest::keyClick(dialog.windowHandle(), Qt::Key_S, Qt::ControlModifier); });
+
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
+    EXPECT_EQ(collection.stored(1, u"titel"_s), u"Alien"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SaveKeyTest,
+    ::testing::Values(FieldCase{"TextField", u"titel"}, FieldCase{"EditablePickList", u"genre"},
+                      FieldCase{"PickList", u"dvdtyp"}, FieldCase{"TextArea", u"beschreibung"},
+                      FieldCase{"Counter", u"medienanzahl"}, FieldCase{"Link", u"XPHoverLabel2"}),
+    CaseName());
 
 struct LookupCase {
     const char* name;
     QString titel;
-    QString message;  // empty when the lookup starts
 };
 
 void PrintTo(const LookupCase& c, std::ostream* out) {
@@ -668,52 +715,38 @@ void PrintTo(const LookupCase& c, std::ostream* out) {
 
 class LookupTest : public AddDialogTest, public ::testing::WithParamInterface<LookupCase> {};
 
-TEST_P(LookupTest, NeedsATitleOfThreeCharacters) {
+// Until the online lookup exists, "MovieDB" is offered as inactive and none of its ways
+// (the link, Ctrl+M, Enter in the title) asks or changes anything.
+TEST_P(LookupTest, IsInactiveUntilTheLookupExists) {
     open();
-    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
-    edit(u"titel"_s).setText(GetParam().titel);
-
-    click(u"XPHoverLabel9"_s);
-
-    const QString& message = GetParam().message;
-    if (message.isEmpty()) {
-        EXPECT_TRUE(prompts.messages().empty());
-        ASSERT_EQ(lookups.size(), 1);
-        EXPECT_EQ(lookups.front().front().toString(), GetParam().titel);
-        EXPECT_TRUE(dialog.lookupPending());
-    } else {
-        ASSERT_EQ(prompts.messages().size(), 1U);
-        EXPECT_EQ(prompts.lastText(), message);
-        EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
-        EXPECT_TRUE(lookups.isEmpty());
-        EXPECT_FALSE(dialog.lookupPending());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Titles, LookupTest,
-    ::testing::Values(LookupCase{"Empty", u""_s, u"Bitte füllen Sie das Feld TITEL aus."_s},
-                      LookupCase{"TwoCharacters", u"Up"_s, kTooShort},
-                      LookupCase{"TwoCharactersWithBlanks", u"  Up  "_s, kTooShort},
-                      LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s, QString()}),
-    CaseName());
-
-TEST_F(AddDialogTest, EnterInTheTitleEmptiesCostumesAndLooksUp) {
-    open();
-    QSignalSpy lookups(&dialog, &AddDialog::lookupRequested);
     click(u"Label24"_s);
     type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
-    type(u"titel"_s, u"Alien"_s);
+    click(u"Label23"_s);
+    QLineEdit& titel = edit(u"titel"_s);
+    type(u"titel"_s, GetParam().titel);
+    const RecordValues before = dialog.form().values();
+    auto& link = control<QAbstractButton>(u"XPHoverLabel9"_s);
+    QSignalSpy clicks(&link, &QAbstractButton::clicked);
 
-    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
+    EXPECT_FALSE(link.isEnabled());
+    click(u"XPHoverLabel9"_s);
+    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(&titel, Qt::Key_Return);
+    QTest::keyClick(&titel, Qt::Key_Enter);
 
-    EXPECT_TRUE(edit(u"kostueme"_s).text().isEmpty());
-    EXPECT_EQ(lookups.size(), 1);
-    EXPECT_TRUE(prompts.messages().empty());
-
-    dialog.hide();
-    dialog.show();
-    EXPECT_FALSE(dialog.lookupPending());
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(dialog.form().values(), before);
+    EXPECT_EQ(edit(u"kostueme"_s).text(), u"Anna Hill Johnstone"_s);
+    EXPECT_TRUE(titel.hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, LookupTest,
+                         ::testing::Values(LookupCase{"Empty", u""_s},
+                                           LookupCase{"TwoCharacters", u"Up"_s},
+                                           LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s}),
+                         CaseName());
 
 }  // namespace

@@ -433,6 +433,9 @@ TEST_F(RecordFormTest, LeavingAFieldRunsItsCheck) {
             form->showPage(RecordForm::Page::Second);
         }
         const size_t shown = prompts.messages().size();
+        if (!c.message.isEmpty()) {
+            prompts.answer(Answer::Ok);
+        }
 
         typeAndLeave(name, QString::fromUtf8(c.typed));
 
@@ -470,6 +473,7 @@ TEST_F(RecordFormTest, LeavingTheFocusedFieldOnRequestRunsItsCheck) {
     QLineEdit& preis = edit(u"preis"_s);
     preis.setFocus();
     QTest::keyClicks(&preis, u"1,2,3"_s);
+    prompts.answer(Answer::Ok);
 
     EXPECT_FALSE(form->leaveFocusedField());
     EXPECT_EQ(prompts.lastText(), kPriceMessage);
@@ -481,6 +485,8 @@ TEST_F(RecordFormTest, LeavingTheFocusedFieldOnRequestRunsItsCheck) {
 }
 
 TEST_F(RecordFormTest, TracksNeedBothPickers) {
+    prompts.answer(Answer::Ok);
+    prompts.answer(Answer::Ok);
     pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
     click(u"XPHoverLabel4"_s);
     EXPECT_EQ(prompts.lastText(),
@@ -628,6 +634,7 @@ TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
     leaveFor(u"titel"_s);
     EXPECT_TRUE(prompts.messages().empty());
 
+    prompts.answer(Answer::Ok);
     typeAndLeave(u"ean"_s, u"12345"_s);
 
     EXPECT_EQ(prompts.lastText(), kEanMessage);
@@ -641,6 +648,7 @@ TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
 }
 
 TEST_F(EditRecordFormTest, UsesItsOwnTrackMessage) {
+    prompts.answer(Answer::Ok);
     click(u"XPHoverLabel4"_s);
     EXPECT_EQ(prompts.lastText(),
               u"Bitte wählen Sie eine Sprache und das dazugehörige Tonformat."_s);

@@ -80,6 +80,7 @@ class CreatingANewFile : public DatabaseCommandsTest,
 
 TEST_P(CreatingANewFile, WritesAnEmptyCollectionAndReturnsToTheOpenOne) {
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
+    prompts.answer(Answer::Ok);
 
     commands.createEmptyDatabase();
 
@@ -114,6 +115,7 @@ TEST_P(RefusingTheOpenFile, KeepsTheOpenDatabase) {
     QDir(scratch.folder.path()).mkdir(u"sub"_s);
     const QByteArray before = contentsOf(currentFile());
     prompts.chooseFile(scratch.filePath(QString::fromLatin1(GetParam().chosen)));
+    prompts.answer(Answer::Ok);
 
     commands.createEmptyDatabase();
 
@@ -160,6 +162,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
     }
     prompts.chooseFile(existing);
     prompts.answer(Answer::Yes);
+    prompts.answer(Answer::Ok);
 
     commands.createEmptyDatabase();
 
@@ -195,6 +198,7 @@ TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
     ScratchCollection old;
     createAndOpen(old.database, old.filePath(u"alt.mdb"_s), buildOldestRelease);
     ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok);
     DatabaseCommands commands(old.database, old.tables, prompts);
 
     commands.upgradeDatabase();

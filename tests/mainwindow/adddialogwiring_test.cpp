@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -66,5 +68,42 @@ TEST_F(AddDialogWiringTest, ClosingShowsTheNewMediumInTheFullList) {
         titles << model.data(model.index(row, 1), Qt::DisplayRole).toString();
     }
     EXPECT_TRUE(titles.contains(QStringLiteral("Zulu")));
-    EXPECT_TRUE(prompts.unexpected().isEmpty()) << prompts.unexpected().join(u'|').toStdString();
+}
+
+TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {
+    MainWindow& window = startShown();
+    auto& search = child<QLineEdit>(window, "Edit1");
+    AddDialog& dialog = window.addDialog();
+    dialog.openForNewMedia();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto& titel = child<QLineEdit>(dialog, "titel");
+    titel.setText(QStringLiteral("Zulu"));
+    const int before = window.collectionList().collectionModel().rowCount();
+
+    // The main window's keys typed in the add dialog run none of its commands.
+    const std::pair<Qt::Key, const char*> mainKeys[] = {{Qt::Key_N, "Neuhinzufgen1"},
+                                                        {Qt::Key_B, "Bearbeiten1"},
+                                                        {Qt::Key_E, "Entfernen1"},
+                                                        {Qt::Key_I, "Detailansicht1"},
+                                                        {Qt::Key_D, "Drucken1"}};
+    titel.setFocus();
+    for (const auto& [key, name] : mainKeys) {
+        auto& command = child<QAction>(window, name);
+        command.setEnabled(true);
+        QSignalSpy triggered(&command, &QAction::triggered);
+        QTest::keyClick(dialog.windowHandle(), key, Qt::ControlModifier);
+        EXPECT_EQ(triggered.count(), 0) << name;
+    }
+    EXPECT_TRUE(dialog.isActiveWindow());
+
+    // Ctrl+S in the main window moves its own focus and saves nothing of the dialog's.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.collectionList().setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(search.hasFocus());
+    EXPECT_EQ(titel.text(), QStringLiteral("Zulu"));
+    prompts.answer(Answer::Ok);
+    dialog.close();
+    EXPECT_EQ(window.collectionList().collectionModel().rowCount(), before);
 }

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "adddialog.h"
 #include "collectionlist.h"
 #include "mainwindowfixture.h"
 #include "taskbox.h"
@@ -303,6 +304,43 @@ TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
     }
 }
 
+TEST_F(MainWindowTest, CommandKeysTypedInATextFieldRunTheCommandAndNeverReachTheField) {
+    MainWindow& window = startShown();
+    window.collectionList().clearSelection();
+    auto& search = child<QLineEdit>(window, "Edit1");
+    auto& chooser = child<QComboBox>(window, "ComboBox1");
+    search.setText(QStringLiteral("Alien"));
+    for (QWidget* field : std::initializer_list<QWidget*>{&search, &chooser}) {
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_N, "Neuhinzufgen1"}, std::pair{Qt::Key_B, "Bearbeiten1"},
+              std::pair{Qt::Key_E, "Entfernen1"}, std::pair{Qt::Key_I, "Detailansicht1"},
+              std::pair{Qt::Key_D, "Drucken1"}}) {
+            auto& command = child<QAction>(window, name);
+            command.setEnabled(true);
+            QSignalSpy triggered(&command, &QAction::triggered);
+            field->setFocus();
+            search.setCursorPosition(2);
+
+            // As the user types it: the key arrives at the window, which hands it on.
+            QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier);
+
+            EXPECT_EQ(triggered.count(), 1) << name << " in " << field->objectName().toStdString();
+            EXPECT_EQ(search.text(), QStringLiteral("Alien"));
+            EXPECT_EQ(search.cursorPosition(), 2) << name;
+            // Ctrl+N opened the add dialog in front of the main window.
+            window.addDialog().hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+    }
+    // Ctrl+Alt+A is kept for looking for discs; typing it never puts an "a" into the field.
+    search.setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(search.text(), QStringLiteral("Alien"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(search.text(), QStringLiteral("Alaien"));
+}
+
 TEST_F(MainWindowTest, TaskLinksFollowTheirCommands) {
     MainWindow& window = startShown();
     auto& link = child<QAbstractButton>(window, "XPHoverLabel4");
@@ -371,6 +409,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
     MainWindow& window = startShown();
     const QString created = folder.filePath(QStringLiteral("neu.mdb"));
     prompts.chooseFile(created);
+    prompts.answer(Answer::Ok);
     child<QAction>(window, "LeereDatenbankerstellen1").trigger();
     EXPECT_TRUE(QFileInfo::exists(created));
     EXPECT_EQ(prompts.lastText(),
@@ -381,6 +420,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
 
 TEST_F(MainWindowTest, UpgradesTheCollectionAndListsItAgain) {
     MainWindow& window = startShown();
+    prompts.answer(Answer::Ok);
     child<QAction>(window, "Datenbankaktualisieren1").trigger();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Die Aktualisierung wurde durchgeführt. Das "

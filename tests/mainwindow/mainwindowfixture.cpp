@@ -14,9 +14,8 @@ void MainWindowFixture::SetUp() {
 }
 
 void MainWindowFixture::TearDown() {
+    // Closing windows may still ask; the prompts report what nobody expected when they go.
     program.reset();
-    EXPECT_TRUE(prompts.unexpected().isEmpty())
-        << prompts.unexpected().join(QStringLiteral(" | ")).toStdString();
 }
 
 void MainWindowFixture::setSetting(const char* name, const QString& value) {

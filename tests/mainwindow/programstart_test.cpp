@@ -39,6 +39,7 @@ TEST_F(ProgramStart, WithoutAnyCollectionTellsTheUserAndSavesNothing) {
     const QByteArray settingsBefore = fileBytes(settingsPath);
 
     program = std::make_unique<Program>(*settings, prompts);
+    prompts.answer(Answer::Ok);
     EXPECT_FALSE(program->start({}, programFolder));
 
     ASSERT_EQ(prompts.messages().size(), 1U);
@@ -85,6 +86,10 @@ const UnusableFile unusableFiles[] = {
      "no such table: haupt"},
 };
 
+void PrintTo(const UnusableFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class UnusableCollection : public MainWindowFixture,
                            public testing::WithParamInterface<UnusableFile> {};
 
@@ -95,6 +100,7 @@ TEST_P(UnusableCollection, IsReportedWithTheEngineTextAndLeftUntouched) {
     const QByteArray settingsBefore = fileBytes(settingsPath);
 
     program = std::make_unique<Program>(*settings, prompts);
+    prompts.answer(Answer::Ok);
     EXPECT_FALSE(program->start({}, programFolder));
 
     ASSERT_EQ(prompts.messages().size(), 1U);

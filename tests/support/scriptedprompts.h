@@ -8,9 +8,12 @@
 #include <optional>
 #include <vector>
 
-// Prompts for tests: records every question and gives the answers the test scripted.
-// A box with only an OK button needs no script. A question without a scripted answer is
-// answered with No (or Abort, or cancel) and listed in unexpected().
+// Prompts for tests: records every question and gives the answers the test scripted. Every
+// message box needs its scripted answer, a box with only "OK" too (answer(Answer::Ok)), and every
+// file, folder and printer dialog its scripted choice. A box without one gets "OK" when it has
+// only that, else "Abbrechen" or "Nein"; a dialog without one is cancelled. When the prompts go
+// away the running test fails for each of them, for each answer that the box had no button
+// for, and for each scripted answer that nothing asked for.
 class ScriptedPrompts : public Prompts {
 public:
     struct Message {
@@ -18,6 +21,11 @@ public:
         QString text;
         Buttons buttons;
     };
+
+    ScriptedPrompts() = default;
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+    ~ScriptedPrompts() override;
 
     void answer(Answer next) { answers_.push_back(next); }
     // A null QString (or std::nullopt) stands for the user cancelling the dialog.
@@ -32,7 +40,6 @@ public:
     const QStringList& folderTitles() const { return folderTitles_; }
     // The folder each folder dialog opened at ("" for none).
     const QStringList& folderStarts() const { return folderStarts_; }
-    const QStringList& unexpected() const { return unexpected_; }
     // The text of the last message box, or "" when none was shown.
     QString lastText() const { return messages_.empty() ? QString() : messages_.back().text; }
 
