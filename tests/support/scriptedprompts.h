@@ -29,10 +29,10 @@ public:
 
     void answer(Answer next) { answers_.push_back(next); }
     // A null QString (or std::nullopt) stands for the user cancelling the dialog.
-    void chooseFile(std::optional<QString> next) { files_.push_back(next.value_or(QString())); }
-    void chooseFolderAnswer(std::optional<QString> next) {
-        folders_.push_back(next.value_or(QString()));
-    }
+    void chooseFile(const QString& next) { files_.push_back(next); }
+    void chooseFile(std::nullopt_t) { files_.push_back(QString()); }
+    void chooseFolderAnswer(const QString& next) { folders_.push_back(next); }
+    void chooseFolderAnswer(std::nullopt_t) { folders_.push_back(QString()); }
     void acceptPrinter(bool next) { printers_.push_back(next); }
 
     const std::vector<Message>& messages() const { return messages_; }
