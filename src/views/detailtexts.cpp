@@ -129,7 +129,7 @@ QString shortMediumType(const QString& dvdtyp) {
 
 QString pictureFormatText(const QString& bildformat) {
     return bildformat.trimmed().toInt() <= 0 ? QStringLiteral("4:3 Fullscreen")
-                                             : QStringLiteral("16:9 Widesrceen");
+                                             : QStringLiteral("16:9 Widescreen");
 }
 
 QString videoStandardText(const QString& bildtyp) {

@@ -109,8 +109,8 @@ TEST(FormatBoxTexts, ShortenTheLongTypeNamesAndNameFormatAndStandard) {
     EXPECT_EQ(pictureFormatText(u"0"_s), u"4:3 Fullscreen"_s);
     EXPECT_EQ(pictureFormatText(u"-1"_s), u"4:3 Fullscreen"_s);
     EXPECT_EQ(pictureFormatText(u""_s), u"4:3 Fullscreen"_s);
-    EXPECT_EQ(pictureFormatText(u"1"_s), u"16:9 Widesrceen"_s);
-    EXPECT_EQ(pictureFormatText(u"2"_s), u"16:9 Widesrceen"_s);
+    EXPECT_EQ(pictureFormatText(u"1"_s), u"16:9 Widescreen"_s);
+    EXPECT_EQ(pictureFormatText(u"2"_s), u"16:9 Widescreen"_s);
     EXPECT_EQ(videoStandardText(u"0"_s), u"PAL"_s);
     EXPECT_EQ(videoStandardText(u""_s), u"PAL"_s);
     EXPECT_EQ(videoStandardText(u"1"_s), u"NTSC"_s);
