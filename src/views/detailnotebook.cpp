@@ -35,7 +35,7 @@ PictureButton* arrow(const char* name, const QString& accessibleName, ViewPictur
 DetailNotebook::DetailNotebook(QWidget* parent)
     : QWidget(parent), pages_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("rmNoteBookControl1"));
-    pages_->setGeometry(1, 1, 271, 113);
+    pages_->setGeometry(1, 2, 271, 111);
     pages_->addWidget(firstPage());
     pages_->addWidget(secondPage());
 }
@@ -142,5 +142,6 @@ bool DetailNotebook::scrollExtrasUp() {
 void DetailNotebook::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(kGridLineColour);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The frame lines up with the track grid beside it, one pixel lower and shorter.
+    painter.drawRect(rect().adjusted(0, 1, -1, -2));
 }

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMenu>
@@ -300,6 +302,31 @@ TEST_F(DetailViewTest, PlacesTheThumbnailUnscaledAtTheRightAndCentredFromTopToBo
     EXPECT_TRUE(isRed(cover.pixel(130, 157)));
     EXPECT_TRUE(isWhite(cover.pixel(130, 160)));
     EXPECT_TRUE(child<QWidget>("cover").isEnabled());
+}
+
+TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) {
+    const QString folder = collection.filePath(u"covers"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage(40, 60, QImage::Format_RGB32).save(folder + u"/alien.jpg"_s);
+    storeMedium(1, {{u"cover"_s, u"C:\\Bilder\\alien.jpg"_s},
+                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+    open(1, folder);
+    QString shownTitle;
+    whenModalOpens<CoverViewer>([&](CoverViewer& opened) {
+        shownTitle = opened.windowTitle();
+        opened.close();
+    });
+    child<QAbstractButton>("cover").click();
+    EXPECT_EQ(shownTitle, u"DVD Cover Betrachter"_s);
+}
+
+TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {
+    storeMedium(1, {{u"cover"_s, collection.filePath(u"weg.jpg"_s)},
+                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+    open(1);
+    child<QAbstractButton>("cover").click();
+    EXPECT_EQ(QApplication::activeModalWidget(), &view);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 TEST_F(DetailViewTest, AMediumWithoutThumbnailShowsTheNoCoverPictureAndNoCoverButton) {
