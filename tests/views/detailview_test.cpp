@@ -1,0 +1,505 @@
+#include "clipbox.h"
+#include "commentpopup.h"
+#include "detailviewfixture.h"
+#include "hoverpanel.h"
+#include "viewpictures.h"
+#include "whenmodalopens.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST_F(DetailViewTest, ShowsEveryPartOfTheMedium) {
+    storeRichMedium(1);
+    open(1);
+
+    EXPECT_EQ(view.windowTitle(),
+              u"Details zur DVD #101 [Alien - Das unheimliche Wesen aus einer fremden Welt] - "
+              u"2er Set"_s);
+    EXPECT_EQ(text("originaltitel"), u"Alien"_s);
+    EXPECT_EQ(text("regie"), u"Ridley Scott        "_s);
+    EXPECT_EQ(text("genre"), u"Science-Fiction, Horror"_s);
+    EXPECT_EQ(text("laufzeit"), u"ca. 117 Minuten"_s);
+    EXPECT_EQ(text("bildformat"), u"16:9 Widescreen"_s);
+    EXPECT_EQ(text("dvdformat"), u"DVD-Video"_s);
+    EXPECT_EQ(text("Label8"), u"PAL"_s);
+    EXPECT_EQ(text("preislabel"), u"12,50 €"_s);
+    EXPECT_EQ(text("eancode"), u"4006381333931"_s);
+    EXPECT_TRUE(shown("barimage"));
+    EXPECT_EQ(child("barimage").pixmap().size(), QSize(105, 46));
+    EXPECT_EQ(text("Label10"),
+              u"Dieses Medium ist eine Original DVD entsprechend dem DVD-Video Standard"_s);
+    EXPECT_EQ(text("Label11"), u"Copyright (c) 1979"_s);
+    EXPECT_EQ(text("untertitel"), u"Deutsch, Englisch, Niederländisch"_s);
+    EXPECT_TRUE(shown("r2"));
+    EXPECT_FALSE(shown("r0"));
+    EXPECT_TRUE(shown("fsk16"));
+    EXPECT_TRUE(shown("kommentar"));
+    EXPECT_FALSE(shown("XPTask1"));
+    EXPECT_TRUE(shown("pfeilrechts"));
+    EXPECT_TRUE(shown("darsteller_toolong"));
+    EXPECT_FALSE(shown("regie_toolong"));
+    EXPECT_TRUE(shown("anderes_toolong"));
+}
+
+TEST_F(DetailViewTest, IsAFixedWhiteWindowWithoutMinimiseOrMaximise) {
+    storeRichMedium(1);
+    open(1);
+    EXPECT_EQ(view.size(), QSize(815, 490));
+    EXPECT_EQ(view.minimumSize(), view.maximumSize());
+    EXPECT_EQ(view.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(view.isModal());
+}
+
+struct AgeCase {
+    const char* fsk;
+    QStringList badges;
+    const char* text;
+};
+
+void PrintTo(const AgeCase& c, std::ostream* out) {
+    *out << '"' << c.fsk << '"';
+}
+
+class AgeRatingViewTest : public DetailViewTest, public ::testing::WithParamInterface<AgeCase> {};
+
+TEST_P(AgeRatingViewTest, ShowsOnlyTheBadgeOfTheRating) {
+    // A medium with another badge first, so that nothing of it may stay.
+    storeMedium(1, {{u"fsk"_s, u"18"_s}});
+    storeMedium(2, {{u"fsk"_s, QString::fromUtf8(GetParam().fsk)}});
+    open(1);
+    open(2);
+    QStringList badges;
+    for (const char* name :
+         {"fsk0", "fsk6", "fsk12", "fsk16", "fsk18", "jk", "ungeprueft", "Image2", "Image4"}) {
+        if (shown(name)) {
+            badges.append(QString::fromLatin1(name));
+        }
+    }
+    EXPECT_EQ(badges, GetParam().badges);
+    const QString label = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(shown("fsk"), !label.isEmpty());
+    if (!label.isEmpty()) {
+        EXPECT_EQ(text("fsk"), label);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratings, AgeRatingViewTest,
+    ::testing::Values(AgeCase{"16", {u"fsk16"_s}, ""}, AgeCase{"14", {u"Image2"_s}, "14 Jahre"},
+                      AgeCase{"6", {u"fsk6"_s}, ""}, AgeCase{"", {u"fsk0"_s}, ""},
+                      AgeCase{"o. A.", {u"fsk0"_s}, ""}, AgeCase{"JK/SPIO", {u"jk"_s}, ""},
+                      AgeCase{"8", {u"Image4"_s}, "8 Jahre"}, AgeCase{"abc", {}, ""}));
+
+class StarsViewTest : public DetailViewTest {
+protected:
+    std::vector<ViewPicture> stars() {
+        std::vector<ViewPicture> shownStars;
+        for (const char* name : {"Image5", "Image6", "Image7", "Image8", "Image9"}) {
+            const QImage image = child(name).pixmap().toImage();
+            for (ViewPicture star :
+                 {ViewPicture::StarFull, ViewPicture::StarHalf, ViewPicture::StarEmpty}) {
+                if (image == viewPicture(star, view.devicePixelRatioF()).toImage()) {
+                    shownStars.push_back(star);
+                }
+            }
+        }
+        return shownStars;
+    }
+};
+
+TEST_F(StarsViewTest, ShowsHalfAStarPerPointAndFiveEmptyOnesForAnImpossibleRating) {
+    constexpr ViewPicture F = ViewPicture::StarFull;
+    constexpr ViewPicture H = ViewPicture::StarHalf;
+    constexpr ViewPicture E = ViewPicture::StarEmpty;
+    storeMedium(1, {{u"wertung"_s, 9}});
+    storeMedium(2, {{u"wertung"_s, 1}});
+    storeMedium(3, {{u"wertung"_s, 10}});
+    storeMedium(4, {{u"wertung"_s, 11}});
+    storeMedium(5, {});
+    open(1);
+    EXPECT_EQ(stars(), (std::vector{F, F, F, F, H}));
+    open(2);
+    EXPECT_EQ(stars(), (std::vector{H, E, E, E, E}));
+    // After five full stars, an impossible rating shows none of them.
+    open(3);
+    open(4);
+    EXPECT_EQ(stars(), (std::vector{E, E, E, E, E}));
+    open(3);
+    open(5);
+    EXPECT_EQ(stars(), (std::vector{E, E, E, E, E}));
+}
+
+TEST_F(DetailViewTest, CutsALongTitleWithDotsAndShowsItWholeInTheCaptionAndOnHover) {
+    const QString title = u"Die fabelhafte Welt der Amélie und andere lange Titel einer Sammlung"_s;
+    storeMedium(1, {{u"titel"_s, QString(title + u"  "_s)}, {u"medienanzahl"_s, 1}});
+    open(1);
+
+    const QLabel& titel = child("titel");
+    EXPECT_TRUE(titel.text().endsWith(u"..."_s));
+    EXPECT_TRUE(title.startsWith(titel.text().chopped(3)));
+    EXPECT_LE(titel.fontMetrics().horizontalAdvance(titel.text()), 401);
+    EXPECT_GT(titel.fontMetrics().horizontalAdvance(title), 401);
+    EXPECT_EQ(titel.font().pixelSize(), 17);
+    EXPECT_TRUE(titel.font().bold());
+    EXPECT_EQ(view.windowTitle(), u"Details zur DVD #101 ["_s + title + u"]"_s);
+
+    QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), titel.mapToGlobal(QPointF(10, 5)));
+    QCoreApplication::sendEvent(&child("titel"), &enter);
+    EXPECT_FALSE(shown("panel3"));
+    fire(view.hoverTimer());
+    ASSERT_TRUE(shown("panel3"));
+    EXPECT_EQ(child("titelgross").text(), title);
+}
+
+TEST_F(DetailViewTest, KeepsAShortTitleWithItsBlanksAndWithoutHover) {
+    storeMedium(1, {{u"titel"_s, u"Heat"_s}, {u"medienanzahl"_s, 3}});
+    open(1);
+    EXPECT_EQ(text("titel"), u"Heat    "_s);
+    EXPECT_EQ(view.windowTitle(), u"Details zur DVD #101 [Heat] - 3er Set"_s);
+    QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), QPointF(50, 50));
+    QCoreApplication::sendEvent(&child("titel"), &enter);
+    fire(view.hoverTimer());
+    EXPECT_FALSE(shown("panel3"));
+}
+
+TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
+    storeRichMedium(1);
+    storeMedium(2, {{u"darsteller"_s, u"Al Pacino"_s}});
+    open(1);
+    QLabel& darsteller = child("darsteller");
+    QEnterEvent enter(QPointF(30, 5), QPointF(30, 5), darsteller.mapToGlobal(QPointF(30, 5)));
+    QCoreApplication::sendEvent(&darsteller, &enter);
+
+    EXPECT_EQ(view.hoverTimer().interval(), 400);
+    EXPECT_TRUE(view.hoverTimer().isSingleShot());
+    EXPECT_FALSE(shown("panel1"));
+    fire(view.hoverTimer());
+    ASSERT_TRUE(shown("panel1"));
+    const auto& panel = child<HoverPanel>("panel1");
+    EXPECT_EQ(panel.title(), u"Darsteller"_s);
+    EXPECT_TRUE(child("htmllabel").text().endsWith(u"Bolaji Badejo, Helen Horton"_s));
+    EXPECT_EQ(panel.y(), darsteller.y() + 20);
+    EXPECT_EQ(panel.x(), darsteller.x() + 30 + 20);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&darsteller, &leave);
+    EXPECT_FALSE(shown("panel1"));
+    EXPECT_FALSE(view.hoverTimer().isActive());
+
+    open(2);
+    QCoreApplication::sendEvent(&child("darsteller"), &enter);
+    fire(view.hoverTimer());
+    EXPECT_FALSE(shown("panel1"));
+}
+
+TEST_F(DetailViewTest, CrewHoverListsAllThreeWithDefaults) {
+    storeMedium(1, {{u"visuelle_effekte"_s, QString(120, u'x')}});
+    open(1);
+    ASSERT_TRUE(shown("anderes_toolong"));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 200));
+    QCoreApplication::sendEvent(&child("anderes"), &enter);
+    fire(view.hoverTimer());
+    ASSERT_TRUE(shown("panel2"));
+    const QString shownText = child("zusatzinfos").text();
+    EXPECT_TRUE(shownText.contains(u"unbekannter Autor"_s));
+    EXPECT_TRUE(shownText.contains(QString(120, u'x')));
+    EXPECT_TRUE(shownText.contains(u"unbekannter Designer"_s));
+}
+
+TEST_F(DetailViewTest, DirectorPanelAppearsAtOnceOnlyWhenCut) {
+    storeMedium(1, {{u"regie"_s, QString(60, u'W')}});
+    open(1);
+    ASSERT_TRUE(shown("regie_toolong"));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 80));
+    QCoreApplication::sendEvent(&child("regie"), &enter);
+    EXPECT_TRUE(shown("panel1"));
+    EXPECT_EQ(child<HoverPanel>("panel1").title(), u"Regie"_s);
+}
+
+TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
+    storeMedium(1, {});
+    storeMedium(2, {});
+    const char* languages[] = {"Deutsch", "Englisch", "Französisch", "Italienisch", "Spanisch"};
+    const char* formats[] = {"DD 5.1", "DTS", "DD 2.0", "Mono", "Stereo"};
+    for (int i = 0; i < 5; ++i) {
+        addAudio(1, QString::fromUtf8(languages[i]), QString::fromUtf8(formats[i]));
+    }
+    addAudio(2, u"Deutsch"_s, u"DTS"_s);
+    open(1);
+    EXPECT_EQ(text("sprache1"), u"Deutsch"_s);
+    EXPECT_EQ(text("tonformat2"), u"DTS"_s);
+    EXPECT_EQ(text("sprache3"), u"Französisch"_s);
+    ASSERT_TRUE(shown("Label9"));
+    EXPECT_EQ(text("Label9"), u"weitere Sprachen"_s);
+    EXPECT_EQ(child("Label9").toolTip(), u"Italienisch(Mono), Spanisch(Stereo)"_s);
+    open(2);
+    EXPECT_FALSE(shown("Label9"));
+    EXPECT_TRUE(text("sprache2").isEmpty());
+}
+
+TEST_F(DetailViewTest, LaysTheExtrasOutWithBulletsWrappingAndGaps) {
+    const QString first = u"Audiokommentar von Ridley Scott und den Darstellern der ganzen Crew"_s;
+    storeMedium(1, {{u"dvdextras"_s, QString(first + u"\r\nTrailer"_s)}});
+    open(1);
+    const auto& box = child<QWidget>("ScrollBox3");
+    ASSERT_GT(box.fontMetrics().horizontalAdvance(first), 241);
+
+    QList<QLabel*> lines = box.findChildren<QLabel*>(u"dvdextras"_s);
+    std::sort(lines.begin(), lines.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0]->text() + u" "_s + lines[1]->text(), first);
+    EXPECT_EQ(lines[2]->text(), u"Trailer"_s);
+    const int top = lines[0]->mapTo(&box, QPoint(0, 0)).y();
+    EXPECT_EQ(lines[1]->mapTo(&box, QPoint(0, 0)).y() - top, 14);
+    EXPECT_EQ(lines[2]->mapTo(&box, QPoint(0, 0)).y() - top, 14 + 14 + 10);
+    EXPECT_EQ(top, 6);
+    const int bullet = viewPictureSize(ViewPicture::Bullet).width() + 4;
+    for (const QLabel* line : lines) {
+        EXPECT_EQ(line->height(), 14);
+        EXPECT_NEAR(line->x() + line->width() / 2, 128, 1) << line->text().toStdString();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), 241 + 1);
+    }
+    EXPECT_EQ(lines[0]->width(),
+              lines[0]->fontMetrics().horizontalAdvance(lines[0]->text()) + bullet);
+    EXPECT_EQ(lines[1]->width(), lines[1]->fontMetrics().horizontalAdvance(lines[1]->text()));
+}
+
+TEST_F(DetailViewTest, PlacesTheThumbnailUnscaledAtTheRightAndCentredFromTopToBottom) {
+    storeMedium(1, {{u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+    storeMedium(2, {{u"cover_thumb"_s, jpeg(QSize(265, 150), Qt::red)}});
+    const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60; };
+    const auto isWhite = [](QRgb pixel) { return qGray(pixel) > 240; };
+
+    open(1);
+    QImage cover = child<QWidget>("cover").grab().toImage();
+    EXPECT_TRUE(isWhite(cover.pixel(143, 84)));
+    EXPECT_TRUE(isRed(cover.pixel(146, 84)));
+    EXPECT_TRUE(isRed(cover.pixel(263, 84)));
+
+    open(2);
+    cover = child<QWidget>("cover").grab().toImage();
+    EXPECT_TRUE(isWhite(cover.pixel(130, 7)));
+    EXPECT_TRUE(isRed(cover.pixel(130, 10)));
+    EXPECT_TRUE(isRed(cover.pixel(130, 157)));
+    EXPECT_TRUE(isWhite(cover.pixel(130, 160)));
+    EXPECT_TRUE(child<QWidget>("cover").isEnabled());
+}
+
+TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) {
+    const QString folder = collection.filePath(u"covers"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage(40, 60, QImage::Format_RGB32).save(folder + u"/alien.jpg"_s);
+    storeMedium(1, {{u"cover"_s, u"C:\\Bilder\\alien.jpg"_s},
+                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+    open(1, folder);
+    QString shownTitle;
+    whenModalOpens<CoverViewer>([&](CoverViewer& opened) {
+        shownTitle = opened.windowTitle();
+        opened.close();
+    });
+    child<QAbstractButton>("cover").click();
+    EXPECT_EQ(shownTitle, u"DVD Cover Betrachter"_s);
+}
+
+TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {
+    storeMedium(1, {{u"cover"_s, collection.filePath(u"weg.jpg"_s)},
+                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+    open(1);
+    child<QAbstractButton>("cover").click();
+    EXPECT_EQ(QApplication::activeModalWidget(), &view);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST_F(DetailViewTest, AMediumWithoutThumbnailShowsTheNoCoverPictureAndNoCoverButton) {
+    storeMedium(1, {{u"cover_thumb"_s, QByteArray("kein JPEG")}});
+    open(1);
+    EXPECT_FALSE(child<QWidget>("cover").isEnabled());
+}
+
+TEST_F(DetailViewTest, ShowsTheNaturalEmptyFormsOfAnEmptyMedium) {
+    storeMedium(1, {{u"region"_s, u"9"_s}, {u"ean"_s, u"12345678901X"_s}});
+    open(1);
+    EXPECT_EQ(text("preislabel"), u"0,00 €"_s);
+    EXPECT_EQ(text("eancode"), u"Ungültiger EAN"_s);
+    EXPECT_FALSE(shown("barimage"));
+    for (const char* region : {"r0", "r1", "r2", "r3", "r4", "r5", "r6"}) {
+        EXPECT_FALSE(shown(region)) << region;
+    }
+    EXPECT_FALSE(shown("kommentar"));
+    EXPECT_FALSE(shown("pfeilrechts"));
+    EXPECT_EQ(text("Label10"), u"Nicht näher spezifiziertes Medium"_s);
+    EXPECT_EQ(text("bildformat"), u"4:3 Fullscreen"_s);
+}
+
+TEST_F(DetailViewTest, ACommentShowsAsTextOnlyWithoutScriptsOrRemotePictures) {
+    storeMedium(1, {{u"kommentar"_s,
+                     u"<script>alert('x')</script><b>Gut</b> <img src=\"http://example.com/a.png\">"
+                     u" <a href=\"http://example.com\">Seite</a>"_s}});
+    open(1);
+    child<QAbstractButton>("kommentar").click();
+    ASSERT_TRUE(shown("XPTask1"));
+    const QString shownText = child<CommentText>("kommentarlabel").plainText();
+    EXPECT_TRUE(shownText.contains(u"Gut"_s));
+    EXPECT_TRUE(shownText.contains(u"Seite"_s));
+    EXPECT_FALSE(shownText.contains(u"http"_s));
+    child<QAbstractButton>("Image10").click();
+    EXPECT_FALSE(shown("XPTask1"));
+}
+
+TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
+    QString huge;
+    while (huge.size() < 200 * 1024) {
+        huge += u"Ein sehr langer Text über einen Film, der nicht enden will. "_s;
+    }
+    storeMedium(1, {{u"beschreibung"_s, huge}, {u"kommentar"_s, huge}});
+    open(1);
+    auto& description = child<ClipBox>("ScrollBox1");
+    EXPECT_GT(description.limit(), 10000);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(description.offset(), 14);
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_EQ(description.offset(), 14 + 8 * 14);
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(description.offset(), 8 * 14);
+
+    child<QAbstractButton>("kommentar").click();
+    child<QAbstractButton>("pfeilunten").click();
+    EXPECT_EQ(child<ClipBox>("ScrollBox2").offset(), 14);
+}
+
+TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
+    storeRichMedium(1);
+    open(1);
+    const auto wheel = [this](QPoint at, int delta) {
+        QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    auto& description = child<ClipBox>("ScrollBox1");
+    wheel(QPoint(100, 250), -120);
+    EXPECT_EQ(description.offset(), 14);
+    wheel(QPoint(100, 250), 120);
+    wheel(QPoint(100, 250), 120);
+    EXPECT_EQ(description.offset(), 0);
+
+    child<QAbstractButton>("pfeilrechts").click();
+    auto& extras = child<ClipBox>("ScrollBox3");
+    wheel(QPoint(600, 400), -120);
+    EXPECT_EQ(extras.offset(), 22);
+    wheel(QPoint(100, 400), -120);
+    EXPECT_EQ(extras.offset(), 22);
+    child<QAbstractButton>("pfeillinks").click();
+    wheel(QPoint(600, 400), -120);
+    EXPECT_EQ(extras.offset(), 22);
+}
+
+TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
+    storeRichMedium(1);
+    open(1);
+    for (const char* name : {"kommentar", "cover", "pfeilrechts", "pfeillinks", "Image11",
+                             "Image12", "pfeiloben", "pfeilunten", "Image10"}) {
+        auto& button = child<QAbstractButton>(name);
+        EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus) << name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
+    }
+    auto& toExtras = child<QAbstractButton>("pfeilrechts");
+    toExtras.setFocus();
+    QTest::keyClick(&toExtras, Qt::Key_Return);
+    EXPECT_TRUE(shown("rmNotebookPage2"));
+    auto& back = child<QAbstractButton>("pfeillinks");
+    QTest::keyClick(&back, Qt::Key_Space);
+    EXPECT_TRUE(shown("rmNotebookPage1"));
+    QAccessibleInterface* price = QAccessible::queryAccessibleInterface(&child("preislabel"));
+    EXPECT_EQ(price->text(QAccessible::Name), u"12,50 €"_s);
+}
+
+TEST_F(DetailViewTest, OffersEditAndPrintDisabledInTheWindowMenu) {
+    storeRichMedium(1);
+    open(1);
+    QStringList entries;
+    for (const QAction* action : view.windowMenu().actions()) {
+        entries.append(action->text());
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_EQ(entries, (QStringList{u"Bearbeiten"_s, u"Drucken"_s}));
+    QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(view.windowMenu().isVisible());
+    view.windowMenu().hide();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(100, 100),
+                                 view.mapToGlobal(QPoint(100, 100)));
+    QCoreApplication::sendEvent(&child("genre"), &rightClick);
+    EXPECT_TRUE(view.windowMenu().isVisible());
+    view.windowMenu().hide();
+    EXPECT_FALSE(view.editRequested());
+}
+
+TEST_F(DetailViewTest, OpensModallyAtTheKeptPlaceAndKeepsItsPlaceOnClosing) {
+    collection.database.execSQL(u"UPDATE prg SET Form4X = 30, Form4Y = 40"_s);
+    storeRichMedium(1);
+    const QStringList listStatement = collection.tables.haupt.sql();
+    collection.tables.haupt.open();
+    QPoint placed;
+    bool modal = false;
+    whenModalOpens<DetailView>([&](DetailView& shownView) {
+        placed = shownView.pos();
+        modal = shownView.isModal();
+        shownView.move(120, 80);
+        QTest::keyClick(&shownView, Qt::Key_Escape);
+    });
+
+    view.showMedium(1, QString());
+
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(placed, QPoint(30, 40));
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form4X"_s),
+              std::vector<QVariant>{u"120"_s});
+    EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form4Y"_s),
+              std::vector<QVariant>{u"80"_s});
+    EXPECT_FALSE(collection.tables.haupt.isOpen());
+    EXPECT_FALSE(collection.tables.sprachen.isOpen());
+    EXPECT_FALSE(collection.tables.untertitel.isOpen());
+    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
+}
+
+TEST_F(DetailViewTest, WithoutAKeptPlaceOpensInTheMiddleOfTheScreen) {
+    storeMedium(1, {});
+    whenModalOpens<DetailView>([](DetailView& shownView) {
+        const QRect screen = shownView.screen()->geometry();
+        EXPECT_EQ(shownView.pos(),
+                  QPoint(screen.width() / 2 - 815 / 2, screen.height() / 2 - 490 / 2));
+        shownView.close();
+    });
+    view.showMedium(1, QString());
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(DetailViewTest, AMissingMediumOpensNothing) {
+    view.showMedium(7, QString());
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_FALSE(view.fill(7, QString()));
+}
+
+}  // namespace
