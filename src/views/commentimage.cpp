@@ -14,7 +14,7 @@
 namespace {
 
 constexpr qint64 largestFileBytes = 8 * 1024 * 1024;
-constexpr qint64 largestPixelCount = 25'000'000;
+constexpr qint64 largestPixelCount = 16'000'000;
 
 // The file a source names, or an empty text when it names none on this machine.
 QString localPath(const QString& source) {
