@@ -21,3 +21,15 @@ if(ZELLUVO_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(zelluvo_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+if(ZELLUVO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang; scripts/fuzz sets it up.")
+    endif()
+    # Coverage feedback for libFuzzer in every library a fuzz target reaches; the fuzz targets
+    # link the fuzzer's own main.
+    target_compile_options(zelluvo_settings INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(zelluvo_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr qint64 largestFileBytes = 8 * 1024 * 1024;
-constexpr qint64 largestPixelCount = 25'000'000;
+constexpr qint64 largestPixelCount = 16'000'000;
 
 // The file a source names, or an empty text when it names none on this machine.
 QString localPath(const QString& source) {
@@ -33,9 +33,9 @@ bool isSeparator(QChar character) {
 }
 
 bool isLocalAbsolutePath(const QString& path) {
-    // Two leading separators name a network share on Windows.
+    // Two leading separators name a network share on Windows; no file name holds a NUL.
     const bool share = path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
-    return !share && QDir::isAbsolutePath(path);
+    return !share && !path.contains(QChar::Null) && QDir::isAbsolutePath(path);
 }
 
 QByteArray readSmallFile(const QString& path) {

@@ -4,7 +4,9 @@
 
 #include <QLatin1StringView>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 

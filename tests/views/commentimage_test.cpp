@@ -55,8 +55,8 @@ TEST_F(CommentImageTest, RefusesAnythingButASmallLocalPicture) {
     // A valid picture with junk behind it decodes, so only its file size can refuse it.
     const QString large = writeFile("gross.png", pngBytes + QByteArray(8 * 1024 * 1024, '\0'));
     ASSERT_FALSE(QImage(large).isNull());
-    // 36 megapixels: within Qt's own limits, so only the pixel limit refuses it.
-    const QString huge = savePicture("riesig.png", QSize(6000, 6000), QImage::Format_Mono);
+    // 20 megapixels: within Qt's own limits, so only the pixel limit refuses it.
+    const QString huge = savePicture("riesig.png", QSize(5000, 4000), QImage::Format_Mono);
 
     const QString refused[] = {
         QStringLiteral("http://127.0.0.1:9/bild.png"),

@@ -97,6 +97,10 @@ struct RenderCase {
     Runs runs;
 };
 
+void PrintTo(const RenderCase& renderCase, std::ostream* out) {
+    *out << QString::fromUtf16(renderCase.markup).toStdString();
+}
+
 class CommentMarkupTest : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(CommentMarkupTest, ShowsTheTextInItsFormats) {

@@ -28,6 +28,10 @@ struct TokenCase {
     Tokens tokens;
 };
 
+void PrintTo(const TokenCase& tokenCase, std::ostream* out) {
+    *out << QString::fromUtf16(tokenCase.markup).toStdString();
+}
+
 class CommentMarkupTokensTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(CommentMarkupTokensTest, ReadsTheMarkupAsABrowserWould) {

@@ -20,6 +20,10 @@ struct SymbolCase {
     const char* modules;
 };
 
+void PrintTo(const SymbolCase& symbolCase, std::ostream* out) {
+    *out << symbolCase.stored;
+}
+
 class Ean13SymbolTest : public ::testing::TestWithParam<SymbolCase> {};
 
 TEST_P(Ean13SymbolTest, EncodesTheStandardModulePattern) {
