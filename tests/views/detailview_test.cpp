@@ -55,6 +55,10 @@ TEST_F(DetailViewTest, ShowsEveryPartOfTheMedium) {
     EXPECT_TRUE(shown("darsteller_toolong"));
     EXPECT_FALSE(shown("regie_toolong"));
     EXPECT_TRUE(shown("anderes_toolong"));
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        view.grab().save(QDir(screenshots).filePath(u"zelluvo-detailview.png"_s));
+    }
 }
 
 TEST_F(DetailViewTest, IsAFixedWhiteWindowWithoutMinimiseOrMaximise) {
