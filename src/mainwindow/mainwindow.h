@@ -68,6 +68,9 @@ private:
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
     void listDoubleClickAction();
+    // The selection handler: the info panel shows the medium of the list's selected row (-1 for
+    // none), unless several rows are selected or Ctrl and Alt are held.
+    void showSelectedMedium(int row);
     // Closing the add dialog: the whole collection again, with the statement the list had.
     void addDialogClosed();
     void showListCount();
