@@ -12,6 +12,7 @@
 #include "paneltexts.h"
 #include "taskbox.h"
 #include "textbutton.h"
+#include "viewpictures.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -56,24 +57,6 @@ QPixmap startPicture(qreal devicePixelRatio) {
     return picture;
 }
 
-// The picture of a medium without a cover, over the whole canvas.
-QPixmap noCoverPicture(qreal devicePixelRatio) {
-    QPixmap picture(kCoverCanvas * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF canvas(QPointF(0, 0), QSizeF(kCoverCanvas));
-    painter.setPen(QPen(QColor(0xc6, 0xd3, 0xf7), 1));
-    painter.drawRect(canvas.adjusted(0.5, 0.5, -0.5, -0.5));
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x8a, 0x96, 0xb5));
-    painter.drawText(canvas, Qt::AlignCenter, QStringLiteral("Kein Cover"));
-    return picture;
-}
-
 QLabel* lendingLine(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
@@ -82,13 +65,14 @@ QLabel* lendingLine(const QString& objectName, QWidget* parent) {
     return label;
 }
 
-QToolButton* arrow(Qt::ArrowType type, const QString& objectName, const QString& name,
+QToolButton* arrow(ViewPicture picture, const QString& objectName, const QString& name,
                    QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAccessibleName(name);
     button->setToolTip(name);
-    button->setArrowType(type);
+    button->setIcon(viewPicture(picture, parent->devicePixelRatioF()));
+    button->setIconSize(viewPictureSize(picture));
     button->setAutoRaise(true);
     // Hidden arrows keep their place, so that the description box does not move.
     QSizePolicy policy = button->sizePolicy();
@@ -238,9 +222,9 @@ void InfoPanel::createDescription() {
 }
 
 void InfoPanel::createArrows() {
-    arrowUp_ = arrow(Qt::UpArrow, QStringLiteral("pfeiloben"),
+    arrowUp_ = arrow(ViewPicture::ArrowUp, QStringLiteral("pfeiloben"),
                      QStringLiteral("Beschreibung zurückblättern"), this);
-    arrowDown_ = arrow(Qt::DownArrow, QStringLiteral("pfeilunten"),
+    arrowDown_ = arrow(ViewPicture::ArrowDown, QStringLiteral("pfeilunten"),
                        QStringLiteral("Beschreibung weiterblättern"), this);
     connect(arrowDown_, &QAbstractButton::pressed, this, [this] {
         if (!description_->text().isEmpty()) {
@@ -451,7 +435,7 @@ void InfoPanel::showStartPicture() {
 
 void InfoPanel::showCover(const QByteArray& thumbnail) {
     if (thumbnail.isEmpty() || !cover_->showThumbnail(thumbnail)) {
-        cover_->showNoCover(noCoverPicture(devicePixelRatioF()));
+        cover_->showNoCover(viewPicture(ViewPicture::NoCover, kCoverCanvas, devicePixelRatioF()));
     }
     startPicture_->hide();
     cover_->show();
