@@ -115,10 +115,12 @@ void InfoPanel::createLendingBox() {
     lentMarker_ = new QLabel(kLentMarker, lendingBox_->header());
     lentMarker_->setObjectName(QStringLiteral("dvd_verliehen"));
     lentMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lentMarker_->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lentMarker_->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    // Small and narrow, so that the whole marker fits the box beside the details box's title.
+    lentMarker_->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     auto* markerPlace = new QHBoxLayout(lendingBox_->header());
     // Clear of the box's fold button at the right.
-    markerPlace->setContentsMargins(8, 0, 34, 0);
+    markerPlace->setContentsMargins(5, 0, 30, 0);
     markerPlace->addWidget(lentMarker_);
     lendingBox_->addSection(QStringLiteral("Infos"))
         ->setObjectName(QStringLiteral("XPSectionLabel4"));
