@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+// "DVD Cover Betrachter": a medium's full cover picture in a large resizable window, either
+// scaled to the window's width or at its natural size from the top left, clipped by the window.
+class CoverViewer : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CoverViewer(QWidget* parent = nullptr);
+
+    // Shows the picture file modally, placed on `desktop` and fitted to the scaled picture. A
+    // missing or unreadable file opens nothing.
+    void showCover(const QString& path, const QRect& desktop);
+
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the picture's menu, as the Menu key does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createMenu();
+    void openMenuFromKeyboard();
+    // "auf Fenstergröße skalieren": on fits the picture to the client width and the window to
+    // the picture; off shows the picture at its natural size and keeps the window's size.
+    void setScaled(bool scaled);
+    void scaleToClientWidth();
+    void showNaturalSize();
+    void describePicture();
+
+    QLabel* image_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* scaleAction_ = nullptr;
+    QString fileName_;
+};
