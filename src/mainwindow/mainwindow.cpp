@@ -6,6 +6,7 @@
 #include "collectionrows.h"
 #include "collectionsearch.h"
 #include "collectiontables.h"
+#include "coverviewer.h"
 #include "databasecommands.h"
 #include "detailscolumn.h"
 #include "errorhandler.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
+    coverViewer_ = new CoverViewer(this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
@@ -163,6 +165,9 @@ void MainWindow::connectList() {
     connect(search_, &CollectionSearch::typing, panel, &InfoPanel::collapseLending);
     connect(search_, &CollectionSearch::reloadRequested, this, &MainWindow::reloadList);
     connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::clearshortinfo);
+    connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
+        coverViewer_->showCover(coverPath, screen()->availableGeometry());
+    });
     connect(panel, &InfoPanel::detailViewRequested, this, [this] {
         if (menu_->detailView().isEnabled()) {
             menu_->detailView().trigger();

@@ -269,17 +269,6 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void InfoPanel::setPreviewAvailable(bool available) {
-    previewAvailable_ = available;
-    if (!available) {
-        preview_->setEnabled(false);
-    }
-}
-
-void InfoPanel::offerPreview(bool offered) {
-    preview_->setEnabled(offered && previewAvailable_);
-}
-
 void InfoPanel::showSelectedMedium(int nummer) {
     if (busy_ || shown_ == nummer) {
         return;
@@ -316,7 +305,7 @@ void InfoPanel::showSelectedMedium(int nummer) {
         coverFileFound = true;
     }
     showCover(medium->coverThumb);
-    offerPreview(coverFileFound && !medium->coverThumb.isEmpty());
+    preview_->setEnabled(coverFileFound && !medium->coverThumb.isEmpty());
     shown_ = nummer;
     Q_EMIT mediumShown(nummer);
 }

@@ -31,8 +31,6 @@ public:
 
     // The folder searched for covers whose stored path is gone; empty for none.
     void setCoverFolder(const QString& folder) { coverFolder_ = folder; }
-    // Offers "Vorschau" once something shows the covers that previewRequested asks for.
-    void setPreviewAvailable(bool available);
 
     // True while the panel loads a medium.
     bool isBusy() const { return busy_; }
@@ -91,11 +89,9 @@ private:
     // Shows the thumbnail, or the no-cover picture when there is none or it is no picture.
     void showCover(const QByteArray& thumbnail);
     void scrollDescription(int offset);
-    void offerPreview(bool offered);
 
     CollectionTables& tables_;
     QString coverFolder_;
-    bool previewAvailable_ = false;
     bool busy_ = false;
     // The medium shown, kNoMedium for the empty panel, nothing when the next selection loads.
     std::optional<int> shown_;

@@ -1,10 +1,13 @@
 #include "collectionlist.h"
 #include "collectionsearch.h"
+#include "coverviewer.h"
 #include "database.h"
 #include "infopanel.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "table.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -125,6 +128,25 @@ TEST_F(InfoPanelWiringTest, PanelClicksOpenTheDetailViewWhenItIsOffered) {
     child<QAbstractButton>(panel(), "Label3").click();
     QTest::mouseClick(&child<QWidget>(panel(), "XPSectionLabel3"), Qt::LeftButton);
     EXPECT_EQ(opened.count(), 2);
+}
+
+TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {
+    const QString cover = folder.filePath(QStringLiteral("alien.jpg"));
+    QImage picture(300, 420, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(cover, "JPEG"));
+    setMediumField(collectionPath, 2, QStringLiteral("cover"), cover);
+    MainWindow& window = startShown();
+    clickRow(0);
+    auto& preview = child<QAction>(panel(), "Vorschau1");
+    ASSERT_TRUE(preview.isEnabled());
+    bool shown = false;
+    whenModalOpens<CoverViewer>([&](CoverViewer& viewer) {
+        shown = &viewer == &window.coverViewer();
+        viewer.reject();
+    });
+    preview.trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(InfoPanelWiringTest, SearchingEmptiesThePanel) {

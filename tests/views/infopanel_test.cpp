@@ -69,7 +69,6 @@ protected:
         tables_ = std::make_unique<CollectionTables>(database_);
         panel_ = std::make_unique<InfoPanel>(*tables_);
         panel_->setDescriptionHeight(kBoxHeight);
-        panel_->setPreviewAvailable(true);
         panel_->show();
         return *panel_;
     }
@@ -227,20 +226,25 @@ TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
     EXPECT_TRUE(cover().thumbnailRect().isEmpty());
 }
 
-TEST_F(InfoPanelTest, PreviewOnlyWhileACoverViewerIsThere) {
-    const QString cover = dir_.filePath(QStringLiteral("heat.jpg"));
+TEST_F(InfoPanelTest, PreviewOnlyForACoverFileThatIsThere) {
+    const QString coverFile = dir_.filePath(QStringLiteral("heat.jpg"));
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(Qt::gray);
-    ASSERT_TRUE(picture.save(cover, "JPEG"));
-    set(1, "cover", cover);
+    ASSERT_TRUE(picture.save(coverFile, "JPEG"));
+    set(1, "cover", coverFile);
+    set(1, "cover_thumb", jpeg({169, 169}));
+    set(2, "cover", dir_.filePath(QStringLiteral("weg.jpg")));
+    set(2, "cover_thumb", jpeg({169, 169}));
     InfoPanel& panel = openPanel();
+    QSignalSpy previews(&panel, &InfoPanel::previewRequested);
     panel.showSelectedMedium(1);
-    EXPECT_TRUE(preview().isEnabled());
-    panel.setPreviewAvailable(false);
+    ASSERT_TRUE(preview().isEnabled());
+    preview().trigger();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.first().at(0).toString(), coverFile);
+    panel.showSelectedMedium(2);
     EXPECT_FALSE(preview().isEnabled());
-    panel.forgetShownMedium();
-    panel.showSelectedMedium(1);
-    EXPECT_FALSE(preview().isEnabled());
+    EXPECT_FALSE(cover().thumbnailRect().isEmpty());
 }
 
 TEST_F(InfoPanelTest, DescriptionArrowsAndScrollingStopAtTheLimit) {
