@@ -1,42 +1,29 @@
 #pragma once
 
 #include <QFrame>
-#include <vector>
 
-class QLabel;
-class QScrollArea;
+class InfoPanel;
 class TaskBox;
+struct CollectionTables;
 
-// The right column of the main window: the details box that profiles the selected medium, and
-// the lending box. Shows its empty state until a medium is selected.
+// The right column of the main window: the details box that holds the info panel, with the
+// lending box on its title.
 class DetailsColumn : public QFrame {
     Q_OBJECT
 
 public:
-    explicit DetailsColumn(QWidget* parent = nullptr);
+    explicit DetailsColumn(CollectionTables& tables, QWidget* parent = nullptr);
 
-    TaskBox& lendingBox() { return *lendingBox_; }
-    // Folds the lending box.
-    void collapseLending();
-    // Folds the lending box and hides it with its lent marker.
-    void hideLentMarker();
-    // The empty state: no medium shown.
-    void clearshortinfo();
+    InfoPanel& infoPanel() { return *infoPanel_; }
     void setHeights(int detailsBoxHeight, int descriptionHeight);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void addInfoLines();
-    void addDescription();
+    void placeLendingBox();
 
-    struct InfoLine {
-        QLabel* label;
-        QString emptyText;
-    };
-
-    std::vector<InfoLine> infoLines_;
-    QLabel* infoHeading_ = nullptr;
     TaskBox* detailsBox_ = nullptr;
-    TaskBox* lendingBox_ = nullptr;
-    QScrollArea* descriptionArea_ = nullptr;
+    InfoPanel* infoPanel_ = nullptr;
     int detailsBoxHeight_ = 0;
 };

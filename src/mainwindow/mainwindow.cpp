@@ -6,10 +6,12 @@
 #include "collectionrows.h"
 #include "collectionsearch.h"
 #include "collectiontables.h"
+#include "coverviewer.h"
 #include "databasecommands.h"
 #include "detailscolumn.h"
 #include "errorhandler.h"
 #include "hoverlink.h"
+#include "infopanel.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
@@ -80,7 +82,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     taskColumn_ = new TaskColumn(centre);
-    detailsColumn_ = new DetailsColumn(centre);
+    detailsColumn_ = new DetailsColumn(tables_, centre);
     columns->addWidget(taskColumn_);
     columns->addWidget(createCentre(), 1);
     columns->addWidget(detailsColumn_);
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
+    coverViewer_ = new CoverViewer(this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
@@ -156,11 +159,20 @@ void MainWindow::connectCommands() {
 void MainWindow::connectList() {
     connect(list_, &CollectionList::columnClicked, this, &MainWindow::sortByColumn);
     connect(list_, &CollectionList::doubleClickAction, this, &MainWindow::listDoubleClickAction);
-    connect(list_, &CollectionList::focusLeft, detailsColumn_, &DetailsColumn::hideLentMarker);
-    connect(search_, &CollectionSearch::typing, detailsColumn_, &DetailsColumn::collapseLending);
+    InfoPanel* panel = &detailsColumn_->infoPanel();
+    connect(list_, &CollectionList::selectItem, this, &MainWindow::showSelectedMedium);
+    connect(list_, &CollectionList::focusLeft, panel, &InfoPanel::hideLentMarker);
+    connect(search_, &CollectionSearch::typing, panel, &InfoPanel::collapseLending);
     connect(search_, &CollectionSearch::reloadRequested, this, &MainWindow::reloadList);
-    connect(search_, &CollectionSearch::searchStarting, detailsColumn_,
-            &DetailsColumn::clearshortinfo);
+    connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::clearshortinfo);
+    connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
+        coverViewer_->showCover(coverPath, screen()->availableGeometry());
+    });
+    connect(panel, &InfoPanel::detailViewRequested, this, [this] {
+        if (menu_->detailView().isEnabled()) {
+            menu_->detailView().trigger();
+        }
+    });
     connect(search_, &CollectionSearch::narrowed, this, &MainWindow::showListCount);
 }
 
@@ -171,6 +183,7 @@ void MainWindow::FormCreate() {
     menu_->extendedCastInfos().setChecked(startup.extendedCastInfos);
     tables_.haupt.setSql({QStringLiteral("select *from haupt"), startup.orderingLine});
     coverFolder_ = startup.coverFolder;
+    detailsColumn_->infoPanel().setCoverFolder(coverFolder_);
     taskColumn_->setColumnCaptions(startup.layout.captions());
     restorePlacement();
     FormResize();
@@ -261,7 +274,28 @@ void MainWindow::Rebuild_MainWindow(int nummer) {
             model.replaceRow(row, std::move(*updated));
         }
     });
+    // The row's medium has changed: the panel loads it again even when it shows it.
+    detailsColumn_->infoPanel().forgetShownMedium();
     list_->runSelectionHandler(row);
+}
+
+void MainWindow::showSelectedMedium(int row) {
+    InfoPanel& panel = detailsColumn_->infoPanel();
+    if (!panel.lendingBox().isCollapsed()) {
+        panel.hideLentMarker();
+    }
+    if (panel.isBusy() || list_->isCtrlAltHeld()) {
+        return;
+    }
+    // Several media selected: the panel keeps the one it shows, and stops following the
+    // selection until a click or a released key brings the handler back.
+    if (list_->selectedRowNumbers().size() >= 2) {
+        list_->setSelectionHandlerAttached(false);
+        return;
+    }
+    showListCount();
+    const int nummer = row < 0 ? kNoMedium : list_->collectionModel().nummerAt(row);
+    errors_.guard([&] { panel.showSelectedMedium(nummer); });
 }
 
 void MainWindow::removeSelectedMedia() {
@@ -286,7 +320,7 @@ void MainWindow::removeSelectedMedia() {
         return;
     }
     list_->collectionModel().removeRowsAt(rows);
-    detailsColumn_->clearshortinfo();
+    detailsColumn_->infoPanel().clearshortinfo();
     showListCount();
 }
 
@@ -306,7 +340,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::FormShow() {
     buildFullList();
-    detailsColumn_->lendingBox().setCollapsed(true);
+    detailsColumn_->infoPanel().collapseLending();
     list_->setFocus();
 }
 

@@ -11,6 +11,7 @@ class AddDialog;
 class Clock;
 class CollectionList;
 class CollectionSearch;
+class CoverViewer;
 struct CollectionTables;
 class Database;
 class DatabaseCommands;
@@ -44,6 +45,7 @@ public:
     CollectionSearch& search() { return *search_; }
     ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
     AddDialog& addDialog() { return *addDialog_; }
+    CoverViewer& coverViewer() { return *coverViewer_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
     // The folder searched for covers whose stored path is gone; empty when there is none.
@@ -68,6 +70,9 @@ private:
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
     void listDoubleClickAction();
+    // The selection handler: the info panel shows the medium of the list's selected row (-1 for
+    // none), unless several rows are selected or Ctrl and Alt are held.
+    void showSelectedMedium(int row);
     // Closing the add dialog: the whole collection again, with the statement the list had.
     void addDialogClosed();
     void showListCount();
@@ -98,6 +103,7 @@ private:
     CollectionSearch* search_ = nullptr;
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
+    CoverViewer* coverViewer_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

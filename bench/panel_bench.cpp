@@ -1,0 +1,161 @@
+// One load of the info panel in a collection of 100,000 generated media, for a medium with a
+// 15 KB thumbnail, 5 audio and 5 subtitle tracks, against the full list build of the main
+// window measured in the same run.
+#include "benchcollection.h"
+#include "collectionlist.h"
+#include "database.h"
+#include "infopanel.h"
+#include "mainwindow.h"
+#include "program.h"
+#include "prompts.h"
+#include "ratioreporter.h"
+#include "settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kMedia = 100000;
+constexpr int kShownMedium = 50000;
+constexpr int kThumbnailBytes = 15 * 1024;
+
+QString collectionPath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("bench-collection-100k.mdb"));
+}
+
+// A benchmark asks nothing; an error would be a broken benchmark, so it ends the program.
+class FailingPrompts : public Prompts {
+public:
+    Answer message(MessageKind, const QString& text, Buttons) override {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        std::exit(2);
+    }
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    bool setupPrinter(QPrinter&) override { return false; }
+};
+
+// A cover thumbnail of the stored size as JPEG of at least 15 KB: a gradient with grain, which
+// compresses like a photograph.
+QByteArray thumbnailOfAbout15Kb() {
+    QImage picture(265, 169, QImage::Format_RGB32);
+    QRandomGenerator random(4711);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grain = random.bounded(40);
+            picture.setPixelColor(x, y, QColor((x + grain) % 256, (y + grain) % 256, 120 + grain));
+        }
+    }
+    QByteArray jpeg;
+    for (int quality = 30; quality <= 100 && jpeg.size() < kThumbnailBytes; quality += 5) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", quality);
+        jpeg = buffer.data();
+    }
+    return jpeg;
+}
+
+// Gives the shown medium its thumbnail and tracks; running again leaves the same state.
+qsizetype prepareShownMedium() {
+    Database database;
+    database.open(collectionPath());
+    const QByteArray thumbnail = thumbnailOfAbout15Kb();
+    database.execSQL(QStringLiteral("update haupt set cover_thumb = ? where nummer = ?"),
+                     {thumbnail, kShownMedium});
+    database.execSQL(QStringLiteral("delete from sprachen where nummer = ?"), {kShownMedium});
+    database.execSQL(QStringLiteral("delete from untertitel where nummer = ?"), {kShownMedium});
+    const QStringList languages{QStringLiteral("Deutsch"), QStringLiteral("Englisch"),
+                                QStringLiteral("Französisch"), QStringLiteral("Spanisch"),
+                                QStringLiteral("Italienisch")};
+    for (const QString& language : languages) {
+        database.execSQL(
+            QStringLiteral("insert into sprachen (nummer, sprache, tonformat) values (?, ?, ?)"),
+            {kShownMedium, language, QStringLiteral("DD 5.1")});
+        database.execSQL(
+            QStringLiteral("insert into untertitel (nummer, sprache, attribute) values (?, ?, ?)"),
+            {kShownMedium, language, QString()});
+    }
+    return thumbnail.size();
+}
+
+// The program started on the collection, its main window shown and its list built.
+class ShownProgram {
+public:
+    ShownProgram()
+        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
+                                                QSettings::IniFormat)),
+          program_(settings_, prompts_) {
+        if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
+            std::exit(2);
+        }
+        window().show();
+        QCoreApplication::processEvents();
+        window().grab();
+    }
+
+    MainWindow& window() { return *program_.mainWindow(); }
+    InfoPanel& panel() { return *window().findChild<InfoPanel*>(QStringLiteral("InfoPanel")); }
+
+private:
+    QTemporaryDir folder_;
+    Settings settings_;
+    FailingPrompts prompts_;
+    Program program_;
+};
+
+ShownProgram* benchProgram = nullptr;
+
+void BM_FullListBuild(benchmark::State& state) {
+    MainWindow& window = benchProgram->window();
+    for (auto _ : state) {
+        window.buildFullList();
+        QCoreApplication::processEvents();
+    }
+    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+}
+
+void BM_PanelLoad(benchmark::State& state) {
+    InfoPanel& panel = benchProgram->panel();
+    for (auto _ : state) {
+        panel.forgetShownMedium();
+        panel.showSelectedMedium(kShownMedium);
+        // The panel paints what it shows.
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_FullListBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PanelLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ensureBenchCollection(collectionPath(), kMedia);
+    const qsizetype thumbnailBytes = prepareShownMedium();
+    ShownProgram program;
+    benchProgram = &program;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("Vorschaubild des gezeigten Films: %lld Bytes\n",
+                static_cast<long long>(thumbnailBytes));
+    std::printf("Infopanel / Listenaufbau: %.4f (Ziel höchstens 0.02)\n",
+                reporter.ratio("BM_PanelLoad", "BM_FullListBuild"));
+    return 0;
+}

@@ -1,0 +1,395 @@
+#include "infopanel.h"
+
+#include "collectiontables.h"
+#include "coverpicture.h"
+#include "database.h"
+#include "justifiedtext.h"
+#include "taskbox.h"
+#include "testcollection.h"
+#include "textbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kBoxHeight = 112;
+
+QByteArray jpeg(const QSize& size, const QColor& colour = Qt::darkBlue) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return buffer.data();
+}
+
+template <typename T>
+T& part(QWidget& panel, const char* objectName) {
+    T* found = panel.findChild<T*>(QString::fromLatin1(objectName));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("no part ") + objectName);
+    }
+    return *found;
+}
+
+class InfoPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        createCollection(path_,
+                         {{1, QStringLiteral("Matrix"), QStringLiteral("Wachowski"), 7,
+                           QStringLiteral("131"), QStringLiteral("Nein"), QString()},
+                          {2, QStringLiteral("Alien"), QStringLiteral("Scott"), 123,
+                           QStringLiteral("117"), QStringLiteral("Ja"), QStringLiteral("Anna")}});
+        set(1, "dvdtyp", QStringLiteral("DVD-9"));
+        set(1, "mastering", QStringLiteral("Original-DVD"));
+        set(1, "bildformat", QStringLiteral("0"));
+        set(2, "dvdtyp", QStringLiteral("DVD-5"));
+        set(2, "mastering", QStringLiteral("Kopie"));
+        set(2, "bildformat", QStringLiteral("2"));
+        set(2, "verliehen_datum", QStringLiteral("03.04.2024"));
+        set(2, "verliehen_kommentar", QStringLiteral("bis Ostern"));
+    }
+
+    InfoPanel& openPanel() {
+        database_.open(path_);
+        tables_ = std::make_unique<CollectionTables>(database_);
+        panel_ = std::make_unique<InfoPanel>(*tables_);
+        panel_->setDescriptionHeight(kBoxHeight);
+        panel_->show();
+        return *panel_;
+    }
+
+    void set(int nummer, const char* column, const QVariant& value) {
+        setMediumField(path_, nummer, QString::fromLatin1(column), value);
+    }
+
+    QByteArray storedThumbnail(int nummer) {
+        Database database;
+        database.open(path_);
+        Table haupt(database, {QStringLiteral("select *from haupt where nummer = %1").arg(nummer)});
+        haupt.open();
+        return haupt.field(QStringLiteral("cover_thumb")).asBlob();
+    }
+
+    QString text(const char* objectName) {
+        if (auto* label = panel_->findChild<QLabel*>(QString::fromLatin1(objectName))) {
+            return label->text();
+        }
+        return part<QAbstractButton>(*panel_, objectName).text();
+    }
+    bool shown(const char* objectName) { return !part<QWidget>(*panel_, objectName).isHidden(); }
+    CoverPicture& cover() { return part<CoverPicture>(*panel_, "Image1"); }
+    QAction& preview() { return part<QAction>(*panel_, "Vorschau1"); }
+    QLabel& description() { return part<QLabel>(*panel_, "memo1"); }
+
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath(QStringLiteral("movies.mdb"));
+    Database database_;
+    std::unique_ptr<CollectionTables> tables_;
+    std::unique_ptr<InfoPanel> panel_;
+};
+
+TEST_F(InfoPanelTest, ShowsTheMediumsLinesAndKeepsTheListStatement) {
+    addTracks(path_, 1, 2);
+    InfoPanel& panel = openPanel();
+    const QStringList listStatement = tables_->haupt.sql();
+    QSignalSpy loads(&panel, &InfoPanel::mediumShown);
+
+    panel.showSelectedMedium(1);
+
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
+    EXPECT_EQ(text("Label1"), QStringLiteral("Typ: DVD-9, Original-DVD"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("Bildformat: 4:3 Full"));
+    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen: Deutsch, Deutsch"));
+    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel: Englisch, Englisch"));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_FALSE(shown("XPTask4"));
+    EXPECT_EQ(tables_->haupt.sql(), listStatement);
+    ASSERT_EQ(loads.count(), 1);
+    EXPECT_EQ(loads.first().at(0).toInt(), 1);
+
+    // The same medium again loads nothing; after its record changed it loads.
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(loads.count(), 1);
+    panel.forgetShownMedium();
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(loads.count(), 2);
+
+    panel.showSelectedMedium(2);
+    EXPECT_EQ(text("Label3"), QStringLiteral("Bildformat: 16:9 Wide"));
+    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen:"));
+    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel:"));
+
+    panel.showSelectedMedium(kNoMedium);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD"));
+    EXPECT_EQ(text("Label1"), QStringLiteral("Typ: "));
+    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen: "));
+    EXPECT_TRUE(shown("Image2"));
+    EXPECT_FALSE(shown("Image1"));
+    EXPECT_FALSE(shown("memo1"));
+}
+
+TEST_F(InfoPanelTest, EditRefreshGivesLeadingZerosSelectionDoesNot) {
+    InfoPanel& panel = openPanel();
+    panel.Rebuild_InfoWindow(1);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #007"));
+    panel.showSelectedMedium(2);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #123"));
+    panel.Rebuild_InfoWindow(2);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #123"));
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
+    // After the refresh the selection loads again, though it selects the same medium.
+    panel.Rebuild_InfoWindow(1);
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
+
+    panel.Rebuild_InfoWindow(kNoMedium);
+    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD"));
+    EXPECT_TRUE(shown("Image2"));
+}
+
+TEST_F(InfoPanelTest, ThumbnailIsDrawnIntoTheCanvasKeepingItsShape) {
+    set(1, "cover_thumb", jpeg({265, 169}));
+    set(2, "cover_thumb", jpeg({120, 169}));
+    InfoPanel& panel = openPanel();
+
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(cover().thumbnailRect(), QRect(0, 3, 217, 138));
+    const QImage drawn = cover().grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(108, 1), QColor(Qt::white));
+    EXPECT_NE(drawn.pixelColor(108, 72), QColor(Qt::white));
+
+    panel.showSelectedMedium(2);
+    EXPECT_EQ(cover().thumbnailRect(), QRect(57, 0, 102, 144));
+    const QImage narrow = cover().grab().toImage();
+    EXPECT_EQ(narrow.pixelColor(20, 72), QColor(Qt::white));
+    EXPECT_NE(narrow.pixelColor(108, 72), QColor(Qt::white));
+}
+
+TEST_F(InfoPanelTest, ThumbnailThatIsNoPictureShowsTheNoCoverPicture) {
+    set(1, "cover_thumb", QByteArrayLiteral("GIF89a, or rather not"));
+    set(2, "cover_thumb", QByteArrayLiteral("\xFF\xD8\xFF\xE0 cut short"));
+    InfoPanel& panel = openPanel();
+    for (const int nummer : {1, 2}) {
+        panel.showSelectedMedium(nummer);
+        EXPECT_TRUE(shown("Image1"));
+        EXPECT_FALSE(shown("Image2"));
+        EXPECT_TRUE(cover().thumbnailRect().isEmpty());
+        EXPECT_FALSE(preview().isEnabled());
+    }
+}
+
+TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
+    const QString folder = dir_.filePath(QStringLiteral("cover"));
+    QDir(dir_.path()).mkdir(QStringLiteral("cover"));
+    QImage picture(400, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ASSERT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("matrix.jpg")), "JPEG"));
+    set(1, "cover", QStringLiteral("C:\\Filme\\Cover\\matrix.jpg"));
+    InfoPanel& panel = openPanel();
+    panel.setCoverFolder(folder);
+    QSignalSpy previews(&panel, &InfoPanel::previewRequested);
+
+    panel.showSelectedMedium(1);
+
+    const QByteArray stored = storedThumbnail(1);
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(QImage::fromData(stored, "JPEG").size(), QSize(113, 169));
+    EXPECT_EQ(cover().thumbnailRect(), QRect(60, 0, 96, 144));
+    ASSERT_TRUE(preview().isEnabled());
+    EXPECT_FALSE(part<QAction>(panel, "Drucken2").isEnabled());
+    preview().trigger();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.first().at(0).toString(),
+              QDir(folder).filePath(QStringLiteral("matrix.jpg")));
+
+    // The edit dialog's refresh makes a thumbnail only from the stored path itself.
+    set(1, "cover_thumb", QByteArray());
+    panel.Rebuild_InfoWindow(1);
+    EXPECT_TRUE(storedThumbnail(1).isEmpty());
+    EXPECT_TRUE(cover().thumbnailRect().isEmpty());
+}
+
+TEST_F(InfoPanelTest, PreviewOnlyForACoverFileThatIsThere) {
+    const QString coverFile = dir_.filePath(QStringLiteral("heat.jpg"));
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(coverFile, "JPEG"));
+    set(1, "cover", coverFile);
+    set(1, "cover_thumb", jpeg({169, 169}));
+    set(2, "cover", dir_.filePath(QStringLiteral("weg.jpg")));
+    set(2, "cover_thumb", jpeg({169, 169}));
+    InfoPanel& panel = openPanel();
+    QSignalSpy previews(&panel, &InfoPanel::previewRequested);
+    panel.showSelectedMedium(1);
+    ASSERT_TRUE(preview().isEnabled());
+    preview().trigger();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.first().at(0).toString(), coverFile);
+    panel.showSelectedMedium(2);
+    EXPECT_FALSE(preview().isEnabled());
+    EXPECT_FALSE(cover().thumbnailRect().isEmpty());
+}
+
+TEST_F(InfoPanelTest, DescriptionArrowsAndScrollingStopAtTheLimit) {
+    set(1, "beschreibung", QStringLiteral("Ein kurzer Text."));
+    QString longText;
+    for (int i = 0; i < 60; ++i) {
+        longText += QStringLiteral("Ein Hacker erfährt, dass seine Welt nur simuliert ist. ");
+    }
+    set(2, "beschreibung", longText);
+    InfoPanel& panel = openPanel();
+    auto& down = part<QToolButton>(panel, "pfeilunten");
+    auto& up = part<QToolButton>(panel, "pfeiloben");
+
+    panel.showSelectedMedium(1);
+    EXPECT_TRUE(shown("memo1"));
+    EXPECT_FALSE(shown("pfeilunten"));
+    EXPECT_FALSE(shown("pfeiloben"));
+
+    panel.showSelectedMedium(2);
+    ASSERT_TRUE(shown("pfeilunten"));
+    EXPECT_TRUE(shown("pfeiloben"));
+    const int textHeight = justifiedTextHeight(description().font(), 217, longText);
+    EXPECT_EQ(description().height(), textHeight + 60);
+    const int limit = textHeight - kBoxHeight + 60;
+    int lastTop = 0;
+    for (int press = 0; press < 1000 && description().y() > -limit; ++press) {
+        QTest::mouseClick(&down, Qt::LeftButton);
+        ASSERT_EQ(description().y(), lastTop - 14);
+        lastTop = description().y();
+    }
+    // At the limit, or one step beyond it, the text stops.
+    EXPECT_LE(description().y(), -limit);
+    EXPECT_GT(description().y(), -limit - 14);
+    QTest::mouseClick(&down, Qt::LeftButton);
+    EXPECT_EQ(description().y(), lastTop);
+    QTest::mouseClick(&up, Qt::LeftButton);
+    EXPECT_EQ(description().y(), lastTop + 14);
+
+    // A new box height fits the text again from the top.
+    panel.setDescriptionHeight(kBoxHeight + 14 * 200);
+    EXPECT_EQ(description().y(), 0);
+    EXPECT_FALSE(shown("pfeilunten"));
+}
+
+TEST_F(InfoPanelTest, HugeDescriptionIsShownWhole) {
+    QString huge;
+    while (huge.size() < 200 * 1024) {
+        huge += QStringLiteral("Wort ") + QString::number(huge.size()) + QLatin1Char(' ');
+    }
+    set(1, "beschreibung", huge);
+    InfoPanel& panel = openPanel();
+    panel.showSelectedMedium(1);
+    EXPECT_EQ(description().text(), huge);
+    EXPECT_EQ(description().height(), justifiedTextHeight(description().font(), 217, huge) + 60);
+    EXPECT_TRUE(shown("pfeilunten"));
+    QTest::mouseClick(&part<QToolButton>(panel, "pfeilunten"), Qt::LeftButton);
+    EXPECT_EQ(description().y(), -14);
+    panel.grab();
+}
+
+TEST_F(InfoPanelTest, LentMediumShowsItsMarkerAndLoan) {
+    InfoPanel& panel = openPanel();
+    panel.showSelectedMedium(2);
+    EXPECT_TRUE(shown("XPTask4"));
+    EXPECT_TRUE(panel.lendingBox().isCollapsed());
+    EXPECT_TRUE(panel.lendingBox().header()->isEnabled());
+    EXPECT_EQ(text("dvd_verliehen"), QStringLiteral("[ *** DVD verliehen *** ]"));
+    EXPECT_EQ(text("label_verliehen_an"), QStringLiteral("An: Anna"));
+    EXPECT_EQ(text("label_datum"), QStringLiteral("03.04.2024"));
+    EXPECT_EQ(text("label_kommentar"), QStringLiteral("bis Ostern"));
+
+    panel.showSelectedMedium(1);
+    EXPECT_FALSE(shown("XPTask4"));
+    EXPECT_FALSE(panel.lendingBox().header()->isEnabled());
+
+    panel.showSelectedMedium(2);
+    panel.clearshortinfo();
+    EXPECT_FALSE(shown("XPTask4"));
+    EXPECT_TRUE(shown("Image2"));
+    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel: "));
+    // Cleared, the panel loads the same medium again.
+    QSignalSpy loads(&panel, &InfoPanel::mediumShown);
+    panel.showSelectedMedium(2);
+    EXPECT_EQ(loads.count(), 1);
+}
+
+TEST_F(InfoPanelTest, EveryPartLeadsToTheDetailView) {
+    set(1, "beschreibung", QStringLiteral("Kurz."));
+    InfoPanel& panel = openPanel();
+    QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
+    QTest::mouseClick(&part<QLabel>(panel, "Image2"), Qt::LeftButton);
+    EXPECT_EQ(requests.count(), 1);
+    panel.showSelectedMedium(1);
+    int expected = 1;
+    for (const char* name : {"Image1", "XPSectionLabel5", "Label1", "Label3", "Label4", "Label5",
+                             "XPSectionLabel3", "memo1", "ScrollBox1"}) {
+        QWidget& target = part<QWidget>(panel, name);
+        // Inside the box but below the short description.
+        const QPoint at = target.objectName() == QStringLiteral("ScrollBox1")
+                              ? QPoint(5, target.height() - 5)
+                              : QPoint(5, 5);
+        QTest::mouseClick(&target, Qt::LeftButton, {}, at);
+        EXPECT_EQ(requests.count(), ++expected) << name;
+    }
+    // A right click is no doorway.
+    QTest::mouseClick(&part<QWidget>(panel, "Label1"), Qt::RightButton);
+    EXPECT_EQ(requests.count(), expected);
+}
+
+TEST_F(InfoPanelTest, PictureAndLinesAreButtonsForKeysAndScreenReaders) {
+    InfoPanel& panel = openPanel();
+    panel.showSelectedMedium(1);
+    QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
+    for (const char* name : {"Image1", "Label1", "Label3", "Label4", "Label5"}) {
+        auto& target = part<QAbstractButton>(panel, name);
+        EXPECT_TRUE(target.focusPolicy() & Qt::TabFocus) << name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&target);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  target.text().isEmpty() ? target.accessibleName() : target.text())
+            << name;
+        const int before = requests.count();
+        QTest::keyClick(&target, Qt::Key_Return);
+        QTest::keyClick(&target, Qt::Key_Space);
+        EXPECT_EQ(requests.count(), before + 2) << name;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&cover())->text(QAccessible::Name),
+              QStringLiteral("Cover"));
+}
+
+TEST_F(InfoPanelTest, MenuKeyOpensTheCoverMenu) {
+    set(1, "cover_thumb", jpeg({265, 169}));
+    InfoPanel& panel = openPanel();
+    panel.showSelectedMedium(1);
+    auto& menu = part<QMenu>(panel, "PopupMenu2");
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(&cover(), &key);
+    ASSERT_TRUE(menu.isVisible());
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        entries << action->text();
+    }
+    EXPECT_EQ(entries, (QStringList{"Vorschau", "Drucken"}));
+    menu.close();
+}
+
+}  // namespace
