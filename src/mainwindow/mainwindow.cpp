@@ -9,6 +9,7 @@
 #include "coverviewer.h"
 #include "databasecommands.h"
 #include "detailscolumn.h"
+#include "detailview.h"
 #include "errorhandler.h"
 #include "hoverlink.h"
 #include "infopanel.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
     coverViewer_ = new CoverViewer(this);
+    detailView_ = new DetailView(tables_, *coverViewer_, this);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
@@ -145,6 +147,8 @@ void MainWindow::connectCommands() {
     connect(addDialog_, &AddDialog::collectionCountChanged, this,
             [this](int count) { statusBar_->setCountText(totalMoviesText(count)); });
     connect(addDialog_, &AddDialog::closed, this, &MainWindow::addDialogClosed);
+    menu_->detailView().setEnabled(true);
+    connect(&menu_->detailView(), &QAction::triggered, this, &MainWindow::openDetailView);
     connect(viewSetup_, &ViewSetupDialog::applied, this,
             [this](const ColumnLayout& layout) { list_->setColumnLayout(layout); });
     connect(viewSetup_, &QDialog::accepted, this, &MainWindow::buildFullList);
@@ -255,6 +259,15 @@ void MainWindow::listDoubleClickAction() {
     if (command.isEnabled()) {
         command.trigger();
     }
+}
+
+void MainWindow::openDetailView() {
+    const int row = list_->firstSelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const int nummer = list_->collectionModel().nummerAt(row);
+    errors_.guard([&] { detailView_->showMedium(nummer, coverFolder_); });
 }
 
 void MainWindow::addDialogClosed() {

@@ -15,6 +15,7 @@ class CoverViewer;
 struct CollectionTables;
 class Database;
 class DatabaseCommands;
+class DetailView;
 class DetailsColumn;
 class ErrorHandler;
 class MainMenu;
@@ -70,6 +71,8 @@ private:
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
     void listDoubleClickAction();
+    // "Detailansicht": the selected medium in the detail view; nothing while none is selected.
+    void openDetailView();
     // The selection handler: the info panel shows the medium of the list's selected row (-1 for
     // none), unless several rows are selected or Ctrl and Alt are held.
     void showSelectedMedium(int row);
@@ -104,6 +107,7 @@ private:
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
+    DetailView* detailView_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

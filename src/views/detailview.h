@@ -34,10 +34,6 @@ public:
     // Fills the view with the medium without showing it; false when there is no such medium.
     bool fill(int nummer, const QString& coverFolder);
 
-    // Whether the user asked to edit the shown medium. The edit command is not offered yet, so
-    // this is always false.
-    bool editRequested() const { return false; }
-
     // The one-shot timer after which the hover panel of a cut field appears.
     QTimer& hoverTimer() { return showme_; }
     // The window's menu with "Bearbeiten" and "Drucken".

@@ -1,9 +1,12 @@
 #include "collectionlist.h"
 #include "collectionsearch.h"
+#include "detailview.h"
 #include "lentlist.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "testoutput.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -284,7 +287,6 @@ TEST_F(CollectionListTest, EnterOpensTheDetailViewOrANewMedium) {
     MainWindow& window = startShown();
     auto& detail = child<QAction>(window, "Detailansicht1");
     auto& newMedium = child<QAction>(window, "Neuhinzufgen1");
-    detail.setEnabled(true);
     newMedium.setEnabled(true);
     QSignalSpy detailRuns(&detail, &QAction::triggered);
     QSignalSpy newRuns(&newMedium, &QAction::triggered);
@@ -293,11 +295,22 @@ TEST_F(CollectionListTest, EnterOpensTheDetailViewOrANewMedium) {
     QTest::keyClick(&list(), Qt::Key_Return);
     EXPECT_EQ(newRuns.count(), 1);
     selectRows({1});
+    // The detail view opens in front of the list; it is closed as soon as it is there.
+    int detailViews = 0;
+    const auto closeDetailView = [&detailViews] {
+        whenModalOpens<DetailView>([&detailViews](DetailView& view) {
+            ++detailViews;
+            view.reject();
+        });
+    };
+    closeDetailView();
     QTest::keyClick(&list(), Qt::Key_Return);
     EXPECT_EQ(detailRuns.count(), 1);
+    closeDetailView();
     QTest::mouseDClick(list().viewport(), Qt::LeftButton, {},
                        list().visualRect(list().model()->index(1, 1)).center());
     EXPECT_EQ(detailRuns.count(), 2);
+    EXPECT_EQ(detailViews, 2);
 }
 
 TEST_F(CollectionListTest, DeletesTheSelectedMediaOfAFilteredListWithTheirTracks) {

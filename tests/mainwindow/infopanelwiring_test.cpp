@@ -2,6 +2,7 @@
 #include "collectionsearch.h"
 #include "coverviewer.h"
 #include "database.h"
+#include "detailview.h"
 #include "infopanel.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
@@ -116,18 +117,22 @@ TEST_F(InfoPanelWiringTest, EditedRowIsLoadedAgainReselectingItIsNot) {
     EXPECT_EQ(line("Label1").left(8), QStringLiteral("Typ: VHS"));
 }
 
-TEST_F(InfoPanelWiringTest, PanelClicksOpenTheDetailViewWhenItIsOffered) {
-    MainWindow& window = startShown();
+TEST_F(InfoPanelWiringTest, PanelClicksOpenTheDetailViewOfTheShownMedium) {
+    startShown();
     clickRow(0);
-    auto& detailView = child<QAction>(window, "Detailansicht1");
-    QSignalSpy opened(&detailView, &QAction::triggered);
-    detailView.setEnabled(false);
+    QStringList opened;
+    const auto closeWhenOpen = [&opened] {
+        whenModalOpens<DetailView>([&opened](DetailView& view) {
+            opened.append(view.windowTitle());
+            view.reject();
+        });
+    };
+    closeWhenOpen();
     child<QAbstractButton>(panel(), "Label3").click();
-    EXPECT_EQ(opened.count(), 0);
-    detailView.setEnabled(true);
-    child<QAbstractButton>(panel(), "Label3").click();
+    closeWhenOpen();
     QTest::mouseClick(&child<QWidget>(panel(), "XPSectionLabel3"), Qt::LeftButton);
-    EXPECT_EQ(opened.count(), 2);
+    // Alien, the first title, has the visible number 1.
+    EXPECT_EQ(opened, QStringList(2, QStringLiteral("Details zur DVD #1 [Alien]")));
 }
 
 TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {

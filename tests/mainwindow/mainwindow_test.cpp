@@ -295,6 +295,7 @@ TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
          {std::pair{Qt::Key_B, "Bearbeiten1"}, std::pair{Qt::Key_I, "Detailansicht1"},
           std::pair{Qt::Key_D, "Drucken1"}}) {
         auto& command = child<QAction>(window, name);
+        command.setEnabled(false);
         QSignalSpy triggered(&command, &QAction::triggered);
         QTest::keyClick(&window.collectionList(), key, Qt::ControlModifier);
         EXPECT_EQ(triggered.count(), 0) << name;

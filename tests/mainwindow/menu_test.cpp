@@ -85,7 +85,7 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
     for (const char* name : {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1",
                              "ErweiterteDarstellerInfos1", "Datenbankaktualisieren1", "Entfernen1",
-                             "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1"}) {
+                             "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1", "Detailansicht1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
@@ -111,7 +111,6 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Bearbeiten2",
                              "Entfernen2",
                              "Drucken1",
-                             "Detailansicht1",
                              "Verleihen2",
                              "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;

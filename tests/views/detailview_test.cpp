@@ -456,7 +456,6 @@ TEST_F(DetailViewTest, OffersEditAndPrintDisabledInTheWindowMenu) {
     QCoreApplication::sendEvent(&child("genre"), &rightClick);
     EXPECT_TRUE(view.windowMenu().isVisible());
     view.windowMenu().hide();
-    EXPECT_FALSE(view.editRequested());
 }
 
 TEST_F(DetailViewTest, OpensModallyAtTheKeptPlaceAndKeepsItsPlaceOnClosing) {
