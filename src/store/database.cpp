@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -21,6 +22,10 @@ constexpr int kApplicationId = 0x5A454C56;
 // SQLite needs at least one column; a table created without columns carries this one until
 // its first real column arrives.
 const QString kPlaceholderColumn = QStringLiteral("zelluvo_placeholder");
+
+// The tables read one medium at a time by its internal key. The files declare no index, and
+// without one every such read walks the whole table.
+constexpr const char* kMediumKeyTables[] = {"haupt", "sprachen", "untertitel"};
 
 }  // namespace
 
@@ -94,6 +99,26 @@ void Database::open(const QString& path) {
     }
     connection_ = std::make_unique<Connection>(connection);
     path_ = path;
+    indexMediumKeys();
+}
+
+void Database::indexMediumKeys() {
+    try {
+        for (const char* name : kMediumKeyTables) {
+            const QString table = QString::fromLatin1(name);
+            const std::vector<ColumnInfo> layout = columns(table);
+            const bool keyed = std::any_of(layout.begin(), layout.end(), [](const ColumnInfo& c) {
+                return c.name.compare(u"nummer", Qt::CaseInsensitive) == 0;
+            });
+            if (keyed) {
+                exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (nummer)")
+                         .arg(quoteIdentifier(QStringLiteral("zelluvo_%1_nummer").arg(table)),
+                              quoteIdentifier(table)));
+            }
+        }
+    } catch (const DbError&) {
+        // Only reading gets slower; a file that takes no index is still a good collection.
+    }
 }
 
 void Database::close() {
@@ -243,6 +268,17 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
                              .arg(column.type.size)
                        : quoteIdentifier(column.name));
     }
+    // Dropping the old table drops its indexes; the rebuilt one gets them back.
+    QStringList indexes;
+    {
+        SqliteStatement query(connection().handle,
+                              QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' "
+                                             "AND tbl_name = ? AND sql IS NOT NULL"));
+        query.bindAll({table});
+        while (query.step()) {
+            indexes << query.value(0).toString();
+        }
+    }
     Transaction transaction(*this);
     exec(QStringLiteral("CREATE TABLE %1 (%2)")
              .arg(quoteIdentifier(rebuilt), definitions.join(u", ")));
@@ -252,6 +288,9 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
     exec(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
              .arg(quoteIdentifier(rebuilt), quoteIdentifier(table)));
+    for (const QString& index : indexes) {
+        exec(index);
+    }
     transaction.commit();
 }
 

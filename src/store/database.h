@@ -74,6 +74,7 @@ private:
 
     Connection& connection() const;
     void closeClients();
+    void indexMediumKeys();
     void exec(const QString& sql, const QVariantList& parameters = {});
     void execStatement(const QString& jetSql, const QVariantList& parameters);
     void createEmptyTable(const QString& table);

@@ -73,6 +73,34 @@ TEST_F(DatabaseTest, AlterColumnRetypesAndKeepsRowsAndOrder) {
     }
 }
 
+// The indexes of the file as "table: name".
+QStringList indexesOf(Database& database) {
+    Table indexes(database, {QStringLiteral("select tbl_name, name from sqlite_master "
+                                            "where type = 'index' order by name")});
+    QStringList found;
+    for (indexes.open(); !indexes.eof(); indexes.next()) {
+        found << indexes.field(0).asString() + u": " + indexes.field(1).asString();
+    }
+    return found;
+}
+
+TEST_F(DatabaseTest, OpeningIndexesTheInternalKeyOfTheMediumTablesAndAlteringKeepsIt) {
+    createHaupt();
+    db_.execSQL(QStringLiteral("CREATE TABLE sprachen (nummer integer, sprache varchar(25))"));
+    db_.execSQL(QStringLiteral("CREATE TABLE untertitel (sprache varchar(25))"));
+    EXPECT_EQ(indexesOf(db_), QStringList());
+
+    db_.open(path_);
+    const QStringList indexed{QStringLiteral("haupt: zelluvo_haupt_nummer"),
+                              QStringLiteral("sprachen: zelluvo_sprachen_nummer")};
+    EXPECT_EQ(indexesOf(db_), indexed);
+
+    db_.execSQL(QStringLiteral("ALTER TABLE haupt ALTER COLUMN titel varchar(40)"));
+    EXPECT_EQ(indexesOf(db_), indexed);
+    db_.open(path_);
+    EXPECT_EQ(indexesOf(db_), indexed);
+}
+
 TEST_F(DatabaseTest, AlterColumnToNarrowerTextCutsValues) {
     createHaupt();
     db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"),

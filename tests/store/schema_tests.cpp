@@ -290,6 +290,8 @@ TEST(UpgradeFailure, LeavesTheFileAsItWasWhenALaterStepFails) {
     scratch.database.execSQL(
         u"CREATE TRIGGER loans_fail BEFORE UPDATE OF verliehen_an ON haupt "
         u"BEGIN SELECT RAISE(ABORT, 'Verleih abgebrochen'); END"_s);
+    // Opened as the program opens it, with the indexes opening adds.
+    scratch.database.open(fileName);
     const auto before = dumpCollection(scratch.database);
 
     try {
