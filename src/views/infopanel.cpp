@@ -6,6 +6,7 @@
 #include "coverpicture.h"
 #include "coverplacement.h"
 #include "descriptionscroll.h"
+#include "justifiedlabel.h"
 #include "justifiedtext.h"
 #include "mediumrecord.h"
 #include "missingthumbnail.h"
@@ -213,10 +214,8 @@ void InfoPanel::createDescription() {
     descriptionBox_->setAccessibleName(QStringLiteral("Filmbeschreibung"));
     descriptionBox_->setFixedWidth(kCoverCanvas.width());
     openOnClick(*descriptionBox_);
-    description_ = new QLabel(descriptionBox_);
+    description_ = new JustifiedLabel(descriptionBox_);
     description_->setObjectName(QStringLiteral("memo1"));
-    description_->setWordWrap(true);
-    description_->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     description_->setFixedWidth(kCoverCanvas.width());
     description_->hide();
     openOnClick(*description_);

@@ -6,6 +6,7 @@
 
 class CoverPicture;
 class QAction;
+class JustifiedLabel;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -114,7 +115,7 @@ private:
     TextButton* subtitleLine_ = nullptr;
     QLabel* descriptionHeading_ = nullptr;
     QWidget* descriptionBox_ = nullptr;
-    QLabel* description_ = nullptr;
+    JustifiedLabel* description_ = nullptr;
     QToolButton* arrowUp_ = nullptr;
     QToolButton* arrowDown_ = nullptr;
     int scrollOffset_ = 0;

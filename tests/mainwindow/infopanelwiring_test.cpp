@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -141,8 +142,17 @@ TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(cover, "JPEG"));
     setMediumField(collectionPath, 2, QStringLiteral("cover"), cover);
+    setMediumField(collectionPath, 2, QStringLiteral("beschreibung"),
+                   QStringLiteral("Die Besatzung des Raumfrachters Nostromo empfängt auf dem "
+                                  "Heimweg ein Notsignal von einem unbekannten Planeten. ")
+                       .repeated(4));
+    addTracks(collectionPath, 2, 2);
     MainWindow& window = startShown();
     clickRow(0);
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        window.grab().save(QDir(screenshots).filePath(QStringLiteral("zelluvo-mainwindow.png")));
+    }
     auto& preview = child<QAction>(panel(), "Vorschau1");
     ASSERT_TRUE(preview.isEnabled());
     bool shown = false;

@@ -1,4 +1,5 @@
 #include "infopanel.h"
+#include "justifiedlabel.h"
 
 #include "collectiontables.h"
 #include "coverpicture.h"
@@ -94,7 +95,7 @@ protected:
     bool shown(const char* objectName) { return !part<QWidget>(*panel_, objectName).isHidden(); }
     CoverPicture& cover() { return part<CoverPicture>(*panel_, "Image1"); }
     QAction& preview() { return part<QAction>(*panel_, "Vorschau1"); }
-    QLabel& description() { return part<QLabel>(*panel_, "memo1"); }
+    JustifiedLabel& description() { return part<JustifiedLabel>(*panel_, "memo1"); }
 
     QTemporaryDir dir_;
     QString path_ = dir_.filePath(QStringLiteral("movies.mdb"));
