@@ -35,6 +35,7 @@ const Badge kBadges[] = {
 }  // namespace
 
 AgeRatingArea::AgeRatingArea(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
+    text_->setTextFormat(Qt::PlainText);
     for (const Badge& badge : kBadges) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(badge.name));

@@ -77,6 +77,8 @@ int markupWidth(const QString& markup, const QFont& font) {
 QLabel* label(QWidget* parent, const char* name, const QRect& place) {
     auto* created = new QLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
+    // Stored texts are shown as they are, never read as markup.
+    created->setTextFormat(Qt::PlainText);
     created->setGeometry(place);
     return created;
 }

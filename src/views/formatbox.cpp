@@ -18,6 +18,8 @@ constexpr QRect kVideoStandardBox{46, 75, kWidth - 46 - kInset, 28};
 QLabel* centred(const QString& name, const QRect& place, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // Stored texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(place);
     return label;

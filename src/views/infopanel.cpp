@@ -61,6 +61,8 @@ QPixmap startPicture(qreal devicePixelRatio) {
 QLabel* lendingLine(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
+    // Stored texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFixedWidth(kLendingLineWidth);
     return label;

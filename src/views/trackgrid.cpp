@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace {
 
@@ -37,9 +38,12 @@ TrackGrid::TrackGrid(QWidget* parent)
         const int top = kFirstRow + row * kRowHeight;
         languages_.at(row) = new QLabel(this);
         languages_.at(row)->setObjectName(QStringLiteral("sprache%1").arg(row + 1));
+        // Stored texts are shown as they are, never read as markup.
+        languages_.at(row)->setTextFormat(Qt::PlainText);
         languages_.at(row)->setGeometry(kInset, top, kFormatColumn - 2 * kInset, kRowHeight);
         formats_.at(row) = new QLabel(this);
         formats_.at(row)->setObjectName(QStringLiteral("tonformat%1").arg(row + 1));
+        formats_.at(row)->setTextFormat(Qt::PlainText);
         formats_.at(row)->setGeometry(kFormatColumn + kInset, top,
                                       kSubtitleColumn - kFormatColumn - 2 * kInset, kRowHeight);
     }
@@ -51,6 +55,7 @@ TrackGrid::TrackGrid(QWidget* parent)
     more_->setGeometry(kInset, kFirstRow + 3 * kRowHeight + 8, kFormatColumn, kRowHeight);
     subtitles_->setObjectName(QStringLiteral("untertitel"));
     subtitles_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    subtitles_->setTextFormat(Qt::PlainText);
     subtitles_->setWordWrap(true);
     subtitles_->setGeometry(kSubtitleColumn + 3, 32, 129, 73);
 }
@@ -61,7 +66,7 @@ void TrackGrid::setTracks(const AudioGrid& audio, const QString& subtitles) {
         formats_.at(row)->setText(audio.rows.at(row).tonformat);
     }
     more_->setVisible(!audio.moreLanguages.isEmpty());
-    more_->setToolTip(audio.moreLanguages);
+    more_->setToolTip(Qt::convertFromPlainText(audio.moreLanguages, Qt::WhiteSpaceNormal));
     more_->setAccessibleDescription(audio.moreLanguages);
     subtitles_->setText(subtitles);
 }

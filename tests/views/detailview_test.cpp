@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWheelEvent>
 #include <algorithm>
 #include <ostream>
@@ -253,7 +254,9 @@ TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
     EXPECT_EQ(text("sprache3"), u"Französisch"_s);
     ASSERT_TRUE(shown("Label9"));
     EXPECT_EQ(text("Label9"), u"weitere Sprachen"_s);
-    EXPECT_EQ(child("Label9").toolTip(), u"Italienisch(Mono), Spanisch(Stereo)"_s);
+    // The hint is markup, in which the stored texts stand escaped.
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(child("Label9").toolTip()).toPlainText(),
+              u"Italienisch(Mono), Spanisch(Stereo)"_s);
     open(2);
     EXPECT_FALSE(shown("Label9"));
     EXPECT_TRUE(text("sprache2").isEmpty());
@@ -352,6 +355,26 @@ TEST_F(DetailViewTest, ShowsTheNaturalEmptyFormsOfAnEmptyMedium) {
     EXPECT_FALSE(shown("pfeilrechts"));
     EXPECT_EQ(text("Label10"), u"Nicht näher spezifiziertes Medium"_s);
     EXPECT_EQ(text("bildformat"), u"4:3 Fullscreen"_s);
+}
+
+TEST_F(DetailViewTest, MarkupInStoredTextsShowsAsTheTextItIs) {
+    const QString markup = u"<img src=\"http://example.com/a.png\"><b>x</b>"_s;
+    storeMedium(1, {{u"titel"_s, markup},
+                    {u"originaltitel"_s, markup},
+                    {u"regie"_s, markup},
+                    {u"genre"_s, markup},
+                    {u"laufzeit"_s, u"<b>9</b>"_s},
+                    {u"dvdtyp"_s, markup},
+                    {u"datum"_s, markup}});
+    addAudio(1, markup, markup);
+    addSubtitle(1, markup);
+    open(1);
+    for (const char* name : {"titel", "originaltitel", "regie", "genre", "laufzeit", "dvdformat",
+                             "Label10", "Label11", "sprache1", "tonformat1", "untertitel"}) {
+        QLabel& shownLabel = child(name);
+        EXPECT_TRUE(shownLabel.text().contains(u"<b>"_s)) << name;
+        EXPECT_EQ(shownLabel.textFormat(), Qt::PlainText) << name;
+    }
 }
 
 TEST_F(DetailViewTest, ACommentShowsAsTextOnlyWithoutScriptsOrRemotePictures) {
