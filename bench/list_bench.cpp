@@ -8,11 +8,11 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionsearch.h"
+#include "failingprompts.h"
 #include "germancollation.h"
 #include "mainwindow.h"
 #include "peakmemory.h"
 #include "program.h"
-#include "prompts.h"
 #include "ratioreporter.h"
 #include "settings.h"
 
@@ -39,21 +39,6 @@ QString collectionPath(int media) {
         .filePath(media == kMedia ? QStringLiteral("bench-collection-100k.mdb")
                                   : QStringLiteral("bench-collection-%1.mdb").arg(media));
 }
-
-// A benchmark asks nothing; an error would be a broken benchmark, so it ends the program.
-class FailingPrompts : public Prompts {
-public:
-    Answer message(MessageKind, const QString& text, Buttons) override {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        std::exit(2);
-    }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool setupPrinter(QPrinter&) override { return false; }
-};
 
 // The program started on a collection, its main window shown and its list built.
 class ShownProgram {

@@ -4,10 +4,10 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "database.h"
+#include "failingprompts.h"
 #include "infopanel.h"
 #include "mainwindow.h"
 #include "program.h"
-#include "prompts.h"
 #include "ratioreporter.h"
 #include "settings.h"
 
@@ -33,21 +33,6 @@ QString collectionPath() {
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral("bench-collection-100k.mdb"));
 }
-
-// A benchmark asks nothing; an error would be a broken benchmark, so it ends the program.
-class FailingPrompts : public Prompts {
-public:
-    Answer message(MessageKind, const QString& text, Buttons) override {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        std::exit(2);
-    }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool setupPrinter(QPrinter&) override { return false; }
-};
 
 // A cover thumbnail of the stored size as JPEG of at least 15 KB: a gradient with grain, which
 // compresses like a photograph.
