@@ -1,9 +1,24 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class Table;
 
-// The genre presets for the genre pick list, sorted by name. The table object gets its own
-// statement back afterwards.
+// The genre presets in table genres. Every function gives the table object its own statement
+// back afterwards, and names reach the database as bound values, never as statement text.
+
+// The presets for the genre pick list, sorted by name.
 QStringList genreNames(Table& genres);
+
+struct GenreAddition {
+    bool added = false;
+    // The name as the table keeps it: cut to the column's width.
+    QString name;
+};
+
+// Appends a preset unless one with the same name (by the database's text comparison) exists.
+GenreAddition addGenre(Table& genres, const QString& name);
+
+// Deletes one preset row of each name, in this order; a name without a row is passed over.
+void removeGenres(Table& genres, const QStringList& names);

@@ -221,7 +221,6 @@ QWidget* createMoviePage(RecordControls& c, QWidget* parent) {
     c.kommentarBtn1->setText(QStringLiteral("…"));
     c.kommentarBtn1->setToolTip(QStringLiteral("Kommentar bearbeiten"));
     c.kommentarBtn1->setAccessibleName(QStringLiteral("Kommentar bearbeiten"));
-    c.kommentarBtn1->setEnabled(false);
     c.wertung = pickList(QStringLiteral("wertung"), ratingLabels(), page);
     c.wertung->setMaxVisibleItems(kRatingLines);
 

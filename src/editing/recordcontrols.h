@@ -54,7 +54,7 @@ struct RecordControls {
     QComboBox* fsk = nullptr;
     QLineEdit* preis = nullptr;
     QLineEdit* kommentar = nullptr;
-    // Opens the comment editor; disabled until the editor is connected to it.
+    // Opens the comment editor on the comment.
     QToolButton* kommentarBtn1 = nullptr;
     QComboBox* wertung = nullptr;
 

@@ -1,9 +1,12 @@
 #include "recordform.h"
 
+#include "commenteditor.h"
+#include "commenteditorplacement.h"
 #include "coverfield.h"
 #include "fielddomains.h"
 #include "pagetab.h"
 #include "prompts.h"
+#include "screenplacement.h"
 #include "trackeditor.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
@@ -45,7 +49,8 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
     : QWidget(parent),
       prompts_(prompts),
       dialog_(dialog),
-      c_(createRecordControls(*this, dialog, prompts)) {
+      c_(createRecordControls(*this, dialog, prompts)),
+      commentEditor_(new CommentEditor(prompts, this)) {
     watched_ = {c_.Edit6,
                 c_.titel,
                 c_.genre,
@@ -80,6 +85,7 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
     for (TrackEditor* tracks : {c_.audio, c_.subtitles}) {
         connect(tracks, &TrackEditor::changed, this, &RecordForm::edited);
     }
+    connect(c_.kommentarBtn1, &QAbstractButton::clicked, this, &RecordForm::editComment);
     connect(c_.cover, &CoverField::coverChosen, this, &RecordForm::edited);
     connect(c_.cover, &CoverField::coverRemoved, this, &RecordForm::edited);
     connect(c_.medienanzahl, &QSpinBox::valueChanged, this, [this] {
@@ -214,6 +220,21 @@ void RecordForm::showDvdPage() {
 
 void RecordForm::showSecondPage() {
     showPage(Page::Second);
+}
+
+void RecordForm::editComment() {
+    const QString before = c_.kommentar->text();
+    commentEditor_->setComment(before);
+    const QPoint anchor = c_.kommentar->mapToGlobal(commentFieldAnchor(c_.kommentar->size()));
+    const QPoint position =
+        commentEditorPosition(window()->frameGeometry(), commentEditor_->size(), anchor);
+    // A field near the top of the screen would put the editor partly above it.
+    commentEditor_->move(fitOnScreen(QRect(position, commentEditor_->size())).topLeft());
+    commentEditor_->exec();
+    c_.kommentar->setText(commentEditor_->comment());
+    if (c_.kommentar->text() != before) {
+        Q_EMIT edited();
+    }
 }
 
 bool RecordForm::leaveFocusedField() {

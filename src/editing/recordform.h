@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class CommentEditor;
 class Prompts;
 
 // The controls of one Medium record with the rules that run on them, shared by the add and the
@@ -42,6 +43,7 @@ public:
     bool leaveFocusedField();
 
     const RecordControls& controls() const { return c_; }
+    CommentEditor& commentEditor() const { return *commentEditor_; }
 
 Q_SIGNALS:
     // The user changed the record: a field was left with another value than it had on entry
@@ -58,10 +60,13 @@ private:
     void refuse(QWidget* control, const QString& message);
     void showDvdPage();
     void showSecondPage();
+    // The comment editor, opened modally over the comment; its result replaces the comment.
+    void editComment();
 
     Prompts& prompts_;
     RecordDialog dialog_;
     RecordControls c_;
+    CommentEditor* commentEditor_;
     std::vector<QWidget*> watched_;
     // The field that has the focus and the value it had when it got it.
     QWidget* current_ = nullptr;

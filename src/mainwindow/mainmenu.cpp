@@ -122,7 +122,8 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
     options->addSeparator();
 
     QMenu* presets = addMenu(*options, QStringLiteral("Vorgaben"), QStringLiteral("Vorgaben1"));
-    addCommand(*presets, QStringLiteral("Genres"), QStringLiteral("Genres1"));
+    genrePresets_ =
+        addWorkingCommand(*presets, QStringLiteral("Genres"), QStringLiteral("Genres1"));
     QMenu* movieDb = addMenu(*options, QStringLiteral("MovieDB"), QStringLiteral("MovieDB1"));
     extendedCastInfos_ = addWorkingCommand(*movieDb, QStringLiteral("Erweiterte Darsteller-Infos"),
                                            QStringLiteral("ErweiterteDarstellerInfos1"));

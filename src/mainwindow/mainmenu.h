@@ -25,6 +25,7 @@ public:
     QAction& detailView() { return *detailView_; }
     QAction& printList() { return *printList_; }
     QAction& viewSetup() { return *viewSetup_; }
+    QAction& genrePresets() { return *genrePresets_; }
     // "Hinzufügen" of the list's context menu.
     QAction& listAddMedium() { return *listAddMedium_; }
     // "Entfernen" of the list's context menu, offered while a medium is selected.
@@ -52,6 +53,7 @@ private:
     QAction* detailView_ = nullptr;
     QAction* printList_ = nullptr;
     QAction* viewSetup_ = nullptr;
+    QAction* genrePresets_ = nullptr;
     QAction* listAddMedium_ = nullptr;
     QAction* listRemoveMedia_ = nullptr;
     QMenu* listMenu_ = nullptr;

@@ -11,6 +11,7 @@
 #include "detailscolumn.h"
 #include "detailview.h"
 #include "errorhandler.h"
+#include "genrepresetsdialog.h"
 #include "hoverlink.h"
 #include "infopanel.h"
 #include "mainmenu.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
+    genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     connectCommands();
@@ -141,6 +143,7 @@ void MainWindow::connectCommands() {
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
     connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
     connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::openViewSetup);
+    connect(&menu_->genrePresets(), &QAction::triggered, this, &MainWindow::openGenrePresets);
     for (QAction* add : {&menu_->newMedium(), &menu_->listAddMedium()}) {
         connect(add, &QAction::triggered, addDialog_, &AddDialog::openForNewMedia);
     }
@@ -341,6 +344,12 @@ void MainWindow::openViewSetup() {
     viewSetup_->fill(list_->columnLayout());
     viewSetup_->move(fitOnScreen(QRect(pos() + QPoint(200, 40), viewSetup_->size())).topLeft());
     viewSetup_->open();
+}
+
+void MainWindow::openGenrePresets() {
+    genrePresets_->move(
+        fitOnScreen(QRect(pos() + QPoint(320, 50), genrePresets_->size())).topLeft());
+    genrePresets_->exec();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

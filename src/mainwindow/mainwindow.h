@@ -18,6 +18,7 @@ class DatabaseCommands;
 class DetailView;
 class DetailsColumn;
 class ErrorHandler;
+class GenrePresetsDialog;
 class MainMenu;
 class MainStatusBar;
 class Prompts;
@@ -46,6 +47,7 @@ public:
     CollectionSearch& search() { return *search_; }
     ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
     AddDialog& addDialog() { return *addDialog_; }
+    GenrePresetsDialog& genrePresetsDialog() { return *genrePresets_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -70,6 +72,8 @@ private:
     void removeSelectedMedia();
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
+    // "Genres": the genre presets, modal, at a fixed offset from the main window.
+    void openGenrePresets();
     void listDoubleClickAction();
     // "Detailansicht": the selected medium in the detail view; nothing while none is selected.
     void openDetailView();
@@ -106,6 +110,7 @@ private:
     CollectionSearch* search_ = nullptr;
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
+    GenrePresetsDialog* genrePresets_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
     bool shown_ = false;

@@ -83,9 +83,10 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
-    for (const char* name : {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1",
-                             "ErweiterteDarstellerInfos1", "Datenbankaktualisieren1", "Entfernen1",
-                             "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1", "Detailansicht1"}) {
+    for (const char* name :
+         {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
+          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1",
+          "Detailansicht1", "Genres1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
@@ -100,7 +101,6 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "DatenbankOrdner2",
                              "GlobalerCoverOrdner1",
                              "Expertendruckmodus1",
-                             "Genres1",
                              "ProxySetup1",
                              "Datenbankaufrumen1",
                              "Homepage1",

@@ -1,0 +1,207 @@
+#include "commenteditor.h"
+
+#include "commenttags.h"
+#include "hoverlink.h"
+#include "prompts.h"
+#include "taskbox.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kClientSize{560, 200};
+constexpr QSize kMemoSize{257, 185};
+constexpr int kTaskBoxWidth = 124;
+constexpr int kTagColumnWidth = 150;
+
+HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* link = new HoverLink(text, parent);
+    link->setObjectName(objectName);
+    return link;
+}
+
+// A tag caption looks like what its tag does; it is a button for the keyboard and for
+// accessibility tools, named by its caption.
+QPushButton* createTagButton(const CommentTag& tag, int index, QWidget* parent) {
+    auto* button = new QPushButton(tag.caption, parent);
+    button->setObjectName(u"Label%1"_s.arg(index + 1));
+    button->setAccessibleName(tag.caption);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    QString style =
+        u"QPushButton { border: 1px solid transparent; background: transparent;"
+        u" text-align: left; padding: 1px 3px;"_s;
+    switch (index) {
+        case 0:
+            style += u" font-weight: bold;"_s;
+            break;
+        case 1:
+            style += u" text-decoration: underline;"_s;
+            break;
+        case 2:
+            style += u" font-style: italic;"_s;
+            break;
+        case 3:
+            style += u" color: #0000ff; text-decoration: underline;"_s;
+            break;
+        default:
+            break;
+    }
+    style += u" } QPushButton:focus { border: 1px dotted #215dc6; }"_s;
+    button->setStyleSheet(style);
+    return button;
+}
+
+}  // namespace
+
+CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), memo_(new QPlainTextEdit(this)) {
+    setObjectName(u"Form21"_s);
+    setWindowTitle(u"Kommentar hinzufügen"_s);
+    setModal(true);
+    memo_->setObjectName(u"kommentarmemo"_s);
+    memo_->setAccessibleName(u"Kommentar"_s);
+    memo_->setFixedSize(kMemoSize);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setTabChangesFocus(true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
+    layout->addWidget(memo_, 0, Qt::AlignTop);
+    layout->addWidget(createTagColumn(), 1, Qt::AlignTop);
+    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    // Tab order follows the layout: task links, memo, tags.
+    setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), memo_);
+    setTabOrder(memo_, findChild<QWidget*>(u"Label1"_s));
+}
+
+QWidget* CommentEditor::createTaskBox() {
+    auto* box = new TaskBox(u"Aufgaben"_s, this);
+    box->setObjectName(u"XPTaskPanel1"_s);
+    box->setFixedWidth(kTaskBoxWidth);
+    box->addSection(u"Änderungen"_s);
+    HoverLink* save = createLink(u"Speichern"_s, u"XPHoverLabel1"_s, box);
+    HoverLink* discard = createLink(u"Verwerfen"_s, u"XPHoverLabel2"_s, box);
+    box->addLink(save);
+    box->addLink(discard);
+    box->contentLayout()->addSpacing(6);
+    box->addSection(u"Fenster"_s);
+    HoverLink* close = createLink(u"Schließen"_s, u"XPHoverLabel3"_s, box);
+    box->addLink(close);
+    connect(save, &QAbstractButton::clicked, this, &CommentEditor::saveAndClose);
+    connect(discard, &QAbstractButton::clicked, this, &CommentEditor::discard);
+    connect(close, &QAbstractButton::clicked, this, &CommentEditor::closeAskingFirst);
+    return box;
+}
+
+QWidget* CommentEditor::createTagColumn() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(u"GroupBox1"_s);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedWidth(kTagColumnWidth);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(0);
+    auto* heading = new QLabel(u"HTML-Tags unterstützt"_s, frame);
+    heading->setObjectName(u"Label7"_s);
+    heading->setWordWrap(true);
+    column->addWidget(heading);
+    column->addSpacing(4);
+    const std::array<CommentTag, 6>& tags = commentTags();
+    for (int index = 0; index < static_cast<int>(tags.size()); ++index) {
+        const CommentTag& tag = tags.at(static_cast<std::size_t>(index));
+        QPushButton* button = createTagButton(tag, index, frame);
+        column->addWidget(button);
+        connect(button, &QAbstractButton::clicked, this, [this, &tag] { insertTag(tag); });
+    }
+    column->addStretch();
+    return frame;
+}
+
+void CommentEditor::setComment(const QString& comment) {
+    memo_->setPlainText(comment);
+    saved_ = comment;
+    savedAsShown_ = memo_->toPlainText();
+}
+
+QString CommentEditor::comment() const {
+    return memoShowsSavedText() ? saved_ : memo_->toPlainText();
+}
+
+void CommentEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void CommentEditor::FormShow() {
+    if (!memoShowsSavedText()) {
+        saved_ = memo_->toPlainText();
+        savedAsShown_ = saved_;
+    }
+    // Typing goes on where the comment ends.
+    memo_->moveCursor(QTextCursor::End);
+    memo_->setFocus(Qt::OtherFocusReason);
+}
+
+void CommentEditor::saveAndClose() {
+    if (!memoShowsSavedText()) {
+        saved_ = memo_->toPlainText();
+        savedAsShown_ = saved_;
+    }
+    accept();
+}
+
+void CommentEditor::discard() {
+    showSavedText();
+}
+
+void CommentEditor::closeAskingFirst() {
+    if (!memoShowsSavedText()) {
+        const Answer answer =
+            prompts_.message(MessageKind::Confirmation, u"Möchten Sie die Änderungen speichern ?"_s,
+                             Buttons::YesNoAbort);
+        if (answer == Answer::Abort) {
+            return;
+        }
+        if (answer == Answer::No) {
+            showSavedText();
+        }
+    }
+    accept();
+}
+
+void CommentEditor::insertTag(const CommentTag& tag) {
+    // The caret's place counts a line break as one character, as the memo's text has it.
+    QTextCursor cursor = memo_->textCursor();
+    const int caret = cursor.selectionStart();
+    cursor.setPosition(caret);
+    cursor.insertText(tag.insertion);
+    cursor.setPosition(caret + tag.selectionOffset);
+    cursor.setPosition(caret + tag.selectionOffset + tag.selectionLength, QTextCursor::KeepAnchor);
+    memo_->setTextCursor(cursor);
+    memo_->setFocus(Qt::OtherFocusReason);
+}
+
+bool CommentEditor::memoShowsSavedText() const {
+    return memo_->toPlainText() == savedAsShown_;
+}
+
+void CommentEditor::showSavedText() {
+    memo_->setPlainText(saved_);
+    savedAsShown_ = memo_->toPlainText();
+}

@@ -1,0 +1,162 @@
+#include "genrepresetsdialog.h"
+
+#include "errorhandler.h"
+#include "genrenames.h"
+#include "hoverlink.h"
+#include "prompts.h"
+#include "taskbox.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kClientSize{402, 202};
+constexpr int kTaskBoxWidth = 126;
+constexpr int kNameColumnWidth = 200;
+
+HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* link = new HoverLink(text, parent);
+    link->setObjectName(objectName);
+    return link;
+}
+
+}  // namespace
+
+GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const ErrorHandler& errors,
+                                       QWidget* parent)
+    : QDialog(parent), genres_(genres), prompts_(prompts), errors_(errors) {
+    setObjectName(u"Form26"_s);
+    setWindowTitle(u"Vorgaben"_s);
+    setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
+    layout->addWidget(createListArea(), 1);
+    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), list_);
+    setTabOrder(list_, newEntry_);
+}
+
+QWidget* GenrePresetsDialog::createTaskBox() {
+    auto* box = new TaskBox(u"Aufgaben"_s, this);
+    box->setObjectName(u"XPTaskPanel1"_s);
+    box->setFixedWidth(kTaskBoxWidth);
+    box->addSection(u"Änderungen"_s);
+    HoverLink* add = createLink(u"Hinzufügen"_s, u"XPHoverLabel1"_s, box);
+    HoverLink* remove = createLink(u"Entfernen"_s, u"XPHoverLabel2"_s, box);
+    box->addLink(add);
+    box->addLink(remove);
+    box->contentLayout()->addSpacing(6);
+    box->addSection(u"Fenster"_s);
+    HoverLink* close = createLink(u"Schließen"_s, u"XPHoverLabel3"_s, box);
+    box->addLink(close);
+    connect(add, &QAbstractButton::clicked, this, &GenrePresetsDialog::addEntry);
+    connect(remove, &QAbstractButton::clicked, this, &GenrePresetsDialog::removeSelected);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
+    return box;
+}
+
+QWidget* GenrePresetsDialog::createListArea() {
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    list_ = new QTableWidget(0, 1, area);
+    list_->setObjectName(u"ListView1"_s);
+    list_->setAccessibleName(u"Genre-Bezeichnung"_s);
+    list_->setHorizontalHeaderLabels({u"Genre-Bezeichnung"_s});
+    list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list_->horizontalHeader()->setSectionsClickable(false);
+    list_->horizontalHeader()->setStretchLastSection(false);
+    list_->setColumnWidth(0, kNameColumnWidth);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+    list_->setShowGrid(true);
+    list_->setWordWrap(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);
+    column->addWidget(list_, 1);
+
+    auto* caption = new QLabel(u"Neuer Eintrag:"_s, area);
+    caption->setObjectName(u"Label1"_s);
+    newEntry_ = new QLineEdit(area);
+    newEntry_->setObjectName(u"Edit1"_s);
+    caption->setBuddy(newEntry_);
+    column->addWidget(caption);
+    column->addWidget(newEntry_);
+    connect(newEntry_, &QLineEdit::returnPressed, this, &GenrePresetsDialog::addEntry);
+    return area;
+}
+
+void GenrePresetsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void GenrePresetsDialog::FormShow() {
+    list_->setRowCount(0);
+    errors_.guard([this] {
+        for (const QString& name : genreNames(genres_)) {
+            appendRow(name);
+        }
+    });
+    newEntry_->setFocus(Qt::OtherFocusReason);
+}
+
+void GenrePresetsDialog::appendRow(const QString& name) {
+    const int row = list_->rowCount();
+    list_->insertRow(row);
+    list_->setItem(row, 0, new QTableWidgetItem(name));
+}
+
+void GenrePresetsDialog::addEntry() {
+    const QString entered = newEntry_->text();
+    if (entered.isEmpty()) {
+        return;
+    }
+    errors_.guard([this, &entered] {
+        const GenreAddition addition = addGenre(genres_, entered);
+        if (addition.added) {
+            appendRow(addition.name);
+        } else {
+            prompts_.message(MessageKind::Information, u"Der Bezeichner \""_s + entered +
+                                                           u"\" existiert bereits in der Liste."_s);
+        }
+    });
+    newEntry_->clear();
+    newEntry_->setFocus(Qt::OtherFocusReason);
+}
+
+void GenrePresetsDialog::removeSelected() {
+    // From the top, as the list shows them.
+    std::vector<int> rows;
+    QStringList names;
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        if (list_->item(row, 0)->isSelected()) {
+            rows.push_back(row);
+            names << list_->item(row, 0)->text();
+        }
+    }
+    if (rows.empty()) {
+        return;
+    }
+    if (errors_.guard([this, &names] { removeGenres(genres_, names); })) {
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            list_->removeRow(*row);
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class ErrorHandler;
+class Prompts;
+class QLineEdit;
+class QTableWidget;
+class Table;
+
+// "Vorgaben": the user keeps the genre presets that fill the genre pick list of the record
+// dialogs. Changes go to table genres at once; no question is asked.
+class GenrePresetsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    GenrePresetsDialog(Table& genres, Prompts& prompts, const ErrorHandler& errors,
+                       QWidget* parent = nullptr);
+
+    QTableWidget& list() const { return *list_; }
+    QLineEdit& newEntry() const { return *newEntry_; }
+
+    // "Hinzufügen", or Enter in "Neuer Eintrag:".
+    void addEntry();
+    // "Entfernen": the selected presets.
+    void removeSelected();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createTaskBox();
+    QWidget* createListArea();
+    void FormShow();
+    void appendRow(const QString& name);
+
+    Table& genres_;
+    Prompts& prompts_;
+    const ErrorHandler& errors_;
+    QTableWidget* list_ = nullptr;
+    QLineEdit* newEntry_ = nullptr;
+};
