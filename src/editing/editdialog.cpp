@@ -116,7 +116,6 @@ void EditDialog::LoadInfo_for_Edit(int nummer) {
             values.audioTracks = readTracks(tables_, TrackKind::Audio, nummer);
             values.subtitles = readTracks(tables_, TrackKind::Subtitle, nummer);
         }
-        haupt.close();
     }
     oldVisibleNumber_ = values.visibleNumber.toInt();
     form_->setValues(values);

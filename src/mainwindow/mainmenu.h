@@ -27,6 +27,8 @@ public:
     QAction& viewSetup() { return *viewSetup_; }
     // "Hinzufügen" of the list's context menu.
     QAction& listAddMedium() { return *listAddMedium_; }
+    // "Bearbeiten" of the list's context menu, offered while a medium is selected.
+    QAction& listEditMedium() { return *listEditMedium_; }
     // "Entfernen" of the list's context menu, offered while a medium is selected.
     QAction& listRemoveMedia() { return *listRemoveMedia_; }
 
@@ -53,6 +55,7 @@ private:
     QAction* printList_ = nullptr;
     QAction* viewSetup_ = nullptr;
     QAction* listAddMedium_ = nullptr;
+    QAction* listEditMedium_ = nullptr;
     QAction* listRemoveMedia_ = nullptr;
     QMenu* listMenu_ = nullptr;
 };

@@ -17,6 +17,7 @@ class Database;
 class DatabaseCommands;
 class DetailView;
 class DetailsColumn;
+class EditDialog;
 class ErrorHandler;
 class MainMenu;
 class MainStatusBar;
@@ -46,6 +47,7 @@ public:
     CollectionSearch& search() { return *search_; }
     ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
     AddDialog& addDialog() { return *addDialog_; }
+    EditDialog& editDialog() { return *editDialog_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -68,6 +70,10 @@ private:
     void sortByColumn(int column);
     // "Entfernen": deletes the selected media after asking.
     void removeSelectedMedia();
+    // "Bearbeiten": the edit dialog for the selected media; nothing while none is selected.
+    void editSelectedMedia();
+    // After the edit dialog stored a medium: its row and the info panel show it anew.
+    void editedMediumSaved(int nummer);
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
     void listDoubleClickAction();
@@ -106,6 +112,7 @@ private:
     CollectionSearch* search_ = nullptr;
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
+    EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
     bool shown_ = false;
