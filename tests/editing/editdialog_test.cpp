@@ -231,6 +231,7 @@ TEST_F(EditDialogTest, ClosingAsksForAChangeAndKeepsItsPlace) {
 
     // "Nein" closes without storing; an unchanged record closes without a question.
     open({3});
+    EXPECT_EQ(dialog.pos(), kept);
     type(u"titel"_s, u"Verworfen"_s);
     prompts.answer(Answer::No);
     dialog.close();
