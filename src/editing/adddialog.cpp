@@ -10,6 +10,7 @@
 #include "fielddomains.h"
 #include "genrenames.h"
 #include "hoverlink.h"
+#include "keptplace.h"
 #include "newmedium.h"
 #include "prompts.h"
 #include "recordform.h"
@@ -17,7 +18,6 @@
 #include "records.h"
 #include "recordtaskcolumn.h"
 #include "saveconfirmation.h"
-#include "screenplacement.h"
 #include "thumbnail.h"
 #include "visiblenumbers.h"
 
@@ -25,10 +25,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
@@ -100,24 +98,10 @@ void AddDialog::FormShow() {
         QComboBox* mastering = form_->controls().mastering;
         mastering->setCurrentIndex(kOriginalDvdIndex);
         mastering->setEditText(mastering->itemText(kOriginalDvdIndex));
-        placeFromPrg();
+        placeFromPrg(*this, tables_.prg, kAddDialogPosition);
     });
     form_->showPage(RecordForm::Page::Dvd);
     form_->focusTitle();
-}
-
-void AddDialog::placeFromPrg() {
-    const std::optional<QPoint> kept = readDialogPosition(tables_.prg, kAddDialogPosition);
-    // A position on a screen that is gone would put the dialog out of reach.
-    if (kept && QGuiApplication::screenAt(*kept) != nullptr) {
-        move(fitOnScreen(QRect(*kept, size())).topLeft());
-        return;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        const QRect centred(desktop.topLeft() + centredPosition(desktop.size(), size()), size());
-        move(fitOnScreen(centred).topLeft());
-    }
 }
 
 void AddDialog::proposeNextNumber() {

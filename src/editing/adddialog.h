@@ -50,7 +50,6 @@ protected:
 
 private:
     void FormShow();
-    void placeFromPrg();
     void saveEntry();
     void discardEntry();
     // Carries out a key of the record dialogs typed anywhere in this dialog.

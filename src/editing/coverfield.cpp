@@ -129,6 +129,7 @@ void CoverLabel::activate() {
 }
 
 void CoverLabel::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT pressed(event->button());
     // Taking the press makes the release come here too.
     if (event->button() == Qt::LeftButton) {
         event->accept();
@@ -215,6 +216,7 @@ CoverField::CoverField(Prompts& prompts, CoverDialog dialog, QWidget* parent)
     setFocusProxy(cover_);
 
     connect(cover_, &CoverLabel::activated, this, &CoverField::chooseCover);
+    connect(cover_, &CoverLabel::pressed, this, &CoverField::labelPressed);
     connect(coverentfernen_, &QToolButton::clicked, this, &CoverField::removeCover);
     showPrompt(clickToAddPrompt());
 }

@@ -29,6 +29,8 @@ public:
 
 Q_SIGNALS:
     void activated();
+    // Any mouse button went down on the label.
+    void pressed(Qt::MouseButton button);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,6 +62,8 @@ public:
 Q_SIGNALS:
     void coverChosen(const QString& path);
     void coverRemoved();
+    // A mouse button went down on the label, before a left click goes on to the file choice.
+    void labelPressed(Qt::MouseButton button);
 
 private:
     void chooseCover();

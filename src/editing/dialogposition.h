@@ -15,6 +15,8 @@ struct DialogPositionColumns {
 
 inline constexpr DialogPositionColumns kAddDialogPosition{QLatin1StringView("Form2X"),
                                                           QLatin1StringView("Form2Y")};
+inline constexpr DialogPositionColumns kEditDialogPosition{QLatin1StringView("Form3X"),
+                                                           QLatin1StringView("Form3Y")};
 
 // The kept position; nothing when prg has no row or a column holds -1 or no value.
 std::optional<QPoint> readDialogPosition(Table& prg, const DialogPositionColumns& columns);

@@ -3,6 +3,7 @@
 #include "hoverlink.h"
 #include "taskbox.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -56,4 +57,28 @@ RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFram
     layout->setSpacing(10);
     layout->addWidget(tasks);
     layout->addWidget(favouritesBox, 1);
+    if (dialog == RecordDialog::Edit) {
+        layout->addWidget(createNavigation(), 0, Qt::AlignLeft);
+    }
+}
+
+QFrame* RecordTaskColumn::createNavigation() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("navigation"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(
+        QStringLiteral("#navigation { background: white; border: 1px solid #c6d3f7; }"));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(12);
+    const auto navigationLink = [frame, row](const QString& text, const QString& objectName) {
+        auto* hoverLink = new HoverLink(text, frame);
+        hoverLink->setObjectName(objectName);
+        hoverLink->setFocusPolicy(Qt::TabFocus);
+        row->addWidget(hoverLink);
+        return hoverLink;
+    };
+    back_ = navigationLink(QStringLiteral("Zurück"), QStringLiteral("XPHoverLabel10"));
+    forward_ = navigationLink(QStringLiteral("Weiter"), QStringLiteral("XPHoverLabel11"));
+    return frame;
 }

@@ -8,7 +8,8 @@ class HoverLink;
 class QScrollArea;
 
 // The left column of the record dialogs: the task box "Aufgaben" with the links that save,
-// discard, read a disc, look the film up and close, and below it the favourites box.
+// discard, read a disc, look the film up and close, and below it the favourites box. The edit
+// dialog has a framed pair of links under the favourites that step through the selected media.
 class RecordTaskColumn : public QFrame {
     Q_OBJECT
 
@@ -24,12 +25,19 @@ public:
     HoverLink& closeLink() const { return *close_; }
     // The place where the favourite links of the dialog go.
     QScrollArea& favouritesArea() const { return *favourites_; }
+    // "Zurück" and "Weiter"; only the edit dialog's column has them.
+    HoverLink& backLink() const { return *back_; }
+    HoverLink& forwardLink() const { return *forward_; }
 
 private:
+    QFrame* createNavigation();
+
     HoverLink* save_;
     HoverLink* discard_;
     HoverLink* readDisc_;
     HoverLink* lookup_;
     HoverLink* close_;
     QScrollArea* favourites_;
+    HoverLink* back_ = nullptr;
+    HoverLink* forward_ = nullptr;
 };

@@ -64,7 +64,8 @@ void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
     QMenu* movies = addMenu(menuBar, QStringLiteral("Movies"), QStringLiteral("Movies1"));
     newMedium_ = addWorkingCommand(*movies, QStringLiteral("Neu hinzufügen"),
                                    QStringLiteral("Neuhinzufgen1"));
-    editMedium_ = addCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
+    editMedium_ =
+        addWorkingCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
     removeMedia_ =
         addWorkingCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
     showKey(*newMedium_, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -154,7 +155,8 @@ void MainMenu::buildListMenu(QWidget& owner) {
     QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("Videos1"));
     listAddMedium_ =
         addWorkingCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
-    addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
+    listEditMedium_ =
+        addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
     listRemoveMedia_ =
         addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));
     videos->addSeparator();

@@ -28,6 +28,8 @@ public:
     QAction& genrePresets() { return *genrePresets_; }
     // "Hinzufügen" of the list's context menu.
     QAction& listAddMedium() { return *listAddMedium_; }
+    // "Bearbeiten" of the list's context menu, offered while a medium is selected.
+    QAction& listEditMedium() { return *listEditMedium_; }
     // "Entfernen" of the list's context menu, offered while a medium is selected.
     QAction& listRemoveMedia() { return *listRemoveMedia_; }
 
@@ -55,6 +57,7 @@ private:
     QAction* viewSetup_ = nullptr;
     QAction* genrePresets_ = nullptr;
     QAction* listAddMedium_ = nullptr;
+    QAction* listEditMedium_ = nullptr;
     QAction* listRemoveMedia_ = nullptr;
     QMenu* listMenu_ = nullptr;
 };

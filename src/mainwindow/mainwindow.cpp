@@ -10,6 +10,7 @@
 #include "databasecommands.h"
 #include "detailscolumn.h"
 #include "detailview.h"
+#include "editdialog.h"
 #include "errorhandler.h"
 #include "genrepresetsdialog.h"
 #include "hoverlink.h"
@@ -31,6 +32,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -100,6 +102,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
     genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
+    editDialog_ = new EditDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     connectCommands();
@@ -150,6 +153,13 @@ void MainWindow::connectCommands() {
     connect(addDialog_, &AddDialog::collectionCountChanged, this,
             [this](int count) { statusBar_->setCountText(totalMoviesText(count)); });
     connect(addDialog_, &AddDialog::closed, this, &MainWindow::addDialogClosed);
+    for (QAction* edit : {&menu_->editMedium(), &menu_->listEditMedium()}) {
+        connect(edit, &QAction::triggered, this, &MainWindow::editSelectedMedia);
+    }
+    connect(editDialog_, &EditDialog::saved, this, &MainWindow::editedMediumSaved);
+    connect(editDialog_, &EditDialog::stepped, this, [this](int nummer) {
+        errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
+    });
     menu_->detailView().setEnabled(true);
     connect(&menu_->detailView(), &QAction::triggered, this, &MainWindow::openDetailView);
     connect(viewSetup_, &ViewSetupDialog::applied, this,
@@ -158,7 +168,9 @@ void MainWindow::connectCommands() {
 
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        menu_->listRemoveMedia().setEnabled(list_->firstSelectedRow() >= 0);
+        const bool selected = list_->firstSelectedRow() >= 0;
+        menu_->listEditMedium().setEnabled(selected);
+        menu_->listRemoveMedia().setEnabled(selected);
         menu_->listMenu().popup(list_->viewport()->mapToGlobal(position));
     });
 }
@@ -271,6 +283,24 @@ void MainWindow::openDetailView() {
     }
     const int nummer = list_->collectionModel().nummerAt(row);
     errors_.guard([&] { detailView_->showMedium(nummer, coverFolder_); });
+    if (detailView_->editRequested()) {
+        // The view has gone first, so the edit dialog does not open over it.
+        QCoreApplication::processEvents();
+        editSelectedMedia();
+    }
+}
+
+void MainWindow::editSelectedMedia() {
+    std::vector<int> nummers;
+    for (const int row : list_->selectedRowNumbers()) {
+        nummers.push_back(list_->collectionModel().nummerAt(row));
+    }
+    editDialog_->openForMedia(nummers);
+}
+
+void MainWindow::editedMediumSaved(int nummer) {
+    Rebuild_MainWindow(nummer);
+    errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
 }
 
 void MainWindow::addDialogClosed() {

@@ -17,6 +17,7 @@ class Database;
 class DatabaseCommands;
 class DetailView;
 class DetailsColumn;
+class EditDialog;
 class ErrorHandler;
 class GenrePresetsDialog;
 class MainMenu;
@@ -48,6 +49,7 @@ public:
     ViewSetupDialog& viewSetupDialog() { return *viewSetup_; }
     AddDialog& addDialog() { return *addDialog_; }
     GenrePresetsDialog& genrePresetsDialog() { return *genrePresets_; }
+    EditDialog& editDialog() { return *editDialog_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -70,6 +72,10 @@ private:
     void sortByColumn(int column);
     // "Entfernen": deletes the selected media after asking.
     void removeSelectedMedia();
+    // "Bearbeiten": the edit dialog for the selected media; nothing while none is selected.
+    void editSelectedMedia();
+    // After the edit dialog stored a medium: its row and the info panel show it anew.
+    void editedMediumSaved(int nummer);
     // "Ansicht einrichten": opens the view setup over the list's current columns.
     void openViewSetup();
     // "Genres": the genre presets, modal, at a fixed offset from the main window.
@@ -111,6 +117,7 @@ private:
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
     GenrePresetsDialog* genrePresets_ = nullptr;
+    EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
     bool shown_ = false;

@@ -222,8 +222,15 @@ void DetailView::buildCrew() {
 void DetailView::buildWindowMenu() {
     windowMenu_ = new QMenu(this);
     windowMenu_->setObjectName(QStringLiteral("windowMenu"));
-    // The edit dialog and the cover print are not part of the program yet.
-    windowMenu_->addAction(QStringLiteral("Bearbeiten"))->setEnabled(false);
+    QAction* edit = windowMenu_->addAction(QStringLiteral("Bearbeiten"));
+    edit->setObjectName(QStringLiteral("editMedium"));
+    // The view cannot open the edit dialog itself: it notes the wish and closes, and whoever
+    // showed it opens the dialog.
+    connect(edit, &QAction::triggered, this, [this] {
+        editRequested_ = true;
+        reject();
+    });
+    // The cover print is not part of the program yet.
     windowMenu_->addAction(QStringLiteral("Drucken"))->setEnabled(false);
 }
 
@@ -372,6 +379,7 @@ void DetailView::showEvent(QShowEvent* event) {
 }
 
 void DetailView::FormShow() {
+    editRequested_ = false;
     description_->scrollToTop();
     comment_->box().scrollToTop();
     notebook_->extrasBox().scrollToTop();

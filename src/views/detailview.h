@@ -34,6 +34,9 @@ public:
     // Fills the view with the medium without showing it; false when there is no such medium.
     bool fill(int nummer, const QString& coverFolder);
 
+    // Whether the user chose "Bearbeiten" in the window menu while the view was last shown.
+    bool editRequested() const { return editRequested_; }
+
     // The one-shot timer after which the hover panel of a cut field appears.
     QTimer& hoverTimer() { return showme_; }
     // The window's menu with "Bearbeiten" and "Drucken".
@@ -107,5 +110,6 @@ private:
     bool coverPresent_ = false;
     QString fullTitle_;
     bool titleCut_ = false;
+    bool editRequested_ = false;
     QString crewHover_;
 };

@@ -270,6 +270,7 @@ TEST_F(MainWindowTest, CtrlSMovesTheFocusBetweenListAndSearchBox) {
 TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers) {
     MainWindow& window = startShown();
     auto& edit = child<QAction>(window, "Bearbeiten1");
+    edit.setEnabled(false);
     QSignalSpy triggered(&edit, &QAction::triggered);
     auto& search = child<QLineEdit>(window, "Edit1");
     search.setFocus();
@@ -346,6 +347,7 @@ TEST_F(MainWindowTest, TaskLinksFollowTheirCommands) {
     MainWindow& window = startShown();
     auto& link = child<QAbstractButton>(window, "XPHoverLabel4");
     auto& command = child<QAction>(window, "Bearbeiten1");
+    command.setEnabled(false);
     EXPECT_FALSE(link.isEnabled());
     command.setEnabled(true);
     EXPECT_TRUE(link.isEnabled());

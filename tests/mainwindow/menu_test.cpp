@@ -86,11 +86,10 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     for (const char* name :
          {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
           "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1",
-          "Detailansicht1", "Genres1"}) {
+          "Detailansicht1", "Genres1", "Bearbeiten1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
-                             "Bearbeiten1",
                              "Verleihen1",
                              "Retourniert1",
                              "bersicht1",
@@ -115,10 +114,10 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel4", "XPHoverLabel1"}) {
+    for (const char* name : {"XPHoverLabel1"}) {
         EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel3", "XPHoverLabel5"}) {
+    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
         EXPECT_TRUE(child<QWidget>(window, name).isEnabled()) << name;
     }
 }

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -462,15 +463,17 @@ TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
     EXPECT_EQ(price->text(QAccessible::Name), u"12,50 €"_s);
 }
 
-TEST_F(DetailViewTest, OffersEditAndPrintDisabledInTheWindowMenu) {
+TEST_F(DetailViewTest, OffersEditAndADisabledPrintInTheWindowMenu) {
     storeRichMedium(1);
     open(1);
     QStringList entries;
+    std::vector<bool> enabled;
     for (const QAction* action : view.windowMenu().actions()) {
         entries.append(action->text());
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        enabled.push_back(action->isEnabled());
     }
     EXPECT_EQ(entries, (QStringList{u"Bearbeiten"_s, u"Drucken"_s}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false}));
     QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(view.windowMenu().isVisible());
     view.windowMenu().hide();
@@ -479,6 +482,25 @@ TEST_F(DetailViewTest, OffersEditAndPrintDisabledInTheWindowMenu) {
     QCoreApplication::sendEvent(&child("genre"), &rightClick);
     EXPECT_TRUE(view.windowMenu().isVisible());
     view.windowMenu().hide();
+}
+
+TEST_F(DetailViewTest, EditInTheWindowMenuClosesTheViewAndIsRememberedUntilItShowsAgain) {
+    storeRichMedium(1);
+    bool stillOpen = true;
+    whenModalOpens<DetailView>([&](DetailView& shownView) {
+        EXPECT_FALSE(shownView.editRequested());
+        shownView.windowMenu().actions().at(0)->trigger();
+        stillOpen = shownView.isVisible();
+    });
+    view.showMedium(1, QString());
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(view.editRequested());
+
+    // Closing without the menu asks for nothing.
+    whenModalOpens<DetailView>(
+        [](DetailView& shownView) { QTest::keyClick(&shownView, Qt::Key_Escape); });
+    view.showMedium(1, QString());
+    EXPECT_FALSE(view.editRequested());
 }
 
 TEST_F(DetailViewTest, OpensModallyAtTheKeptPlaceAndKeepsItsPlaceOnClosing) {

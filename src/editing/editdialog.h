@@ -1,0 +1,88 @@
+#pragma once
+
+#include "recordkeys.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class CheckedRecord;
+class QKeyEvent;
+class Database;
+class ErrorHandler;
+class Prompts;
+class RecordForm;
+class RecordTaskColumn;
+class SaveConfirmation;
+class VisibleNumbers;
+struct CollectionTables;
+
+// "Infos zur DVD ändern": changes one medium of the collection at a time and steps with
+// "Zurück" and "Weiter" through the media selected in the main list. It is modal. It knows the
+// selected media only by their nummer, in list order; what the main window shows after a save or
+// a step is the main window's work, which it asks for with its signals.
+class EditDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    EditDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
+               Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
+
+    // Opens the dialog for the selected media (their nummer in list order) with the first of
+    // them loaded. Nothing happens for an empty selection.
+    void openForMedia(const std::vector<int>& selected);
+
+    // The medium shown and whether it was changed since it was loaded or saved.
+    int recordKey() const { return recordKey_; }
+    bool isModified() const { return modified_; }
+
+    RecordForm& form() const { return *form_; }
+
+Q_SIGNALS:
+    // The medium was stored: its list row and the info panel are to show it anew.
+    void saved(int nummer);
+    // "Zurück" or "Weiter" loaded another medium: the info panel is to show it.
+    void stepped(int nummer);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // How a save went: nothing to save (no title), stored, or refused with a message shown.
+    enum class SaveResult { NothingToSave, Saved, Refused };
+    enum class Step { Back, Forward };
+
+    void LoadInfo_for_Edit(int nummer);
+    void FormShow();
+    SaveResult saveMedium();
+    SaveResult storeMedium(const CheckedRecord& record);
+    void discardChanges();
+    // Asks whether to save a change; false when the user cancels or the save was refused.
+    bool settleChanges();
+    void step(Step direction);
+    void runKey(RecordKey key);
+    // Ctrl+Alt+Up and Ctrl+Alt+Down, released: "Zurück" and "Weiter". False for other keys.
+    bool stepByKey(const QKeyEvent& event);
+    void markModified() { modified_ = true; }
+    void coverPressed(Qt::MouseButton button);
+    void coverTouched();
+
+    Database& database_;
+    CollectionTables& tables_;
+    VisibleNumbers& numbers_;
+    Prompts& prompts_;
+    const ErrorHandler& errors_;
+    RecordTaskColumn* taskColumn_;
+    RecordForm* form_;
+    SaveConfirmation* confirmation_;
+    QStringList rememberedStatement_;
+    std::vector<int> selected_;
+    // The position of the shown medium in selected_.
+    std::size_t current_ = 0;
+    int recordKey_ = 0;
+    int oldVisibleNumber_ = 0;
+    bool modified_ = false;
+    bool coverTouched_ = false;
+};
