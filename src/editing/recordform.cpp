@@ -78,8 +78,8 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
                 c_.kommentar,
                 c_.wertung};
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusMoved(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(c_.Label23, &QAbstractButton::clicked, this, &RecordForm::showDvdPage);
     connect(c_.Label24, &QAbstractButton::clicked, this, &RecordForm::showSecondPage);
     for (TrackEditor* tracks : {c_.audio, c_.subtitles}) {
@@ -96,6 +96,10 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
 
     clear();
     showPage(Page::Dvd);
+}
+
+RecordForm::~RecordForm() {
+    disconnect(focusWatch_);
 }
 
 RecordValues RecordForm::values() const {

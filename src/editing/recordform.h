@@ -19,6 +19,7 @@ public:
     enum class Page { Dvd, Second };
 
     RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent = nullptr);
+    ~RecordForm() override;
 
     // What the controls hold. A rating or region typed into its pick list counts as the item
     // leaving the field would select.
@@ -72,4 +73,7 @@ private:
     QWidget* current_ = nullptr;
     QString valueOnEntry_;
     bool showingValues_ = false;
+    // Follows the focus through the whole program; it ends with the form, before its children
+    // go and move the focus on their way out.
+    QMetaObject::Connection focusWatch_;
 };
