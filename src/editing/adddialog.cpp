@@ -63,7 +63,8 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
-    handleWindowKeys(*this, recordKeyFor, [this](RecordKey key) { runKey(key); });
+    handleWindowKeys(*this, recordKeyFor,
+                     [this](RecordKey key) { taskColumn_->linkFor(key).click(); });
 }
 
 void AddDialog::openForNewMedia() {
@@ -172,22 +173,6 @@ void AddDialog::discardEntry() {
     errors_.guard([this] { proposeNextNumber(); });
     if (isActiveWindow()) {
         form_->focusTitle();
-    }
-}
-
-void AddDialog::runKey(RecordKey key) {
-    switch (key) {
-        case RecordKey::Save:
-            saveEntry();
-            break;
-        // Reading the disc and the lookup are their links' work; a link whose work is not
-        // there yet is inactive, and its key does nothing.
-        case RecordKey::ReadDisc:
-            taskColumn_->readDiscLink().click();
-            break;
-        case RecordKey::Lookup:
-            taskColumn_->lookupLink().click();
-            break;
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "recordkeys.h"
-
 #include <QStringList>
 #include <QWidget>
 
@@ -52,8 +50,6 @@ private:
     void FormShow();
     void saveEntry();
     void discardEntry();
-    // Carries out a key of the record dialogs typed anywhere in this dialog.
-    void runKey(RecordKey key);
     void saveMedium(const CheckedRecord& record);
     void proposeNextNumber();
     void comeToFront();

@@ -11,6 +11,7 @@
 #include "keptplace.h"
 #include "prompts.h"
 #include "recordform.h"
+#include "recordkeys.h"
 #include "records.h"
 #include "recordtaskcolumn.h"
 #include "saveconfirmation.h"
@@ -76,7 +77,8 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
     connect(cover, &CoverField::labelPressed, this, &EditDialog::coverPressed);
     connect(cover, &CoverField::coverChosen, this, &EditDialog::coverTouched);
     connect(cover, &CoverField::coverRemoved, this, &EditDialog::coverTouched);
-    handleWindowKeys(*this, recordKeyFor, [this](RecordKey key) { runKey(key); });
+    handleWindowKeys(*this, recordKeyFor,
+                     [this](RecordKey key) { taskColumn_->linkFor(key).click(); });
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
@@ -234,22 +236,6 @@ void EditDialog::step(Step direction) {
     }
     errors_.guard([this] { LoadInfo_for_Edit(selected_.at(current_)); });
     Q_EMIT stepped(recordKey_);
-}
-
-void EditDialog::runKey(RecordKey key) {
-    switch (key) {
-        case RecordKey::Save:
-            saveMedium();
-            break;
-        // Reading the disc and the lookup are their links' work; a link whose work is not
-        // there yet is inactive, and its key does nothing.
-        case RecordKey::ReadDisc:
-            taskColumn_->readDiscLink().click();
-            break;
-        case RecordKey::Lookup:
-            taskColumn_->lookupLink().click();
-            break;
-    }
 }
 
 bool EditDialog::eventFilter(QObject* watched, QEvent* event) {

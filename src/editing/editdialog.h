@@ -1,7 +1,5 @@
 #pragma once
 
-#include "recordkeys.h"
-
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -62,7 +60,6 @@ private:
     // Asks whether to save a change; false when the user cancels or the save was refused.
     bool settleChanges();
     void step(Step direction);
-    void runKey(RecordKey key);
     // Ctrl+Alt+Up and Ctrl+Alt+Down, released: "Zurück" and "Weiter". False for other keys.
     bool stepByKey(const QKeyEvent& event);
     void markModified() { modified_ = true; }

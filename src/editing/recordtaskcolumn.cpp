@@ -82,3 +82,15 @@ QFrame* RecordTaskColumn::createNavigation() {
     forward_ = navigationLink(QStringLiteral("Weiter"), QStringLiteral("XPHoverLabel11"));
     return frame;
 }
+
+HoverLink& RecordTaskColumn::linkFor(RecordKey key) const {
+    switch (key) {
+        case RecordKey::Save:
+            return *save_;
+        case RecordKey::ReadDisc:
+            return *readDisc_;
+        case RecordKey::Lookup:
+            return *lookup_;
+    }
+    return *save_;
+}

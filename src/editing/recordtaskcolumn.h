@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldchecks.h"
+#include "recordkeys.h"
 
 #include <QFrame>
 
@@ -28,6 +29,9 @@ public:
     // "Zurück" and "Weiter"; only the edit dialog's column has them.
     HoverLink& backLink() const { return *back_; }
     HoverLink& forwardLink() const { return *forward_; }
+    // The link a dialog key stands for; the key does what a click does, nothing while the link
+    // is inactive.
+    HoverLink& linkFor(RecordKey key) const;
 
 private:
     QFrame* createNavigation();
