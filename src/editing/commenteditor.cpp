@@ -1,6 +1,7 @@
 #include "commenteditor.h"
 
 #include "commenttags.h"
+#include "dialogtaskbox.h"
 #include "hoverlink.h"
 #include "prompts.h"
 #include "taskbox.h"
@@ -22,12 +23,6 @@ constexpr QSize kClientSize{560, 200};
 constexpr QSize kMemoSize{257, 185};
 constexpr int kTaskBoxWidth = 124;
 constexpr int kTagColumnWidth = 150;
-
-HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* link = new HoverLink(text, parent);
-    link->setObjectName(objectName);
-    return link;
-}
 
 // A tag caption looks like what its tag does; it is a button for the keyboard and for
 // accessibility tools, named by its caption.
@@ -89,22 +84,12 @@ CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
 }
 
 QWidget* CommentEditor::createTaskBox() {
-    auto* box = new TaskBox(u"Aufgaben"_s, this);
-    box->setObjectName(u"XPTaskPanel1"_s);
-    box->setFixedWidth(kTaskBoxWidth);
-    box->addSection(u"Änderungen"_s);
-    HoverLink* save = createLink(u"Speichern"_s, u"XPHoverLabel1"_s, box);
-    HoverLink* discard = createLink(u"Verwerfen"_s, u"XPHoverLabel2"_s, box);
-    box->addLink(save);
-    box->addLink(discard);
-    box->contentLayout()->addSpacing(6);
-    box->addSection(u"Fenster"_s);
-    HoverLink* close = createLink(u"Schließen"_s, u"XPHoverLabel3"_s, box);
-    box->addLink(close);
-    connect(save, &QAbstractButton::clicked, this, &CommentEditor::saveAndClose);
-    connect(discard, &QAbstractButton::clicked, this, &CommentEditor::discard);
-    connect(close, &QAbstractButton::clicked, this, &CommentEditor::closeAskingFirst);
-    return box;
+    const DialogTaskBox tasks =
+        createDialogTaskBox(u"Speichern"_s, u"Verwerfen"_s, kTaskBoxWidth, this);
+    connect(tasks.first, &QAbstractButton::clicked, this, &CommentEditor::saveAndClose);
+    connect(tasks.second, &QAbstractButton::clicked, this, &CommentEditor::discard);
+    connect(tasks.close, &QAbstractButton::clicked, this, &CommentEditor::closeAskingFirst);
+    return tasks.box;
 }
 
 QWidget* CommentEditor::createTagColumn() {

@@ -1,5 +1,6 @@
 #include "genrepresetsdialog.h"
 
+#include "dialogtaskbox.h"
 #include "errorhandler.h"
 #include "genrenames.h"
 #include "hoverlink.h"
@@ -22,12 +23,6 @@ constexpr QSize kClientSize{402, 202};
 constexpr int kTaskBoxWidth = 126;
 constexpr int kNameColumnWidth = 200;
 
-HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* link = new HoverLink(text, parent);
-    link->setObjectName(objectName);
-    return link;
-}
-
 }  // namespace
 
 GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const ErrorHandler& errors,
@@ -47,22 +42,12 @@ GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const Er
 }
 
 QWidget* GenrePresetsDialog::createTaskBox() {
-    auto* box = new TaskBox(u"Aufgaben"_s, this);
-    box->setObjectName(u"XPTaskPanel1"_s);
-    box->setFixedWidth(kTaskBoxWidth);
-    box->addSection(u"Änderungen"_s);
-    HoverLink* add = createLink(u"Hinzufügen"_s, u"XPHoverLabel1"_s, box);
-    HoverLink* remove = createLink(u"Entfernen"_s, u"XPHoverLabel2"_s, box);
-    box->addLink(add);
-    box->addLink(remove);
-    box->contentLayout()->addSpacing(6);
-    box->addSection(u"Fenster"_s);
-    HoverLink* close = createLink(u"Schließen"_s, u"XPHoverLabel3"_s, box);
-    box->addLink(close);
-    connect(add, &QAbstractButton::clicked, this, &GenrePresetsDialog::addEntry);
-    connect(remove, &QAbstractButton::clicked, this, &GenrePresetsDialog::removeSelected);
-    connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
-    return box;
+    const DialogTaskBox tasks =
+        createDialogTaskBox(u"Hinzufügen"_s, u"Entfernen"_s, kTaskBoxWidth, this);
+    connect(tasks.first, &QAbstractButton::clicked, this, &GenrePresetsDialog::addEntry);
+    connect(tasks.second, &QAbstractButton::clicked, this, &GenrePresetsDialog::removeSelected);
+    connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
+    return tasks.box;
 }
 
 QWidget* GenrePresetsDialog::createListArea() {
