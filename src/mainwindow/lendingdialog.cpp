@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QSize kClientSize{430, 180};
+constexpr QSize kClientSize{430, 140};
 constexpr int kTaskBoxWidth = 126;
 constexpr int kDateLength = 10;
 constexpr int kBorrowerLength = 50;

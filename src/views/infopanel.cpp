@@ -118,6 +118,8 @@ void InfoPanel::createLendingBox() {
     lendingBox_ = new TaskBox(QString(), this);
     lendingBox_->setObjectName(QStringLiteral("XPTask4"));
     lendingBox_->header()->setAccessibleName(QStringLiteral("Verleih"));
+    // A click must leave the focus on the list: the list folds and hides the box when it loses it.
+    lendingBox_->header()->setFocusPolicy(Qt::TabFocus);
     lentMarker_ = new QLabel(kLentMarker, lendingBox_->header());
     lentMarker_->setObjectName(QStringLiteral("dvd_verliehen"));
     lentMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
