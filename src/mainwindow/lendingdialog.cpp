@@ -87,7 +87,6 @@ void LendingDialog::prepare(const QString& titleLine) {
         field->clear();
     }
     title_->setText(titleLine);
-    title_->setAccessibleName(titleLine);
     date_->setText(clock_.today().toString(QStringLiteral("dd.MM.yyyy")));
     borrower_->setFocus(Qt::OtherFocusReason);
 }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
@@ -45,6 +46,10 @@ struct StoredLoan {
 void PrintTo(const StoredLoan& loan, std::ostream* out) {
     *out << '(' << loan.verliehen.toStdString() << ", " << loan.borrower.toStdString() << ", "
          << loan.date.toStdString() << ", " << loan.remark.toStdString() << ')';
+}
+
+QString accessibleName(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
 }
 
 const StoredLoan kNotLent{QStringLiteral("Nein"), {}, {}, {}};
@@ -340,6 +345,19 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
         EXPECT_EQ(table.item(0, 0)->background().color(), QColor(kEvenRowColour));
         EXPECT_EQ(table.item(1, 3)->background().color(), QColor(kOddRowColour));
 
+        // Every control by Tab, from the list on.
+        ASSERT_EQ(QApplication::focusWidget(), &table);
+        QStringList reached;
+        for (int step = 0; step < 4; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            reached << focused->objectName() + QLatin1Char('=') + accessibleName(*focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        EXPECT_EQ(reached, (QStringList{QStringLiteral("ListView1=Übersicht Verleih"),
+                                        QStringLiteral("=Aufgaben"),
+                                        QStringLiteral("XPHoverLabel2=Retourniert"),
+                                        QStringLiteral("XPHoverLabel1=Schließen")}));
+
         const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
         if (!screenshots.isEmpty()) {
             table.selectRow(1);
@@ -469,16 +487,16 @@ TEST(LendingDialog, ProposesTodayAndLimitsTheFields) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.dateField().setFocus();
     QStringList reached;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 6; ++step) {
         QWidget* focused = QApplication::focusWidget();
-        reached << (focused->accessibleName().isEmpty() ? focused->objectName()
-                                                        : focused->accessibleName());
+        reached << focused->objectName() + QLatin1Char('=') + accessibleName(*focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_EQ(reached,
-              (QStringList{QStringLiteral("Verleihdatum:"), QStringLiteral("Verliehen an:"),
-                           QStringLiteral("Bemerkungen:"), QStringLiteral("XPHoverLabel2"),
-                           QStringLiteral("XPHoverLabel1")}));
+              (QStringList{
+                  QStringLiteral("Edit1=Verleihdatum:"), QStringLiteral("Edit2=Verliehen an:"),
+                  QStringLiteral("Edit3=Bemerkungen:"), QStringLiteral("XPHoverLabel2=Verleihen"),
+                  QStringLiteral("XPHoverLabel1=Schließen"), QStringLiteral("=Aufgaben")}));
     EXPECT_EQ(child<QAbstractButton>(dialog, "XPHoverLabel2").text(), QStringLiteral("Verleihen"));
     EXPECT_EQ(child<QAbstractButton>(dialog, "XPHoverLabel1").text(), QStringLiteral("Schließen"));
 
