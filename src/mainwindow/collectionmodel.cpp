@@ -3,18 +3,11 @@
 #include "cellformat.h"
 #include "lentlist.h"
 #include "listsearch.h"
+#include "rowcolours.h"
 
 #include <QColor>
 #include <algorithm>
 #include <functional>
-
-namespace {
-
-const QColor kLentRow(196, 200, 225);
-const QColor kEvenRow(255, 251, 240);
-const QColor kOddRow(255, 255, 255);
-
-}  // namespace
 
 CollectionModel::CollectionModel(const LentList& lentList, QObject* parent)
     : QAbstractTableModel(parent), lentList_(lentList) {}
@@ -46,6 +39,19 @@ int CollectionModel::rowOfNummer(int nummer) const {
 
 void CollectionModel::replaceRow(int row, CollectionRow replacement) {
     rows_.at(static_cast<size_t>(row)) = std::move(replacement);
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CollectionModel::setCells(int row, const std::vector<CaptionedCell>& cells) {
+    const QStringList captions = layout_.captions();
+    QStringList& rowCells = rows_.at(static_cast<size_t>(row)).cells;
+    for (const CaptionedCell& cell : cells) {
+        const int column = captions.indexOf(cell.caption);
+        if (column >= 0 && column < rowCells.size()) {
+            rowCells[column] = cell.text;
+        }
+    }
+    // The whole row, so that a changed background is painted too.
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -95,9 +101,9 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
                        : QVariant(alignments_.at(static_cast<size_t>(index.column() - 1)).toInt());
         case Qt::BackgroundRole:
             if (lentList_.contains(QString::number(row.nummer))) {
-                return kLentRow;
+                return QColor(kLentRowColour);
             }
-            return index.row() % 2 == 0 ? kEvenRow : kOddRow;
+            return QColor(index.row() % 2 == 0 ? kEvenRowColour : kOddRowColour);
         default:
             return {};
     }

@@ -28,6 +28,12 @@ public:
     // The row showing the medium, or -1 when the list does not show it.
     int rowOfNummer(int nummer) const;
     void replaceRow(int row, CollectionRow replacement);
+    struct CaptionedCell {
+        QString caption;
+        QString text;
+    };
+    // Sets the cells of those columns among `cells` that the list shows, and repaints the row.
+    void setCells(int row, const std::vector<CaptionedCell>& cells);
     void removeRowsAt(std::vector<int> rows);
     // Keeps the rows whose cell in one of `columns` (0 = the first shown column) contains `text`.
     void keepMatching(const std::vector<int>& columns, const QString& text);

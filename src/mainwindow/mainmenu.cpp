@@ -74,11 +74,13 @@ void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
 }
 
 void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
-    QMenu* lending = addMenu(menuBar, QStringLiteral("Verleih"), QStringLiteral("Verleih2"));
-    addCommand(*lending, QStringLiteral("Verleihen"), QStringLiteral("Verleihen1"));
-    addCommand(*lending, QStringLiteral("Retourniert"), QStringLiteral("Retourniert1"));
-    lending->addSeparator();
-    addCommand(*lending, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
+    lendingMenu_ = addMenu(menuBar, QStringLiteral("Verleih"), QStringLiteral("Verleih2"));
+    lend_ = addCommand(*lendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("Verleihen1"));
+    takeBack_ =
+        addCommand(*lendingMenu_, QStringLiteral("Retourniert"), QStringLiteral("Retourniert1"));
+    lendingMenu_->addSeparator();
+    lendingOverview_ =
+        addCommand(*lendingMenu_, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
 
     QMenu* exports = addMenu(menuBar, QStringLiteral("Export"), QStringLiteral("Export1"));
     addCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
@@ -166,7 +168,9 @@ void MainMenu::buildListMenu(QWidget& owner) {
         addCommand(*listMenu_, QStringLiteral("Detailansicht"), QStringLiteral("Detailansicht1"));
     showKey(*detailView_, QKeySequence(Qt::CTRL | Qt::Key_I));
     listMenu_->addSeparator();
-    QMenu* lending = addMenu(*listMenu_, QStringLiteral("Verleih"), QStringLiteral("Verleih1"));
-    addCommand(*lending, QStringLiteral("Verleihen"), QStringLiteral("Verleihen2"));
-    addCommand(*lending, QStringLiteral("Retourniert"), QStringLiteral("Retourniert2"));
+    listLendingMenu_ = addMenu(*listMenu_, QStringLiteral("Verleih"), QStringLiteral("Verleih1"));
+    listLend_ =
+        addCommand(*listLendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("Verleihen2"));
+    listTakeBack_ = addCommand(*listLendingMenu_, QStringLiteral("Retourniert"),
+                               QStringLiteral("Retourniert2"));
 }

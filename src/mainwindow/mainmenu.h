@@ -26,6 +26,15 @@ public:
     QAction& printList() { return *printList_; }
     QAction& viewSetup() { return *viewSetup_; }
     QAction& genrePresets() { return *genrePresets_; }
+    // The "Verleih" menu, its commands, and those of the list's context menu; the lending
+    // commands offer them.
+    QMenu& lendingMenu() { return *lendingMenu_; }
+    QAction& lend() { return *lend_; }
+    QAction& takeBack() { return *takeBack_; }
+    QAction& lendingOverview() { return *lendingOverview_; }
+    QMenu& listLendingMenu() { return *listLendingMenu_; }
+    QAction& listLend() { return *listLend_; }
+    QAction& listTakeBack() { return *listTakeBack_; }
     // "Hinzufügen" of the list's context menu.
     QAction& listAddMedium() { return *listAddMedium_; }
     // "Bearbeiten" of the list's context menu, offered while a medium is selected.
@@ -56,6 +65,13 @@ private:
     QAction* printList_ = nullptr;
     QAction* viewSetup_ = nullptr;
     QAction* genrePresets_ = nullptr;
+    QMenu* lendingMenu_ = nullptr;
+    QAction* lend_ = nullptr;
+    QAction* takeBack_ = nullptr;
+    QAction* lendingOverview_ = nullptr;
+    QMenu* listLendingMenu_ = nullptr;
+    QAction* listLend_ = nullptr;
+    QAction* listTakeBack_ = nullptr;
     QAction* listAddMedium_ = nullptr;
     QAction* listEditMedium_ = nullptr;
     QAction* listRemoveMedia_ = nullptr;

@@ -15,6 +15,7 @@
 #include "genrepresetsdialog.h"
 #include "hoverlink.h"
 #include "infopanel.h"
+#include "lendingcommands.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     editDialog_ = new EditDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
+    lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
+                                   detailsColumn_->infoPanel(), clock, errors_, *this);
+    lending_->connectMenu(*menu_);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());

@@ -20,6 +20,7 @@ class DetailsColumn;
 class EditDialog;
 class ErrorHandler;
 class GenrePresetsDialog;
+class LendingCommands;
 class MainMenu;
 class MainStatusBar;
 class Prompts;
@@ -51,6 +52,7 @@ public:
     GenrePresetsDialog& genrePresetsDialog() { return *genrePresets_; }
     EditDialog& editDialog() { return *editDialog_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
+    LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
     // The folder searched for covers whose stored path is gone; empty when there is none.
@@ -120,6 +122,7 @@ private:
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
+    LendingCommands* lending_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

@@ -34,6 +34,9 @@ constexpr QPoint kStartPicturePosition{38, 2};
 constexpr int kInfoLineWidth = 201;
 constexpr int kLendingLineWidth = 145;
 const QString kLentMarker = QStringLiteral("[ *** DVD verliehen *** ]");
+// The open lending box: its title and lines above the remark, or all of it without a remark.
+constexpr int kLendingBoxExtraHeight = 94;
+constexpr int kEmptyLendingBoxHeight = 78;
 
 // The picture shown while no medium is selected: a disc.
 QPixmap startPicture(qreal devicePixelRatio) {
@@ -115,6 +118,8 @@ void InfoPanel::createLendingBox() {
     lendingBox_ = new TaskBox(QString(), this);
     lendingBox_->setObjectName(QStringLiteral("XPTask4"));
     lendingBox_->header()->setAccessibleName(QStringLiteral("Verleih"));
+    // A click must leave the focus on the list: the list folds and hides the box when it loses it.
+    lendingBox_->header()->setFocusPolicy(Qt::TabFocus);
     lentMarker_ = new QLabel(kLentMarker, lendingBox_->header());
     lentMarker_->setObjectName(QStringLiteral("dvd_verliehen"));
     lentMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -137,6 +142,10 @@ void InfoPanel::createLendingBox() {
     for (QLabel* line : {borrower_, lendingDate_, lendingRemark_}) {
         lendingBox_->addWidget(line);
     }
+    lendingBox_->setFrameShape(QFrame::StyledPanel);
+    lendingBox_->setStyleSheet(
+        QStringLiteral("#XPTask4 { border: 1px solid rgb(214, 214, 206); }"));
+    connect(lendingBox_, &TaskBox::toggled, this, &InfoPanel::fitLendingBox);
     // Appears, and opens, only while a lent medium is shown.
     lendingBox_->setCollapsed(true);
     hideLentMarker();
@@ -374,12 +383,38 @@ void InfoPanel::showLending(const MediumRecord& medium) {
         hideLentMarker();
         return;
     }
-    borrower_->setText(QStringLiteral("An: ") + medium.verliehenAn);
-    lendingDate_->setText(medium.verliehenDatum);
-    lendingRemark_->setText(medium.verliehenKommentar);
+    showLoan(medium.verliehenAn, medium.verliehenDatum, medium.verliehenKommentar);
+}
+
+void InfoPanel::showLoan(const QString& borrower, const QString& date, const QString& remark) {
+    borrower_->setText(QStringLiteral("An: ") + borrower);
+    lendingDate_->setText(date);
+    lendingRemark_->setText(remark);
     lendingBox_->header()->setEnabled(true);
     lendingBox_->show();
     lendingBox_->raise();
+}
+
+void InfoPanel::fitLendingBox(bool collapsed) {
+    if (collapsed) {
+        lendingBox_->setMinimumHeight(0);
+        lendingBox_->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    const QString remark = lendingRemark_->text();
+    if (remark.isEmpty()) {
+        lendingRemark_->setFixedHeight(0);
+        lendingBox_->setFixedHeight(kEmptyLendingBoxHeight);
+        return;
+    }
+    // Measured on a label of its own, as the remark line itself has its old height.
+    QLabel measure(remark);
+    measure.setTextFormat(Qt::PlainText);
+    measure.setWordWrap(true);
+    measure.setFont(lendingRemark_->font());
+    const int remarkHeight = measure.heightForWidth(kLendingLineWidth);
+    lendingRemark_->setFixedHeight(remarkHeight);
+    lendingBox_->setFixedHeight(remarkHeight + kLendingBoxExtraHeight);
 }
 
 void InfoPanel::collapseLending() {

@@ -56,6 +56,8 @@ public:
     int setbeschreibungheight(const QString& text);
 
     TaskBox& lendingBox() { return *lendingBox_; }
+    // Shows the lent marker with a loan's borrower, date and remark, the box folded.
+    void showLoan(const QString& borrower, const QString& date, const QString& remark);
     // Folds the lending box.
     void collapseLending();
     // Folds the lending box and hides it with its lent marker.
@@ -85,6 +87,8 @@ private:
     void resetTexts(Preview preview);
     void showTexts(const PanelTexts& texts);
     void showLending(const MediumRecord& medium);
+    // Open, the box is as tall as its remark needs; folded, only its title shows.
+    void fitLendingBox(bool collapsed);
     void showDescription(const QString& text);
     void showStartPicture();
     // Shows the thumbnail, or the no-cover picture when there is none or it is no picture.

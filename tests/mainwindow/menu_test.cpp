@@ -86,13 +86,12 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     for (const char* name :
          {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
           "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1",
-          "Detailansicht1", "Genres1", "Bearbeiten1"}) {
+          "Detailansicht1", "Genres1", "Bearbeiten1", "bersicht1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Datenbanksichern1",
                              "Verleihen1",
                              "Retourniert1",
-                             "bersicht1",
                              "ExcelDatei1",
                              "HTMLDatei1",
                              "Verwalten1",

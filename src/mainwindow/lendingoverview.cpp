@@ -1,0 +1,142 @@
+#include "lendingoverview.h"
+
+#include "busycursor.h"
+#include "errorhandler.h"
+#include "hoverlink.h"
+#include "lendingtaskbox.h"
+#include "rowcolours.h"
+#include "taskbox.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QTableWidget>
+
+namespace {
+
+constexpr QSize kClientSize{640, 300};
+constexpr int kTaskBoxWidth = 126;
+
+struct OverviewColumn {
+    const char* caption;
+    int width;
+};
+// "Nummer" holds the key of the row's medium and is not shown.
+constexpr OverviewColumn kColumns[] = {
+    {"Titel", 140}, {"An", 80}, {"Datum", 70}, {"Anmerkungen", 200}, {"Nummer", 0}};
+constexpr int kNummerColumn = 4;
+
+}  // namespace
+
+LendingOverview::LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors,
+                                 QWidget* parent)
+    : QDialog(parent), verliehen_tabelle(database), haupt_(haupt), errors_(errors) {
+    setObjectName(QStringLiteral("Form16"));
+    setWindowTitle(QStringLiteral("Übersicht Verleih"));
+    setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    const LendingTaskBox tasks =
+        createLendingTaskBox(QStringLiteral("Retourniert"), kTaskBoxWidth, this);
+    connect(tasks.command, &QAbstractButton::clicked, this, &LendingOverview::returnSelected);
+    connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
+    layout->addWidget(tasks.box, 0, Qt::AlignTop);
+    layout->addWidget(createList(), 1);
+    resize(kClientSize);
+    setTabOrder(tasks.box->header(), tasks.command);
+    setTabOrder(tasks.command, tasks.close);
+    setTabOrder(tasks.close, list_);
+}
+
+QWidget* LendingOverview::createList() {
+    list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
+    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setAccessibleName(QStringLiteral("Übersicht Verleih"));
+    QStringList captions;
+    for (const OverviewColumn& column : kColumns) {
+        captions << QString::fromUtf8(column.caption);
+    }
+    list_->setHorizontalHeaderLabels(captions);
+    QHeaderView* header = list_->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
+        list_->setColumnWidth(column, kColumns[column].width);
+    }
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+    list_->setShowGrid(true);
+    list_->setWordWrap(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);
+    connect(header, &QHeaderView::sectionClicked, this, &LendingOverview::sortByColumn);
+    return list_;
+}
+
+void LendingOverview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void LendingOverview::FormShow() {
+    fill(QStringLiteral("verliehen_an"));
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void LendingOverview::sortByColumn(int column) {
+    const QString caption = list_->horizontalHeaderItem(column)->text();
+    if (const std::optional<QString> orderColumn = overviewOrderColumn(caption)) {
+        fill(*orderColumn);
+    }
+}
+
+void LendingOverview::fill(const QString& orderColumn) {
+    const BusyCursor busy;
+    list_->setRowCount(0);
+    errors_.guard([&] {
+        const std::vector<LentMedium> media = readLentMedia(verliehen_tabelle, haupt_, orderColumn);
+        list_->setRowCount(static_cast<int>(media.size()));
+        for (int row = 0; row < list_->rowCount(); ++row) {
+            const LentMedium& medium = media[static_cast<size_t>(row)];
+            const QStringList cells{medium.titel, medium.borrower, medium.date, medium.remark,
+                                    QString::number(medium.nummer)};
+            for (int column = 0; column < cells.size(); ++column) {
+                list_->setItem(row, column, new QTableWidgetItem(cells[column]));
+            }
+        }
+    });
+    colourRows();
+}
+
+void LendingOverview::colourRows() {
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        const QColor background(row % 2 == 0 ? kEvenRowColour : kOddRowColour);
+        for (int column = 0; column < list_->columnCount(); ++column) {
+            list_->item(row, column)->setBackground(background);
+        }
+    }
+}
+
+void LendingOverview::returnSelected() {
+    std::vector<int> rows;
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        if (list_->item(row, 0)->isSelected()) {
+            rows.push_back(row);
+        }
+    }
+    for (const int row : rows) {
+        Q_EMIT mediumReturned(list_->item(row, kNummerColumn)->text().toInt());
+    }
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        list_->removeRow(*row);
+    }
+    colourRows();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "loans.h"
+#include "table.h"
+
+#include <QDialog>
+
+class Database;
+class ErrorHandler;
+class QTableWidget;
+
+// "Übersicht Verleih": every lent medium with its borrower, date and remark, sorted by the
+// column whose header was clicked. "Retourniert" takes the selected media back.
+class LendingOverview : public QDialog {
+    Q_OBJECT
+
+public:
+    LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors,
+                    QWidget* parent = nullptr);
+
+    QTableWidget& list() { return *list_; }
+
+Q_SIGNALS:
+    // "Retourniert", once for each selected medium from the top, before its row goes.
+    void mediumReturned(int nummer);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createList();
+    void FormShow();
+    // Fills the list with the lent media in ascending order of `orderColumn`.
+    void fill(const QString& orderColumn);
+    // Cream and white by the row's place, as the collection list does.
+    void colourRows();
+    void sortByColumn(int column);
+    void returnSelected();
+
+    Table verliehen_tabelle;
+    Table& haupt_;
+    const ErrorHandler& errors_;
+    QTableWidget* list_ = nullptr;
+};
