@@ -22,6 +22,7 @@ class ErrorHandler;
 class GenrePresetsDialog;
 class MainMenu;
 class MainStatusBar;
+class Progress;
 class Prompts;
 class Settings;
 class TaskColumn;
@@ -98,6 +99,8 @@ private:
     void toggleSearchFocus();
     void FormClose();
     void upgradeDatabase();
+    // "Datenbank wechseln": after the switch, everything read from the previous file anew.
+    void switchCollection();
 
     Database& database_;
     CollectionTables& tables_;
@@ -105,6 +108,7 @@ private:
     Prompts& prompts_;
     const ErrorHandler& errors_;
     std::unique_ptr<DatabaseCommands> databaseCommands_;
+    std::unique_ptr<Progress> progress_;
     LentList lentList_;
     VisibleNumbers visibleNumbers_;
     QString coverFolder_;
