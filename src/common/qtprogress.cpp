@@ -24,6 +24,9 @@ void QtProgress::begin(const QString& text, qint64 total) {
     dialog_->setObjectName(QStringLiteral("zelluvoProgress"));
     dialog_->setWindowTitle(QStringLiteral("Zelluvo"));
     dialog_->setWindowModality(Qt::WindowModal);
+    // The run ends with end(), not when the last step reaches the maximum.
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
     dialog_->setMinimumDuration(500);
     dialog_->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
