@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "blockcopy.h"
 #include "fileerror.h"
 #include "folderchooser.h"
 #include "progress.h"
@@ -16,9 +17,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kBlockSize = 10000;
-// Blocks between two progress steps: often enough to keep the windows painting, rarely
-// enough to cost nothing next to the copying.
-constexpr int kBlocksPerStep = 100;
+// Blocks moved at a time, one progress step each: often enough to keep the windows painting,
+// few enough system calls to copy about as fast as cp.
+constexpr int kBlocksPerTransfer = 100;
 
 // Another spelling of the same folder, or a link to it, is the same folder.
 bool isSameFolder(const QString& left, const QString& right) {
@@ -34,30 +35,6 @@ bool isSameFolder(const QString& left, const QString& right) {
 void showCopyError(Prompts& prompts) {
     prompts.message(MessageKind::Error,
                     u"Während des Kopiervorganges ist ein Fehler aufgetreten."_s);
-}
-
-// Copies block by block; false when a block could not be written completely.
-bool copyBlocks(QFile& source, QFile& target, ProgressRun& run) {
-    QByteArray block(kBlockSize, Qt::Uninitialized);
-    qint64 copied = 0;
-    for (int blocks = 1;; ++blocks) {
-        const qint64 read = source.read(block.data(), kBlockSize);
-        if (read < 0) {
-            throw FileError(u"Die Datei \"%1\" kann nicht gelesen werden: %2"_s.arg(
-                QDir::toNativeSeparators(source.fileName()), source.errorString()));
-        }
-        if (read == 0) {
-            run.advance(copied);
-            return true;
-        }
-        if (target.write(block.constData(), read) != read) {
-            return false;
-        }
-        copied += read;
-        if (blocks % kBlocksPerStep == 0) {
-            run.advance(copied);
-        }
-    }
 }
 
 }  // namespace
@@ -87,12 +64,12 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
         return;
     }
 
+    // The blocks go between the two descriptors directly; no buffer of QFile may hold any.
     QFile source(databasePath);
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw FileError(u"Die Datei \"%1\" kann nicht gelesen werden: %2"_s.arg(
             QDir::toNativeSeparators(databasePath), source.errorString()));
     }
-    // Unbuffered, so that each block's write tells at once whether it went through whole.
     const QString partial = target + u".teil"_s;
     QFile copy(partial);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
@@ -102,7 +79,9 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
     bool complete = false;
     try {
         ProgressRun run(progress, u"Die Datenbank wird gesichert ..."_s, database.size());
-        complete = copyBlocks(source, copy, run);
+        complete =
+            copyInBlocks(source.handle(), copy.handle(), kBlockSize, kBlocksPerTransfer,
+                         [&run](qint64 copied) { run.advance(copied); }) == BlockCopy::Complete;
         copy.close();
         complete = complete && copy.error() == QFileDevice::NoError;
     } catch (...) {
