@@ -352,6 +352,7 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
 }
 
 void Database::compact(const CompactionProgress& progress) {
+    // Only an open collection is compacted.
     connection();
     const QString path = path_;
     const QString copy = path + QStringLiteral(".compact");
