@@ -54,7 +54,10 @@ TEST_F(MaintenanceWiringTest, SwitchingToAnOlderReleaseUpgradesAndListsIt) {
         Database database;
         createAndOpen(database, older, buildOldestRelease);
     }
+    // A number only the previous collection uses.
+    setMediumField(collectionPath, 1, u"visiblenr"_s, 50);
     MainWindow& window = startShown();
+    ASSERT_TRUE(window.visibleNumbers().contains(50));
     prompts.chooseFile(older);
     trigger(window, "DatenbankOrdner2");
 
@@ -70,6 +73,9 @@ TEST_F(MaintenanceWiringTest, SwitchingToAnOlderReleaseUpgradesAndListsIt) {
     EXPECT_EQ(window.lentList().entries()[0].nummer, u"7"_s);
     EXPECT_EQ(colourOfMedium(window, 7), lentColour);
     EXPECT_NE(colourOfMedium(window, 2), lentColour);
+    // The numbers in use are those of the new collection alone.
+    EXPECT_FALSE(window.visibleNumbers().contains(50));
+    EXPECT_EQ(window.visibleNumbers().count(), static_cast<int>(oldestReleaseMedia.size()));
 }
 
 struct UnusableCase {
