@@ -1,9 +1,5 @@
 #include "databaselocation.h"
 
-#include "database.h"
-#include "dberror.h"
-#include "table.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,19 +28,6 @@ std::optional<DatabaseLocation> resolveDatabasePath(const QString& registeredPat
         return std::nullopt;
     }
     return location;
-}
-
-void openCollection(Database& database, const QString& path) {
-    database.open(path);
-    try {
-        // Reading the collection's table is what finds a file without it or with its pages gone.
-        Table haupt(database, {QStringLiteral("select *from haupt")});
-        haupt.open();
-        haupt.close();
-    } catch (...) {
-        database.close();
-        throw;
-    }
 }
 
 QString missingDatabaseText() {

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <optional>
 
-class Database;
-
 // Where the collection file of this run is.
 struct DatabaseLocation {
     QString path;
@@ -19,11 +17,6 @@ struct DatabaseLocation {
 std::optional<DatabaseLocation> resolveDatabasePath(const QString& registeredPath,
                                                     const QStringList& arguments,
                                                     const QString& programFolder);
-
-// Opens the file as the collection, or throws DbError with the engine's text when the file is
-// no collection (damaged, not a database, or without the table "haupt"). The file stays
-// untouched when it cannot be used.
-void openCollection(Database& database, const QString& path);
 
 // The box shown when no collection file exists.
 QString missingDatabaseText();

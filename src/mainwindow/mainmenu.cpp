@@ -54,7 +54,8 @@ void MainMenu::buildFileMenu(QMenuBar& menuBar) {
     QMenu* file = addMenu(menuBar, QStringLiteral("&Datei"), QStringLiteral("Datei1"));
     createEmptyDatabase_ = addWorkingCommand(*file, QStringLiteral("Leere Datenbank erstellen"),
                                              QStringLiteral("LeereDatenbankerstellen1"));
-    addCommand(*file, QStringLiteral("Datenbank sichern"), QStringLiteral("Datenbanksichern1"));
+    backupDatabase_ = addWorkingCommand(*file, QStringLiteral("Datenbank sichern"),
+                                        QStringLiteral("Datenbanksichern1"));
     file->addSeparator();
     quit_ = addWorkingCommand(*file, QStringLiteral("Programm beenden"),
                               QStringLiteral("Programmbeenden1"));
@@ -100,9 +101,10 @@ void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {
     viewSetup_ = addWorkingCommand(*extras, QStringLiteral("Ansicht einrichten"),
                                    QStringLiteral("Ansichtndern1"));
     extras->addSeparator();
-    addCommand(*extras, QStringLiteral("Datenbank wechseln"), QStringLiteral("DatenbankOrdner2"));
-    addCommand(*extras, QStringLiteral("Neuen Cover-Ordner festlegen"),
-               QStringLiteral("GlobalerCoverOrdner1"));
+    switchDatabase_ = addWorkingCommand(*extras, QStringLiteral("Datenbank wechseln"),
+                                        QStringLiteral("DatenbankOrdner2"));
+    newCoverFolder_ = addWorkingCommand(*extras, QStringLiteral("Neuen Cover-Ordner festlegen"),
+                                        QStringLiteral("GlobalerCoverOrdner1"));
     extras->addSeparator();
     buildOptionsMenu(*extras);
 }
@@ -134,8 +136,8 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
     addCommand(*movieDb, QStringLiteral("Proxy-Setup"), QStringLiteral("ProxySetup1"));
     options->addSeparator();
 
-    addCommand(*options, QStringLiteral("Datenbank aufräumen"),
-               QStringLiteral("Datenbankaufrumen1"));
+    compactDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aufräumen"),
+                                         QStringLiteral("Datenbankaufrumen1"));
     upgradeDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aktualisieren"),
                                          QStringLiteral("Datenbankaktualisieren1"));
 }

@@ -14,6 +14,10 @@ public:
     // Working commands.
     QAction& createEmptyDatabase() { return *createEmptyDatabase_; }
     QAction& upgradeDatabase() { return *upgradeDatabase_; }
+    QAction& compactDatabase() { return *compactDatabase_; }
+    QAction& backupDatabase() { return *backupDatabase_; }
+    QAction& switchDatabase() { return *switchDatabase_; }
+    QAction& newCoverFolder() { return *newCoverFolder_; }
     QAction& quit() { return *quit_; }
     // Options kept in the settings.
     QAction& diskomat() { return *diskomat_; }
@@ -55,6 +59,10 @@ private:
 
     QAction* createEmptyDatabase_ = nullptr;
     QAction* upgradeDatabase_ = nullptr;
+    QAction* compactDatabase_ = nullptr;
+    QAction* backupDatabase_ = nullptr;
+    QAction* switchDatabase_ = nullptr;
+    QAction* newCoverFolder_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* diskomat_ = nullptr;
     QAction* extendedCastInfos_ = nullptr;

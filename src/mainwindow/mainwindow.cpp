@@ -1,13 +1,17 @@
 #include "mainwindow.h"
 
 #include "adddialog.h"
+#include "backup.h"
 #include "busycursor.h"
 #include "collectionlist.h"
 #include "collectionrows.h"
 #include "collectionsearch.h"
 #include "collectiontables.h"
+#include "compaction.h"
+#include "coverfolder.h"
 #include "coverviewer.h"
 #include "databasecommands.h"
+#include "databaseswitch.h"
 #include "detailscolumn.h"
 #include "detailview.h"
 #include "editdialog.h"
@@ -20,6 +24,7 @@
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
 #include "placement.h"
+#include "qtprogress.h"
 #include "records.h"
 #include "screenplacement.h"
 #include "settings.h"
@@ -76,7 +81,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
       settings_(settings),
       prompts_(prompts),
       errors_(errors),
-      databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)) {
+      databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)),
+      progress_(std::make_unique<QtProgress>(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelluvo"));
     setMinimumHeight(kMinimumWindowHeight);
@@ -146,6 +152,16 @@ void MainWindow::connectCommands() {
     connect(&menu_->createEmptyDatabase(), &QAction::triggered, this,
             [this] { errors_.guard([this] { databaseCommands_->createEmptyDatabase(); }); });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
+    connect(&menu_->compactDatabase(), &QAction::triggered, this, [this] {
+        errors_.guard([this] { compactDatabase(database_, prompts_, *progress_); });
+    });
+    connect(&menu_->backupDatabase(), &QAction::triggered, this, [this] {
+        errors_.guard([this] { backupDatabase(database_.path(), prompts_, *progress_); });
+    });
+    connect(&menu_->switchDatabase(), &QAction::triggered, this, &MainWindow::switchCollection);
+    connect(&menu_->newCoverFolder(), &QAction::triggered, this, [this] {
+        errors_.guard([this] { setCoverFolder(database_, tables_, prompts_, *progress_); });
+    });
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
     connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
@@ -456,6 +472,19 @@ void MainWindow::upgradeDatabase() {
         errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
         buildFullList();
     }
+}
+
+void MainWindow::switchCollection() {
+    bool switched = false;
+    errors_.guard([&] { switched = switchDatabase(database_, tables_, settings_, prompts_); });
+    if (!switched) {
+        return;
+    }
+    const BusyCursor busy;
+    errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    visibleNumbers_.clear();
+    detailsColumn_->infoPanel().clearshortinfo();
+    buildFullList();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class GenrePresetsDialog;
 class LendingCommands;
 class MainMenu;
 class MainStatusBar;
+class Progress;
 class Prompts;
 class Settings;
 class TaskColumn;
@@ -100,6 +101,8 @@ private:
     void toggleSearchFocus();
     void FormClose();
     void upgradeDatabase();
+    // "Datenbank wechseln": after the switch, everything read from the previous file anew.
+    void switchCollection();
 
     Database& database_;
     CollectionTables& tables_;
@@ -107,6 +110,7 @@ private:
     Prompts& prompts_;
     const ErrorHandler& errors_;
     std::unique_ptr<DatabaseCommands> databaseCommands_;
+    std::unique_ptr<Progress> progress_;
     LentList lentList_;
     VisibleNumbers visibleNumbers_;
     QString coverFolder_;

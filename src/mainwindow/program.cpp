@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "collectionfile.h"
 #include "collectiontables.h"
 #include "databaselocation.h"
 #include "mainwindow.h"

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "databaseclient.h"
 #include "dberror.h"
+#include "filesync.h"
 #include "germancollation.h"
 #include "jetsql.h"
 #include "sqlitestatement.h"
@@ -12,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -26,6 +27,62 @@ const QString kPlaceholderColumn = QStringLiteral("zelluvo_placeholder");
 // The tables read one medium at a time by its internal key. The files declare no index, and
 // without one every such read walks the whole table.
 constexpr const char* kMediumKeyTables[] = {"haupt", "sprachen", "untertitel"};
+
+// How many engine steps pass between two progress reports while compacting. Copying a row
+// takes only a few steps however long the row is, so reports come every few dozen rows.
+constexpr int kStepsPerProgressReport = 100;
+
+struct CompactionWatch {
+    const Database::CompactionProgress& progress;
+    QString copy;
+    qint64 total;
+    std::exception_ptr failure;
+};
+
+int reportCompaction(void* context) {
+    auto* watch = static_cast<CompactionWatch*>(context);
+    try {
+        watch->progress(QFileInfo(watch->copy).size(), watch->total);
+        return 0;
+    } catch (...) {
+        watch->failure = std::current_exception();
+        return 1;
+    }
+}
+
+void removeLeftover(const QString& copy) {
+    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
+        throw DbError(QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(copy));
+    }
+}
+
+void writeCompactedCopy(sqlite3* connection, const QString& path, const QString& copy,
+                        const Database::CompactionProgress& progress) {
+    CompactionWatch watch{progress, copy, QFileInfo(path).size(), nullptr};
+    if (progress) {
+        sqlite3_progress_handler(connection, kStepsPerProgressReport, reportCompaction, &watch);
+    }
+    try {
+        SqliteStatement vacuum(connection, QStringLiteral("VACUUM INTO ?"));
+        vacuum.bindAll({copy});
+        vacuum.run();
+    } catch (const DbError&) {
+        sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+        if (watch.failure) {
+            std::rethrow_exception(watch.failure);
+        }
+        throw;
+    }
+    sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+}
+
+// The copy is on the disk before it takes the file's name, and the new name is on the disk
+// before the command reports success: a crash at any moment leaves one whole collection.
+void replaceBySyncedCopy(const QString& copy, const QString& path) {
+    syncFile(copy);
+    renameOver(copy, path);
+    syncFolderOf(path);
+}
 
 }  // namespace
 
@@ -294,19 +351,25 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
     transaction.commit();
 }
 
-void Database::compact() {
+void Database::compact(const CompactionProgress& progress) {
+    // Only an open collection is compacted.
+    connection();
     const QString path = path_;
-    const QString compacted = path + QStringLiteral(".compact");
-    QFile::remove(compacted);
+    const QString copy = path + QStringLiteral(".compact");
     // A query in the middle of its rows would keep VACUUM from running.
     closeClients();
-    exec(QStringLiteral("VACUUM INTO ?"), {compacted});
-    close();
-    if (std::rename(QFile::encodeName(compacted).constData(),
-                    QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(compacted);
+    // Anything the progress callback lets run meets a closed database, not the one compacting.
+    std::unique_ptr<Connection> compacting = std::move(connection_);
+    try {
+        removeLeftover(copy);
+        writeCompactedCopy(compacting->handle, path, copy, progress);
+        compacting.reset();
+        replaceBySyncedCopy(copy, path);
+    } catch (...) {
+        compacting.reset();
+        QFile::remove(copy);
         open(path);
-        throw DbError(QStringLiteral("Die verdichtete Datei konnte nicht umbenannt werden."));
+        throw;
     }
     open(path);
 }

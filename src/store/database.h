@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,9 +48,14 @@ public:
     // ("?") instead; parameters are taken by a text of a single statement only.
     void execSQL(const QString& jetSql, const QVariantList& parameters = {});
 
-    // Writes a compacted copy beside the file and moves it over the file; the connection is
-    // closed while this runs and reopened afterwards.
-    void compact();
+    // Told while compacting runs: the bytes of the copy written so far and the file's size.
+    // The database is closed while it is called, so whatever it does cannot disturb the copy.
+    using CompactionProgress = std::function<void(qint64 written, qint64 total)>;
+
+    // Writes a compacted copy beside the file, syncs it and moves it over the file; a copy left
+    // by an interrupted run goes first. On any failure the original stays as it was. The
+    // connection is reopened afterwards in every case.
+    void compact(const CompactionProgress& progress = {});
 
     // Groups many writes into one commit; rolled back unless commit() is called. Transactions
     // nest: an inner one that commits still goes back with the outer one.

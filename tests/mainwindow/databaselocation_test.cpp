@@ -1,4 +1,5 @@
 #include "databaselocation.h"
+#include "collectionfile.h"
 #include "database.h"
 #include "dberror.h"
 #include "testcollection.h"

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -199,6 +201,50 @@ TEST_F(DatabaseTest, CompactKeepsTheDataAndShrinksTheFile) {
     Table haupt(db_, {QStringLiteral("select *from haupt")});
     haupt.open();
     EXPECT_EQ(haupt.recordCount(), 1);
+}
+
+TEST_F(DatabaseTest, WhileCompactingTheProgressMeetsAClosedDatabase) {
+    createHaupt();
+    for (int i = 0; i < 400; ++i) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, darsteller) VALUES (?, ?)"),
+                    {i, QString(2000, u'd')});
+    }
+    const qint64 size = QFileInfo(path_).size();
+    std::vector<qint64> written;
+    int refused = 0;
+    db_.compact([&](qint64 copied, qint64 total) {
+        EXPECT_EQ(total, size);
+        written.push_back(copied);
+        EXPECT_FALSE(db_.isOpen());
+        try {
+            db_.execSQL(QStringLiteral("DELETE FROM haupt"));
+        } catch (const DbError&) {
+            ++refused;
+        }
+    });
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(refused, static_cast<int>(written.size()));
+    EXPECT_TRUE(std::is_sorted(written.begin(), written.end()));
+    EXPECT_LE(written.back(), size);
+    EXPECT_TRUE(db_.isOpen());
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.recordCount(), 400);
+}
+
+TEST_F(DatabaseTest, AFailingProgressStopsCompactingAndKeepsTheFile) {
+    createHaupt();
+    for (int i = 0; i < 400; ++i) {
+        db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, darsteller) VALUES (?, ?)"),
+                    {i, QString(2000, u'd')});
+    }
+    EXPECT_THROW(db_.compact([](qint64, qint64) { throw DbError(QStringLiteral("halt")); }),
+                 DbError);
+    EXPECT_TRUE(db_.isOpen());
+    EXPECT_FALSE(QFile::exists(path_ + QStringLiteral(".compact")));
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.recordCount(), 400);
 }
 
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {

@@ -1,0 +1,66 @@
+#include "qtprogress.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QProgressDialog* progressBox(QWidget& owner) {
+    return owner.findChild<QProgressDialog*>(QStringLiteral("zelluvoProgress"));
+}
+
+TEST(QtProgress, ShowsTheRunOverItsOwnerWithTheWaitCursor) {
+    QWidget owner;
+    QtProgress progress(owner);
+    progress.begin(QStringLiteral("Die Datenbank wird gesichert ..."), 3'000'000'000LL);
+
+    QProgressDialog* box = progressBox(owner);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->labelText(), QStringLiteral("Die Datenbank wird gesichert ..."));
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(box->findChildren<QPushButton*>().isEmpty());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // Totals beyond the range of int still count in proportion.
+    progress.advance(1'500'000'000LL);
+    EXPECT_EQ(box->value() * 2, box->maximum());
+    progress.advance(3'000'000'000LL);
+    EXPECT_EQ(box->value(), box->maximum());
+
+    progress.end();
+    EXPECT_EQ(progressBox(owner), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtProgress, EachStepLetsWaitingEventsRun) {
+    QWidget owner;
+    QtProgress progress(owner);
+    progress.begin(QStringLiteral("Bereinigen"), 10);
+    bool ran = false;
+    QTimer::singleShot(0, &owner, [&ran] { ran = true; });
+    progress.advance(1);
+    EXPECT_TRUE(ran);
+    progress.end();
+}
+
+TEST(QtProgress, ARunWithoutStepsAndAnEndWithoutBeginAreHarmless) {
+    QWidget owner;
+    QtProgress progress(owner);
+    progress.end();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    progress.begin(QStringLiteral("Leer"), 0);
+    progress.advance(5);
+    ASSERT_NE(progressBox(owner), nullptr);
+    EXPECT_EQ(progressBox(owner)->value(), 0);
+    progress.end();
+    progress.end();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

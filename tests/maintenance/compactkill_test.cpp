@@ -1,0 +1,142 @@
+#include "collectionfile.h"
+#include "collectionfixtures.h"
+#include "maintenancecollection.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+extern char** environ;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ChildRun {
+    int events = 0;
+    bool killed = false;
+    bool exitedNormally = false;
+};
+
+// Runs the compacting child on the file while watching its folder; at the `killAt`-th file
+// event in the folder (0: never) the child is killed at once.
+ChildRun runChild(const QString& path, int killAt) {
+    ChildRun run;
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                      IN_ALL_EVENTS);
+    const QByteArray program =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + u"/compactchild"_s);
+    const QByteArray file = QFile::encodeName(path);
+    char* arguments[] = {const_cast<char*>(program.constData()),
+                         const_cast<char*>(file.constData()), nullptr};
+    // The child's report of a finished run is of no interest here.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.constData(), &quiet, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
+        ADD_FAILURE() << "compactchild does not start";
+        close(watch);
+        return run;
+    }
+    int status = 0;
+    for (;;) {
+        pollfd waiting{watch, POLLIN, 0};
+        poll(&waiting, 1, 20);
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                at += sizeof(inotify_event) + event->len;
+                if (++run.events == killAt && !run.killed) {
+                    kill(child, SIGKILL);
+                    run.killed = true;
+                }
+            }
+        }
+        if (waitpid(child, &status, run.killed ? 0 : WNOHANG) == child) {
+            break;
+        }
+    }
+    close(watch);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    run.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+void copyFile(const QString& from, const QString& to) {
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(from, to));
+}
+
+// Every medium of the pristine collection, by number and title.
+std::vector<std::string> mediaOf(const QString& path) {
+    Database database;
+    openCollection(database, path);
+    return columnValues(database, u"select *from haupt order by nummer"_s, u"titel"_s);
+}
+
+TEST(KilledCompaction, LeavesTheWholeCollectionAtEveryMoment) {
+    QTemporaryDir folder;
+    QTemporaryDir store;
+    const QString pristine = store.filePath(u"vorlage.mdb"_s);
+    const QString path = folder.filePath(u"movies.mdb"_s);
+    {
+        Database database;
+        createAndOpen(database, pristine, buildNewCollection);
+        addMedia(database, 3000, 1500);
+        // Half of the space goes free, so compacting has work to do.
+        database.execSQL(u"DELETE FROM haupt WHERE nummer % 2 = 0"_s);
+    }
+    ASSERT_GT(QFileInfo(pristine).size(), 4 * 1024 * 1024);
+    const std::vector<std::string> media = mediaOf(pristine);
+    ASSERT_EQ(media.size(), 1500U);
+
+    copyFile(pristine, path);
+    const ChildRun full = runChild(path, 0);
+    ASSERT_TRUE(full.exitedNormally);
+    ASSERT_GE(full.events, 20) << "too few file events to spread the kills over";
+    ASSERT_LT(QFileInfo(path).size(), QFileInfo(pristine).size());
+
+    constexpr int moments = 24;
+    int killed = 0;
+    for (int round = 0; killed < moments && round < 3 * moments; ++round) {
+        // A copy left by the run before stays: the next run must cope with it.
+        copyFile(pristine, path);
+        const int killAt = 1 + (round % moments) * (full.events - 1) / moments;
+        const ChildRun run = runChild(path, killAt);
+        killed += run.killed ? 1 : 0;
+        const std::string moment =
+            "killed at file event " + std::to_string(killAt) + " of " + std::to_string(full.events);
+        ASSERT_EQ(integrityOf(path), u"ok"_s) << moment;
+        ASSERT_EQ(mediaOf(path), media) << moment;
+    }
+    std::printf("%d Dateiereignisse je Lauf, %d Läufe getötet\n", full.events, killed);
+    EXPECT_GE(killed, 20);
+
+    const ChildRun last = runChild(path, 0);
+    EXPECT_TRUE(last.exitedNormally);
+    EXPECT_FALSE(QFileInfo::exists(path + u".compact"_s));
+    EXPECT_EQ(mediaOf(path), media);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "maintenancecollection.h"
+
+#include "database.h"
+#include "table.h"
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+void addMedia(Database& database, int count, int textSize) {
+    const int first = mediaCount(database) + 1;
+    Database::Transaction transaction(database);
+    for (int nummer = first; nummer < first + count; ++nummer) {
+        database.execSQL(
+            u"INSERT INTO haupt (nummer, titel, visiblenr, beschreibung) VALUES (?, ?, ?, ?)"_s,
+            {nummer, u"Film %1"_s.arg(nummer), nummer,
+             QString(textSize, QChar(u'a' + nummer % 26))});
+    }
+    transaction.commit();
+}
+
+int mediaCount(Database& database) {
+    Table haupt(database, {u"select *from haupt"_s});
+    haupt.open();
+    return haupt.recordCount();
+}
+
+QString integrityOf(const QString& path) {
+    sqlite3* connection = nullptr;
+    QString result;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return result;
+}
