@@ -157,6 +157,13 @@ void TaskBox::addLink(HoverLink* link) {
     addWidget(link);
 }
 
+HoverLink* TaskBox::addLink(const QString& text, const QString& objectName) {
+    auto* link = new HoverLink(text, content_);
+    link->setObjectName(objectName);
+    addLink(link);
+    return link;
+}
+
 void TaskBox::addWidget(QWidget* widget, int stretch) {
     contentLayout_->addWidget(widget, stretch);
 }

@@ -19,6 +19,8 @@ public:
     // A bold heading inside the box.
     QLabel* addSection(const QString& title);
     void addLink(HoverLink* link);
+    // Adds a new link with the text, named for tests and accessibility tools.
+    HoverLink* addLink(const QString& text, const QString& objectName);
     void addWidget(QWidget* widget, int stretch = 0);
     QVBoxLayout* contentLayout() const { return contentLayout_; }
 

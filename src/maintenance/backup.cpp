@@ -5,6 +5,7 @@
 #include "folderchooser.h"
 #include "progress.h"
 #include "prompts.h"
+#include "samepath.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@ constexpr qint64 kBlockSize = 10000;
 // Blocks moved at a time, one progress step each: often enough to keep the windows painting,
 // few enough system calls to copy about as fast as cp.
 constexpr int kBlocksPerTransfer = 100;
-
-// Another spelling of the same folder, or a link to it, is the same folder.
-bool isSameFolder(const QString& left, const QString& right) {
-    const QFileInfo leftInfo(left);
-    const QFileInfo rightInfo(right);
-    if (leftInfo.exists() && rightInfo.exists()) {
-        return leftInfo.canonicalFilePath() == rightInfo.canonicalFilePath();
-    }
-    return QDir::cleanPath(leftInfo.absoluteFilePath()) ==
-           QDir::cleanPath(rightInfo.absoluteFilePath());
-}
 
 void showCopyError(Prompts& prompts) {
     prompts.message(MessageKind::Error,
@@ -50,7 +40,7 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
         return;
     }
     const QFileInfo database(databasePath);
-    if (isSameFolder(database.absolutePath(), *folder)) {
+    if (isSamePath(database.absolutePath(), *folder)) {
         prompts.message(MessageKind::Error,
                         u"Die Datenbank kann nicht in den gewählten Ordner kopiert werden, da "
                         u"dieser die aktuell verwendete MOVIES.MDB enthält."_s);

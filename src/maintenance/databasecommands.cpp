@@ -1,6 +1,7 @@
 #include "databasecommands.h"
 
 #include "dberror.h"
+#include "samepath.h"
 #include "schema.h"
 
 #include <QDir>
@@ -13,18 +14,6 @@ namespace {
 
 QString withDefaultExtension(const QString& fileName) {
     return QFileInfo(fileName).suffix().isEmpty() ? fileName + u".mdb"_s : fileName;
-}
-
-// Another spelling of the same folder, or a link, must not get past the check that keeps the
-// open database from being deleted.
-bool isSameFile(const QString& left, const QString& right) {
-    const QFileInfo leftInfo(left);
-    const QFileInfo rightInfo(right);
-    if (leftInfo.exists() && rightInfo.exists()) {
-        return leftInfo.canonicalFilePath() == rightInfo.canonicalFilePath();
-    }
-    return QDir::cleanPath(leftInfo.absoluteFilePath()) ==
-           QDir::cleanPath(rightInfo.absoluteFilePath());
 }
 
 void removeFile(const QString& fileName) {
@@ -43,7 +32,7 @@ void DatabaseCommands::createEmptyDatabase() {
         return;
     }
     const QString fileName = withDefaultExtension(*chosen);
-    if (!database_.path().isEmpty() && isSameFile(fileName, database_.path())) {
+    if (!database_.path().isEmpty() && isSamePath(fileName, database_.path())) {
         prompts_.message(MessageKind::Information,
                          u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
                          u"Sie ein anderes Ausgabeziel."_s);

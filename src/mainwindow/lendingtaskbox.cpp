@@ -6,25 +6,14 @@
 #include <QString>
 #include <QVBoxLayout>
 
-namespace {
-
-HoverLink* createLink(const QString& text, const char* objectName, TaskBox* box) {
-    auto* link = new HoverLink(text, box);
-    link->setObjectName(QString::fromLatin1(objectName));
-    box->addLink(link);
-    return link;
-}
-
-}  // namespace
-
 LendingTaskBox createLendingTaskBox(const QString& command, int width, QWidget* parent) {
     auto* box = new TaskBox(QStringLiteral("Aufgaben"), parent);
     box->setObjectName(QStringLiteral("XPTaskPanel1"));
     box->setFixedWidth(width);
     box->addSection(QStringLiteral("Verleih"));
-    HoverLink* commandLink = createLink(command, "XPHoverLabel2", box);
+    HoverLink* commandLink = box->addLink(command, QStringLiteral("XPHoverLabel2"));
     box->contentLayout()->addSpacing(6);
     box->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = createLink(QStringLiteral("Schließen"), "XPHoverLabel1", box);
+    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel1"));
     return {box, commandLink, close};
 }

@@ -14,16 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* link = new HoverLink(text, parent);
-    link->setObjectName(objectName);
-    return link;
-}
-
-}  // namespace
-
 TaskColumn::TaskColumn(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("XPPanel1"));
     setFixedWidth(kLeftColumnWidth);
@@ -40,15 +30,10 @@ TaskBox* TaskColumn::createTaskBox() {
     box->setObjectName(QStringLiteral("XPTask1"));
     box->addSection(QStringLiteral("DVD"));
     newMediumLink_ =
-        createLink(QStringLiteral("Neu hinzufügen"), QStringLiteral("XPHoverLabel3"), box);
-    editMediumLink_ =
-        createLink(QStringLiteral("Bearbeiten"), QStringLiteral("XPHoverLabel4"), box);
-    removeMediaLink_ =
-        createLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel5"), box);
-    printLink_ = createLink(QStringLiteral("Drucken"), QStringLiteral("XPHoverLabel1"), box);
-    for (HoverLink* link : {newMediumLink_, editMediumLink_, removeMediaLink_, printLink_}) {
-        box->addLink(link);
-    }
+        box->addLink(QStringLiteral("Neu hinzufügen"), QStringLiteral("XPHoverLabel3"));
+    editMediumLink_ = box->addLink(QStringLiteral("Bearbeiten"), QStringLiteral("XPHoverLabel4"));
+    removeMediaLink_ = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel5"));
+    printLink_ = box->addLink(QStringLiteral("Drucken"), QStringLiteral("XPHoverLabel1"));
     box->contentLayout()->addSpacing(8);
     QLabel* searchLabel = box->addSection(QStringLiteral("Suchkriterien"));
     box->addWidget(createSearchRow());

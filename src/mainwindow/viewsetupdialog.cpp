@@ -17,12 +17,6 @@ namespace {
 constexpr QSize kClientSize{476, 194};
 constexpr int kTaskBoxWidth = 118;
 
-HoverLink* createLink(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* link = new HoverLink(text, parent);
-    link->setObjectName(objectName);
-    return link;
-}
-
 }  // namespace
 
 ViewSetupDialog::ViewSetupDialog(Prompts& prompts, QWidget* parent)
@@ -42,13 +36,10 @@ QWidget* ViewSetupDialog::createTaskBox() {
     box->setObjectName(QStringLiteral("XPTaskPanel1"));
     box->setFixedWidth(kTaskBoxWidth);
     box->addSection(QStringLiteral("Änderung"));
-    HoverLink* save = createLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"), box);
-    box->addLink(save);
+    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
     box->contentLayout()->addSpacing(6);
     box->addSection(QStringLiteral("Fenster"));
-    HoverLink* close =
-        createLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"), box);
-    box->addLink(close);
+    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"));
     connect(save, &QAbstractButton::clicked, this, &ViewSetupDialog::saveAndClose);
     connect(close, &QAbstractButton::clicked, this, &ViewSetupDialog::closeAskingFirst);
     return box;
