@@ -22,7 +22,7 @@ public:
     static constexpr int kAdd = 1;
     static constexpr int kAddAndLookUp = 2;
 
-    DiscDialog(Prompts& prompts, QWidget* parent = nullptr);
+    explicit DiscDialog(Prompts& prompts, QWidget* parent = nullptr);
 
     // Before each showing: the proposed title and no cover.
     void prepare(const QString& title);
