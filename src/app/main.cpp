@@ -1,6 +1,7 @@
 #include "comboboxaccessibility.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
+#include "procmounttable.h"
 #include "program.h"
 #include "programicon.h"
 #include "qtgermantexts.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
 
     QtPrompts prompts;
     const std::unique_ptr<Settings> settings = Settings::openUserSettings();
-    Program program(*settings, prompts);
+    ProcMountTable mounts;
+    Program program(*settings, prompts, mounts);
     if (!program.start(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
         return kStartFailedExitCode;
     }

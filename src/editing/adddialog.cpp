@@ -65,6 +65,11 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
     handleWindowKeys(*this, recordKeyFor,
                      [this](RecordKey key) { taskColumn_->linkFor(key).click(); });
+    new WindowKeys(*this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return isLookForDiscsKey(key, modifiers)
+                   ? WindowKeys::Action([this] { Q_EMIT lookForDiscsRequested(); })
+                   : WindowKeys::Action();
+    });
 }
 
 void AddDialog::openForNewMedia() {

@@ -33,6 +33,7 @@ public:
     int internalKey() const { return internalKey_; }
 
     RecordForm& form() const { return *form_; }
+    const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
 
 Q_SIGNALS:
     // A medium was stored; the collection now holds this many.
@@ -40,6 +41,8 @@ Q_SIGNALS:
     // The dialog has closed and has put the statement that haupt had at opening back; the main
     // list is to be built again from it.
     void closed();
+    // Ctrl+Alt+A: the inserted discs are to be looked for, as from the main window.
+    void lookForDiscsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

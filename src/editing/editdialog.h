@@ -35,6 +35,7 @@ public:
     bool isModified() const { return modified_; }
 
     RecordForm& form() const { return *form_; }
+    const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
 
 Q_SIGNALS:
     // The medium was stored: its list row and the info panel are to show it anew.

@@ -16,3 +16,8 @@ std::optional<RecordKey> recordKeyFor(int key, Qt::KeyboardModifiers modifiers) 
             return std::nullopt;
     }
 }
+
+bool isLookForDiscsKey(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_A &&
+           (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::AltModifier);
+}

@@ -12,3 +12,6 @@ enum class RecordKey {
 };
 
 std::optional<RecordKey> recordKeyFor(int key, Qt::KeyboardModifiers modifiers);
+
+// Ctrl+Alt+A, exactly: the add dialog looks for inserted discs with it, as the main window does.
+bool isLookForDiscsKey(int key, Qt::KeyboardModifiers modifiers);

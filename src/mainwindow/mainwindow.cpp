@@ -14,18 +14,23 @@
 #include "databaseswitch.h"
 #include "detailscolumn.h"
 #include "detailview.h"
+#include "discinsertion.h"
 #include "editdialog.h"
 #include "errorhandler.h"
 #include "genrepresetsdialog.h"
 #include "hoverlink.h"
 #include "infopanel.h"
 #include "lendingcommands.h"
+#include "lendingdialog.h"
+#include "lendingoverview.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
+#include "mountwatcher.h"
 #include "placement.h"
 #include "qtprogress.h"
 #include "records.h"
+#include "saveconfirmation.h"
 #include "screenplacement.h"
 #include "settings.h"
 #include "sortorder.h"
@@ -33,6 +38,7 @@
 #include "taskbox.h"
 #include "taskcolumn.h"
 #include "viewsetupdialog.h"
+#include "volumelabel.h"
 #include "windowkeys.h"
 #include "windowmetrics.h"
 
@@ -74,7 +80,7 @@ QSize desktopSize() {
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
                        Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-                       QWidget* parent)
+                       MountTableSource& mounts, QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
@@ -115,6 +121,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
+    watchForDiscs(mounts);
     connectCommands();
     connectList();
     setTabOrder(list_, &taskColumn_->searchBox());
@@ -193,6 +200,26 @@ void MainWindow::connectCommands() {
         menu_->listRemoveMedia().setEnabled(selected);
         menu_->listMenu().popup(list_->viewport()->mapToGlobal(position));
     });
+}
+
+void MainWindow::watchForDiscs(MountTableSource& mounts) {
+    auto* watcher = new MountWatcher(mounts, this);
+    // The disc's own name needs the IFO reader, which comes separately; until it is wired in,
+    // every disc is proposed under its volume label.
+    const DiscNameReader noDiscName = [](const QString&) { return QString(); };
+    const std::vector<const QWidget*> blocking{editDialog_,
+                                               &editDialog_->saveConfirmation(),
+                                               &addDialog_->saveConfirmation(),
+                                               detailView_,
+                                               &lending_->lendingDialog(),
+                                               &lending_->overview(),
+                                               coverViewer_,
+                                               viewSetup_,
+                                               genrePresets_};
+    discInsertion_ = new DiscInsertion({*watcher, noDiscName, kLabelFolder}, menu_->diskomat(),
+                                       blocking, prompts_, errors_, *this);
+    connect(addDialog_, &AddDialog::lookForDiscsRequested, discInsertion_,
+            &DiscInsertion::lookForDiscs);
 }
 
 void MainWindow::connectList() {
@@ -450,7 +477,7 @@ void MainWindow::FormKeyDown(MainShortcut shortcut) {
             toggleSearchFocus();
             return;
         case MainShortcut::LookForDiscs:
-            // Reserved for looking for inserted discs, which the program cannot do yet.
+            discInsertion_->lookForDiscs();
             return;
     }
     if (command->isEnabled()) {

@@ -17,12 +17,15 @@ class Database;
 class DatabaseCommands;
 class DetailView;
 class DetailsColumn;
+class DiscInsertion;
 class EditDialog;
 class ErrorHandler;
 class GenrePresetsDialog;
 class LendingCommands;
 class MainMenu;
 class MainStatusBar;
+class MountTableSource;
+class MountWatcher;
 class Progress;
 class Prompts;
 class Settings;
@@ -36,8 +39,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // `mounts` tells of discs that the system mounts.
     MainWindow(Database& database, CollectionTables& tables, Settings& settings, Prompts& prompts,
-               const ErrorHandler& errors, const Clock& clock, QWidget* parent = nullptr);
+               const ErrorHandler& errors, const Clock& clock, MountTableSource& mounts,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The full list build: the whole collection in the order of the list's statement, which
@@ -68,6 +73,9 @@ private:
     QWidget* createCentre();
     void connectCommands();
     void connectList();
+    // Offers inserted discs for the collection while none of the windows that edit or show it
+    // is open.
+    void watchForDiscs(MountTableSource& mounts);
     // Fills the list from the collection; registers the visible numbers when `numbers` is given.
     void fillList(VisibleNumbers* numbers);
     // Brings the whole collection back after the search narrowed the list.
@@ -127,6 +135,7 @@ private:
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
     LendingCommands* lending_ = nullptr;
+    DiscInsertion* discInsertion_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

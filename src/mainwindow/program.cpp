@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <exception>
 
-Program::Program(Settings& settings, Prompts& prompts)
-    : settings_(settings), prompts_(prompts), errors_(prompts) {}
+Program::Program(Settings& settings, Prompts& prompts, MountTableSource& mounts)
+    : settings_(settings), prompts_(prompts), mounts_(mounts), errors_(prompts) {}
 
 Program::~Program() = default;
 
@@ -36,7 +36,7 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
         settings_.sync();
     }
     tables_ = std::make_unique<CollectionTables>(database_);
-    window_ =
-        std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_, clock_);
+    window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_,
+                                           clock_, mounts_);
     return true;
 }

@@ -10,6 +10,7 @@
 
 struct CollectionTables;
 class MainWindow;
+class MountTableSource;
 class Prompts;
 class Settings;
 
@@ -17,7 +18,8 @@ class Settings;
 // Owns the connection, the table objects and the main window for the whole run.
 class Program {
 public:
-    Program(Settings& settings, Prompts& prompts);
+    // `mounts` tells the main window of discs that the system mounts.
+    Program(Settings& settings, Prompts& prompts, MountTableSource& mounts);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -33,6 +35,7 @@ public:
 private:
     Settings& settings_;
     Prompts& prompts_;
+    MountTableSource& mounts_;
     ErrorHandler errors_;
     SystemClock clock_;
     Database database_;

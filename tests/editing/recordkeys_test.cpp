@@ -26,4 +26,23 @@ TEST(RecordKeys, CountOnlyWithCtrlAlone) {
     }
 }
 
+TEST(RecordKeys, LookingForDiscsIsCtrlAltAOnly) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool expected;
+    } cases[] = {
+        {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, true},
+        {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier, true},
+        {Qt::Key_A, Qt::ControlModifier, false},
+        {Qt::Key_A, Qt::AltModifier, false},
+        {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
+        {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isLookForDiscsKey(c.key, c.modifiers), c.expected)
+            << "key " << c.key << " modifiers " << c.modifiers.toInt();
+    }
+}
+
 }  // namespace

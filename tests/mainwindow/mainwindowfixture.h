@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakemounttable.h"
 #include "program.h"
 #include "scriptedprompts.h"
 #include "settings.h"
@@ -33,6 +34,8 @@ protected:
     const QString settingsPath = folder.filePath(QStringLiteral("Zelluvo.conf"));
     std::unique_ptr<Settings> settings;
     ScriptedPrompts prompts;
+    // Empty until a test mounts something.
+    FakeMountTable mounts;
     std::unique_ptr<Program> program;
 };
 

@@ -1,0 +1,110 @@
+#include "adddialog.h"
+#include "discdialog.h"
+#include "editdialog.h"
+#include "mainwindow.h"
+#include "mainwindowfixture.h"
+#include "mountwatcher.h"
+
+#include "../common/whenmodalopens.h"
+#include "../disc/discdialogscript.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPatience = 10000;
+
+class DiscInsertionWiringTest : public MainWindowFixture {
+protected:
+    // A DVD mounted in the test's folder; no label names its drive.
+    MountedVolume dvd(const QString& name) {
+        const QString mountPoint = folder.filePath(u"media/"_s + name);
+        EXPECT_TRUE(QDir().mkpath(mountPoint + u"/VIDEO_TS"_s));
+        return {u"/dev/sr-test-"_s + name, mountPoint, u"udf"_s};
+    }
+
+    // Closes the disc dialog when it opens and notes where it showed.
+    void closeDiscDialogWhenItOpens() {
+        whenModalOpens<DiscDialog>([this](DiscDialog& dialog) {
+            shownDialogs << dialog.objectName();
+            centre = dialog.frameGeometry().center();
+            title = dialog.findChild<QLineEdit*>(u"Edit1"_s)->text();
+            dialog.findChild<QAbstractButton*>(u"XPHoverLabel2"_s)->click();
+        });
+    }
+
+    MountWatcher& watcher() { return *program->mainWindow()->findChild<MountWatcher*>(); }
+
+    QStringList shownDialogs;
+    QPoint centre;
+    QString title = u"nicht gezeigt"_s;
+};
+
+TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWindow) {
+    MainWindow& window = startShown();
+    closeDiscDialogWhenItOpens();
+
+    mounts.setMounts({{u"/dev/sda1"_s, u"/"_s, u"ext4"_s}, dvd(u"FILM"_s)});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownDialogs.isEmpty(); }, kPatience));
+    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+    // Without a name on the disc and without a label the title is left to the user.
+    EXPECT_EQ(title, QString());
+    // Centred up to the window frame, which is known only once the dialog has been shown.
+    EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 8);
+    EXPECT_FALSE(window.addDialog().isVisible());
+}
+
+TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsOffIsIgnored) {
+    MainWindow& window = startShown();
+    QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
+    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+                                  [](DiscDialog& dialog) { dialog.reject(); });
+    const MountedVolume first = dvd(u"EINS"_s);
+    const MountedVolume second = dvd(u"ZWEI"_s);
+
+    window.editDialog().show();
+    mounts.setMounts({first});
+    ASSERT_TRUE(mounted.wait(kPatience));
+    // The flow runs once the watcher is done.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.showings(), 0);
+    window.editDialog().hide();
+
+    child<QAction>(window, "DVDCheck1").trigger();
+    mounts.setMounts({first, second});
+    ASSERT_TRUE(mounted.wait(kPatience));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.showings(), 0);
+    EXPECT_EQ(mounted.size(), 2);
+}
+
+TEST_F(DiscInsertionWiringTest, CtrlAltALooksForDiscsFromTheMainWindowAndTheAddDialog) {
+    mounts.setMounts({dvd(u"FILM"_s)});
+    MainWindow& window = startShown();
+
+    closeDiscDialogWhenItOpens();
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+
+    window.addDialog().openForNewMedia();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
+    closeDiscDialogWhenItOpens();
+    QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A,
+                    Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(shownDialogs, (QStringList{u"Form19"_s, u"Form19"_s}));
+    EXPECT_TRUE(window.addDialog().isVisible());
+    // Ctrl+A alone selects the field's text, as everywhere.
+    QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(shownDialogs.size(), 2);
+}
+
+}  // namespace
