@@ -7,6 +7,7 @@
 #include "editdialog.h"
 #include "failingprompts.h"
 #include "mainwindow.h"
+#include "procmounttable.h"
 #include "program.h"
 #include "ratioreporter.h"
 #include "saveconfirmation.h"
@@ -43,7 +44,7 @@ public:
     EditingProgram()
         : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
                                                 QSettings::IniFormat)),
-          program_(settings_, prompts_) {
+          program_(settings_, prompts_, mounts_) {
         if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
             std::exit(2);
         }
@@ -76,6 +77,7 @@ private:
     QTemporaryDir folder_;
     Settings settings_;
     FailingPrompts prompts_;
+    ProcMountTable mounts_;
     Program program_;
     QTimer closePopup_;
 };

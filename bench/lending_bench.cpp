@@ -8,6 +8,7 @@
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "mainwindow.h"
+#include "procmounttable.h"
 #include "program.h"
 #include "ratioreporter.h"
 #include "settings.h"
@@ -40,7 +41,7 @@ public:
     LendingProgram()
         : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
                                                 QSettings::IniFormat)),
-          program_(settings_, prompts_) {
+          program_(settings_, prompts_, mounts_) {
         showLendingColumns();
         if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
             std::exit(2);
@@ -83,6 +84,7 @@ private:
     QTemporaryDir folder_;
     Settings settings_;
     FailingPrompts prompts_;
+    ProcMountTable mounts_;
     Program program_;
 };
 

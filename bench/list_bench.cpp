@@ -12,6 +12,7 @@
 #include "germancollation.h"
 #include "mainwindow.h"
 #include "peakmemory.h"
+#include "procmounttable.h"
 #include "program.h"
 #include "ratioreporter.h"
 #include "settings.h"
@@ -46,7 +47,7 @@ public:
     explicit ShownProgram(int media)
         : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
                                                 QSettings::IniFormat)),
-          program_(settings_, prompts_) {
+          program_(settings_, prompts_, mounts_) {
         ensureBenchCollection(collectionPath(media), media);
         if (!program_.start({QStringLiteral("opendb=") + collectionPath(media)}, folder_.path())) {
             std::exit(2);
@@ -63,6 +64,7 @@ private:
     QTemporaryDir folder_;
     Settings settings_;
     FailingPrompts prompts_;
+    ProcMountTable mounts_;
     Program program_;
 };
 

@@ -7,6 +7,7 @@
 #include "failingprompts.h"
 #include "infopanel.h"
 #include "mainwindow.h"
+#include "procmounttable.h"
 #include "program.h"
 #include "ratioreporter.h"
 #include "settings.h"
@@ -84,7 +85,7 @@ public:
     ShownProgram()
         : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
                                                 QSettings::IniFormat)),
-          program_(settings_, prompts_) {
+          program_(settings_, prompts_, mounts_) {
         if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
             std::exit(2);
         }
@@ -100,6 +101,7 @@ private:
     QTemporaryDir folder_;
     Settings settings_;
     FailingPrompts prompts_;
+    ProcMountTable mounts_;
     Program program_;
 };
 
