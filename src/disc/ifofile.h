@@ -14,7 +14,6 @@ public:
     IfoFile(const IfoFile&) = delete;
     IfoFile& operator=(const IfoFile&) = delete;
 
-    std::uint64_t size() const { return size_; }
     // Throws when the file ends before `bytes`.
     void requireSize(std::uint64_t bytes) const;
 
