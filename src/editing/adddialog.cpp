@@ -6,6 +6,7 @@
 #include "collectiontables.h"
 #include "coverfield.h"
 #include "dialogposition.h"
+#include "discreading.h"
 #include "errorhandler.h"
 #include "fielddomains.h"
 #include "genrenames.h"
@@ -63,6 +64,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, [this] { readDisc(); });
     handleWindowKeys(*this, recordKeyFor,
                      [this](RecordKey key) { taskColumn_->linkFor(key).click(); });
     new WindowKeys(*this, [this](int key, Qt::KeyboardModifiers modifiers) {
@@ -73,6 +75,8 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
 }
 
 void AddDialog::openForNewMedia() {
+    openMode_ = OpenMode::User;
+    presetDiscFolder_.clear();
     if (isVisible()) {
         raise();
         activateWindow();
@@ -90,6 +94,43 @@ void AddDialog::openForNewMedia() {
     });
 }
 
+void AddDialog::takeInsertedDisc(const QString& root, const QString& title,
+                                 const QString& coverPath, int mastering) {
+    const bool keyTaken = errors_.guard([this] {
+        rememberedStatement_ = tables_.haupt.sql();
+        internalKey_ = nextInternalKey(tables_.haupt);
+    });
+    if (!keyTaken) {
+        return;
+    }
+    discardEntry();
+    form_->controls().titel->setText(title);
+    presetDiscFolder_ = root;
+    openMode_ = OpenMode::InsertedDisc;
+    if (!readDisc()) {
+        return;
+    }
+    if (QFileInfo(coverPath).isFile()) {
+        form_->controls().cover->setPath(coverPath);
+    }
+    QComboBox* masteringBox = form_->controls().mastering;
+    masteringBox->setCurrentIndex(mastering);
+    masteringBox->setEditText(masteringBox->itemText(mastering));
+    if (!isVisible()) {
+        show();
+    }
+}
+
+bool AddDialog::readDisc() {
+    const bool byUser = openMode_ == OpenMode::User;
+    const DiscReadOutcome outcome =
+        readDiscIntoForm(*form_, prompts_, {RecordDialog::Add, presetDiscFolder_, byUser});
+    if (outcome == DiscReadOutcome::Read && byUser && isVisible()) {
+        form_->focusTitle();
+    }
+    return outcome != DiscReadOutcome::Failed;
+}
+
 void AddDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
@@ -101,9 +142,11 @@ void AddDialog::FormShow() {
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
         proposeNextNumber();
-        QComboBox* mastering = form_->controls().mastering;
-        mastering->setCurrentIndex(kOriginalDvdIndex);
-        mastering->setEditText(mastering->itemText(kOriginalDvdIndex));
+        if (openMode_ == OpenMode::User) {
+            QComboBox* mastering = form_->controls().mastering;
+            mastering->setCurrentIndex(kOriginalDvdIndex);
+            mastering->setEditText(mastering->itemText(kOriginalDvdIndex));
+        }
         placeFromPrg(*this, tables_.prg, kAddDialogPosition);
     });
     form_->showPage(RecordForm::Page::Dvd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +30,13 @@ public:
     // the dialog. A dialog that is already open only comes to the front, with its entries.
     void openForNewMedia();
 
+    // The disc insertion flow's part: takes the next internal key, empties the form, puts the
+    // disc's title in, reads the disc below `root` without asking, shows the cover when that
+    // file exists and selects the mastering item; then shows the dialog. A disc that cannot be
+    // read is reported and ends it there.
+    void takeInsertedDisc(const QString& root, const QString& title, const QString& coverPath,
+                          int mastering);
+
     // The nummer the next saved medium gets.
     int internalKey() const { return internalKey_; }
 
@@ -50,7 +58,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Who opened the dialog: the user, or the disc insertion flow with a disc to read.
+    enum class OpenMode { User = 1, InsertedDisc = 2 };
+
     void FormShow();
+    // "Einlesen"; false when a file could not be read.
+    bool readDisc();
     void saveEntry();
     void discardEntry();
     void saveMedium(const CheckedRecord& record);
@@ -68,4 +81,7 @@ private:
     SaveConfirmation* confirmation_;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
+    OpenMode openMode_ = OpenMode::User;
+    // The drive root the insertion flow reads from; empty: "Einlesen" asks for a folder.
+    QString presetDiscFolder_;
 };

@@ -4,6 +4,7 @@
 #include "collectiontables.h"
 #include "coverfield.h"
 #include "dialogposition.h"
+#include "discreading.h"
 #include "editedmedium.h"
 #include "errorhandler.h"
 #include "genrenames.h"
@@ -72,6 +73,7 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
             [this] { step(Step::Back); });
     connect(&taskColumn_->forwardLink(), &QAbstractButton::clicked, this,
             [this] { step(Step::Forward); });
+    connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, &EditDialog::readDisc);
     connect(form_, &RecordForm::edited, this, &EditDialog::markModified);
     CoverField* cover = form_->controls().cover;
     connect(cover, &CoverField::labelPressed, this, &EditDialog::coverPressed);
@@ -82,6 +84,14 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
+    }
+}
+
+void EditDialog::readDisc() {
+    if (readDiscIntoForm(*form_, prompts_, {RecordDialog::Edit, QString(), true}) ==
+        DiscReadOutcome::Read) {
+        markModified();
+        form_->focusTitle();
     }
 }
 

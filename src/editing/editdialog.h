@@ -64,6 +64,8 @@ private:
     // Ctrl+Alt+Up and Ctrl+Alt+Down, released: "Zurück" and "Weiter". False for other keys.
     bool stepByKey(const QKeyEvent& event);
     void markModified() { modified_ = true; }
+    // "Einlesen": always asks for the folder, warns about one without DVD files.
+    void readDisc();
     void coverPressed(Qt::MouseButton button);
     void coverTouched();
 

@@ -3,6 +3,7 @@
 #include "commenteditor.h"
 #include "commenteditorplacement.h"
 #include "coverfield.h"
+#include "dvdinfo.h"
 #include "fielddomains.h"
 #include "pagetab.h"
 #include "prompts.h"
@@ -201,6 +202,30 @@ void RecordForm::setVisibleNumber(int number) {
 
 void RecordForm::showCoverPrompt(const QString& prompt) {
     c_.cover->showPrompt(prompt);
+}
+
+void RecordForm::showDiscInfo(const DVDInfo& info, bool zeroIsEmpty) {
+    showingValues_ = true;
+    const auto entriesOf = [](const std::vector<DVDTrack>& tracks) {
+        std::vector<TrackEntry> entries;
+        for (const DVDTrack& track : tracks) {
+            entries.push_back({track.language, track.detail});
+        }
+        return entries;
+    };
+    c_.audio->setEntries(entriesOf(info.audioTracks));
+    c_.subtitles->setEntries(entriesOf(info.subtitleTracks));
+    const QString runningTime = c_.laufzeit->text();
+    if (runningTime.isEmpty() || (zeroIsEmpty && runningTime == u"0")) {
+        c_.laufzeit->setText(QString::number(info.runningTime));
+    }
+    check(c_.bildtyp, info.pictureSystem);
+    check(c_.bildformat, info.aspectRatio);
+    selectItem(c_.dvdtyp, info.discType);
+    if (current_ != nullptr) {
+        valueOnEntry_ = valueOf(current_);
+    }
+    showingValues_ = false;
 }
 
 void RecordForm::showPage(Page page) {

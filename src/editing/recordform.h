@@ -7,6 +7,7 @@
 
 class CommentEditor;
 class Prompts;
+struct DVDInfo;
 
 // The controls of one Medium record with the rules that run on them, shared by the add and the
 // edit dialog: the pick lists, the key filters, the checks that run when a field is left, the
@@ -34,6 +35,10 @@ public:
     void setVisibleNumber(int number);
     // Shows a prompt in the cover label instead of a picture path.
     void showCoverPrompt(const QString& prompt);
+
+    // What a disc's IFO files tell: both track lists are replaced, "Bild", "Format" and "Typ:"
+    // set, and "Laufzeit:" filled when empty (or, with `zeroIsEmpty`, when it holds "0").
+    void showDiscInfo(const DVDInfo& info, bool zeroIsEmpty);
 
     void showPage(Page page);
     Page currentPage() const;

@@ -35,7 +35,6 @@ RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFram
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("DVD"));
     readDisc_ = link(QStringLiteral("Einlesen"), QStringLiteral("XPHoverLabel8"), tasks);
-    readDisc_->setEnabled(false);
     lookup_ = link(QStringLiteral("MovieDB"), QStringLiteral("XPHoverLabel9"), tasks);
     lookup_->setEnabled(false);
     tasks->contentLayout()->addSpacing(6);

@@ -19,7 +19,7 @@ public:
 
     HoverLink& saveLink() const { return *save_; }
     HoverLink& discardLink() const { return *discard_; }
-    // Inactive until the disc reader is connected to it.
+    // "Einlesen"
     HoverLink& readDiscLink() const { return *readDisc_; }
     // "MovieDB": inactive until the online lookup is connected to it.
     HoverLink& lookupLink() const { return *lookup_; }

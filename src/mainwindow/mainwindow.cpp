@@ -15,6 +15,7 @@
 #include "detailscolumn.h"
 #include "detailview.h"
 #include "discinsertion.h"
+#include "dvdgeneralname.h"
 #include "editdialog.h"
 #include "errorhandler.h"
 #include "genrepresetsdialog.h"
@@ -204,9 +205,6 @@ void MainWindow::connectCommands() {
 
 void MainWindow::watchForDiscs(MountTableSource& mounts) {
     auto* watcher = new MountWatcher(mounts, this);
-    // The disc's own name needs the IFO reader, which comes separately; until it is wired in,
-    // every disc is proposed under its volume label.
-    const DiscNameReader noDiscName = [](const QString&) { return QString(); };
     const std::vector<const QWidget*> blocking{editDialog_,
                                                &editDialog_->saveConfirmation(),
                                                &addDialog_->saveConfirmation(),
@@ -216,10 +214,12 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
                                                coverViewer_,
                                                viewSetup_,
                                                genrePresets_};
-    discInsertion_ = new DiscInsertion({*watcher, noDiscName, kLabelFolder}, menu_->diskomat(),
-                                       blocking, prompts_, errors_, *this);
+    discInsertion_ = new DiscInsertion({*watcher, ReadDVDGeneralName, kLabelFolder},
+                                       menu_->diskomat(), blocking, prompts_, errors_, *this);
     connect(addDialog_, &AddDialog::lookForDiscsRequested, discInsertion_,
             &DiscInsertion::lookForDiscs);
+    connect(discInsertion_, &DiscInsertion::additionRequested, addDialog_,
+            &AddDialog::takeInsertedDisc);
 }
 
 void MainWindow::connectList() {

@@ -653,11 +653,14 @@ TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
     QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
 
-    // Ctrl+E ("Einlesen") waits for the disc reader and leaves the caret where it is.
+    // Ctrl+E ("Einlesen") asks for the disc's folder; cancelling leaves the caret where it is.
     titel.setCursorPosition(1);
+    prompts.chooseFolderAnswer(std::nullopt);
     QTest::keyClick(&titel, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(prompts.folderTitles(), QStringList{u"DVD-Quelle suchen"_s});
     EXPECT_EQ(titel.cursorPosition(), 1);
-    EXPECT_FALSE(control<QAbstractButton>(u"XPHoverLabel8"_s).isEnabled());
+    QTest::keyClick(&titel, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(prompts.folderTitles().size(), 1);
 
     bool popupShown = false;
     QTimer::singleShot(0, &dialog, [this, &popupShown] {

@@ -129,7 +129,7 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     EXPECT_EQ(control<QAbstractButton>(u"Label24"_s).text(), u"Erweitert"_s);
     EXPECT_FALSE(link(u"XPHoverLabel10"_s).isEnabled());
     EXPECT_FALSE(link(u"XPHoverLabel11"_s).isEnabled());
-    EXPECT_FALSE(link(u"XPHoverLabel8"_s).isEnabled());
+    EXPECT_TRUE(link(u"XPHoverLabel8"_s).isEnabled());
     EXPECT_FALSE(link(u"XPHoverLabel9"_s).isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
 

@@ -87,6 +87,8 @@ TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {
                                                         {Qt::Key_I, "Detailansicht1"},
                                                         {Qt::Key_D, "Drucken1"}};
     titel.setFocus();
+    // Ctrl+E is the dialog's own "Einlesen", which asks for the disc's folder.
+    prompts.chooseFolderAnswer(std::nullopt);
     for (const auto& [key, name] : mainKeys) {
         auto& command = child<QAction>(window, name);
         command.setEnabled(true);
@@ -95,6 +97,7 @@ TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {
         EXPECT_EQ(triggered.count(), 0) << name;
     }
     EXPECT_TRUE(dialog.isActiveWindow());
+    EXPECT_EQ(prompts.folderTitles(), QStringList{QStringLiteral("DVD-Quelle suchen")});
 
     // Ctrl+S in the main window moves its own focus and saves nothing of the dialog's.
     window.activateWindow();

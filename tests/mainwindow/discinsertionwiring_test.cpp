@@ -1,9 +1,12 @@
 #include "adddialog.h"
+#include "authoreddisc.h"
 #include "discdialog.h"
 #include "editdialog.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "mountwatcher.h"
+#include "recordform.h"
+#include "recordvalues.h"
 
 #include "../common/whenmodalopens.h"
 #include "../disc/discdialogscript.h"
@@ -13,8 +16,10 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +29,10 @@ constexpr int kPatience = 10000;
 
 class DiscInsertionWiringTest : public MainWindowFixture {
 protected:
-    // A DVD mounted in the test's folder; no label names its drive.
+    // An authored DVD, without a name in its text data, mounted where no label names its drive.
     MountedVolume dvd(const QString& name) {
-        const QString mountPoint = folder.filePath(u"media/"_s + name);
-        EXPECT_TRUE(QDir().mkpath(mountPoint + u"/VIDEO_TS"_s));
-        return {u"/dev/sr-test-"_s + name, mountPoint, u"udf"_s};
+        const AuthoredDisc& disc = discs.emplace_back(u"pal-wide"_s);
+        return {u"/dev/sr-test-"_s + name, disc.root(), u"udf"_s};
     }
 
     // Closes the disc dialog when it opens and notes where it showed.
@@ -43,6 +47,7 @@ protected:
 
     MountWatcher& watcher() { return *program->mainWindow()->findChild<MountWatcher*>(); }
 
+    std::deque<AuthoredDisc> discs;
     QStringList shownDialogs;
     QPoint centre;
     QString title = u"nicht gezeigt"_s;
@@ -61,6 +66,27 @@ TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWin
     // Centred up to the window frame, which is known only once the dialog has been shown.
     EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 8);
     EXPECT_FALSE(window.addDialog().isVisible());
+}
+
+TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc) {
+    MainWindow& window = startShown();
+    whenModalOpens<DiscDialog>([](DiscDialog& dialog) {
+        dialog.findChild<QLineEdit*>(u"Edit1"_s)->setText(u"Heat"_s);
+        dialog.findChildren<QRadioButton*>().at(1)->click();
+        dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s)->click();
+    });
+
+    mounts.setMounts({dvd(u"FILM"_s)});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.addDialog().isVisible(); }, kPatience));
+    const RecordValues taken = window.addDialog().form().values();
+    EXPECT_EQ(taken.titel, u"Heat"_s);
+    EXPECT_EQ(taken.mastering, u"Kopie (1:1)"_s);
+    const std::vector<TrackEntry> audio{{u"Deutsch"_s, u"Dolby-AC3"_s},
+                                        {u"Englisch"_s, u"MPEG-1"_s}};
+    EXPECT_EQ(taken.audioTracks, audio);
+    EXPECT_EQ(taken.laufzeit, u"2"_s);
+    EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsOffIsIgnored) {
