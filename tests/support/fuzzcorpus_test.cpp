@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
-// The comment markup's fuzz entry point (fuzz/commentmarkup_fuzz.cpp); it aborts on a broken
-// rule, and the sanitizer build catches memory faults in it.
+// The entry point of the fuzz target this test program is built with (one of fuzz/*_fuzz.cpp),
+// and ZELLUVO_FUZZ_CORPUS the folder of that target's kept inputs. The entry point aborts on a
+// broken rule, and the sanitizer build catches memory faults in it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
-TEST(CommentMarkupCorpusTest, ReplaysEveryKeptFuzzInput) {
-    const QDir corpus(QStringLiteral(ZELLUVO_COMMENT_MARKUP_CORPUS));
+TEST(FuzzCorpusTest, ReplaysEveryKeptFuzzInput) {
+    const QDir corpus(QStringLiteral(ZELLUVO_FUZZ_CORPUS));
     const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << corpus.path().toStdString();
     for (const QString& name : files) {
