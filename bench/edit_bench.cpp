@@ -5,51 +5,31 @@
 #include "collectionlist.h"
 #include "collectionmodel.h"
 #include "editdialog.h"
-#include "failingprompts.h"
 #include "mainwindow.h"
-#include "procmounttable.h"
-#include "program.h"
 #include "ratioreporter.h"
 #include "saveconfirmation.h"
-#include "settings.h"
+#include "shownprogram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kMedia = 100000;
 constexpr int kEditedMedium = 50000;
 
-QString collectionPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("bench-collection-100k.mdb"));
-}
-
 // The program started on the collection, its main window shown with its list built and the
 // edit dialog open on one medium.
 class EditingProgram {
 public:
-    EditingProgram()
-        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
-                                                QSettings::IniFormat)),
-          program_(settings_, prompts_, mounts_) {
-        if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
-            std::exit(2);
-        }
-        window().show();
-        QCoreApplication::processEvents();
+    EditingProgram() : shown_(benchCollectionPath(kMedia)) {
         CollectionList& list = window().collectionList();
         const int row = list.collectionModel().rowOfNummer(kEditedMedium);
         list.selectionModel()->select(
@@ -70,27 +50,18 @@ public:
         closePopup_.start();
     }
 
-    MainWindow& window() { return *program_.mainWindow(); }
+    MainWindow& window() { return shown_.window(); }
     EditDialog& dialog() { return window().editDialog(); }
 
 private:
-    QTemporaryDir folder_;
-    Settings settings_;
-    FailingPrompts prompts_;
-    ProcMountTable mounts_;
-    Program program_;
+    ShownProgram shown_;
     QTimer closePopup_;
 };
 
 EditingProgram* benchProgram = nullptr;
 
 void BM_FullListBuild(benchmark::State& state) {
-    MainWindow& window = benchProgram->window();
-    for (auto _ : state) {
-        window.buildFullList();
-        QCoreApplication::processEvents();
-    }
-    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+    measureFullListBuild(state, benchProgram->window());
 }
 
 void BM_EditSave(benchmark::State& state) {
@@ -112,7 +83,7 @@ BENCHMARK(BM_EditSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    ensureBenchCollection(collectionPath(), kMedia);
+    ensureBenchCollection(benchCollectionPath(kMedia), kMedia);
     EditingProgram program;
     benchProgram = &program;
     benchmark::Initialize(&argc, argv);

@@ -4,57 +4,44 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionmodel.h"
-#include "failingprompts.h"
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "mainwindow.h"
-#include "procmounttable.h"
-#include "program.h"
 #include "ratioreporter.h"
-#include "settings.h"
+#include "shownprogram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kMedia = 100000;
 constexpr int kLentMedium = 50000;
 
-QString collectionPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("bench-collection-100k.mdb"));
+// The list shows the lending columns, whose cells lending and taking back change.
+void showLendingColumns(Settings& settings) {
+    settings.setValue(QStringLiteral("Ansicht_Sort"),
+                      QStringLiteral("Titel,Nummer,Regie,Verliehen,Verliehen an,Verleihdatum,"
+                                     "Verleihkommentar,"));
+    settings.setValue(QStringLiteral("Ansicht_Size"), QStringLiteral("150,50,100,60,80,80,120,"));
 }
 
 // The program started on the collection, its main window shown with the lending columns in its
 // list and one medium selected.
 class LendingProgram {
 public:
-    LendingProgram()
-        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
-                                                QSettings::IniFormat)),
-          program_(settings_, prompts_, mounts_) {
-        showLendingColumns();
-        if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
-            std::exit(2);
-        }
-        window().show();
-        QCoreApplication::processEvents();
+    LendingProgram() : shown_(benchCollectionPath(kMedia), showLendingColumns) {
         LendingDialog& dialog = lending().lendingDialog();
         dialog.prepare(QStringLiteral("Bench"));
         dialog.borrowerField().setText(QStringLiteral("Bernd"));
         dialog.remarkField().setText(QStringLiteral("bis Ostern"));
     }
 
-    MainWindow& window() { return *program_.mainWindow(); }
+    MainWindow& window() { return shown_.window(); }
     // Selects the lent medium; a full list build has lost the selection.
     void selectLentMedium() {
         CollectionList& list = window().collectionList();
@@ -73,30 +60,13 @@ public:
     LendingCommands& lending() { return window().lending(); }
 
 private:
-    void showLendingColumns() {
-        settings_.setValue(QStringLiteral("Ansicht_Sort"),
-                           QStringLiteral("Titel,Nummer,Regie,Verliehen,Verliehen an,Verleihdatum,"
-                                          "Verleihkommentar,"));
-        settings_.setValue(QStringLiteral("Ansicht_Size"),
-                           QStringLiteral("150,50,100,60,80,80,120,"));
-    }
-
-    QTemporaryDir folder_;
-    Settings settings_;
-    FailingPrompts prompts_;
-    ProcMountTable mounts_;
-    Program program_;
+    ShownProgram shown_;
 };
 
 LendingProgram* benchProgram = nullptr;
 
 void BM_FullListBuild(benchmark::State& state) {
-    MainWindow& window = benchProgram->window();
-    for (auto _ : state) {
-        window.buildFullList();
-        QCoreApplication::processEvents();
-    }
-    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+    measureFullListBuild(state, benchProgram->window());
 }
 
 void lend() {
@@ -141,7 +111,7 @@ BENCHMARK(BM_TakeBack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    ensureBenchCollection(collectionPath(), kMedia);
+    ensureBenchCollection(benchCollectionPath(kMedia), kMedia);
     LendingProgram program;
     benchProgram = &program;
     benchmark::Initialize(&argc, argv);

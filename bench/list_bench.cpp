@@ -8,65 +8,25 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionsearch.h"
-#include "failingprompts.h"
 #include "germancollation.h"
 #include "mainwindow.h"
 #include "peakmemory.h"
-#include "procmounttable.h"
-#include "program.h"
 #include "ratioreporter.h"
-#include "settings.h"
+#include "shownprogram.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
 constexpr int kMedia = 100000;
 // Two adjacent words of the generator's pool: found in about one row in seven.
 const QString kNarrowingSearch = QStringLiteral("Zeit Wolf");
-
-QString collectionPath(int media) {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(media == kMedia ? QStringLiteral("bench-collection-100k.mdb")
-                                  : QStringLiteral("bench-collection-%1.mdb").arg(media));
-}
-
-// The program started on a collection, its main window shown and its list built.
-class ShownProgram {
-public:
-    explicit ShownProgram(int media)
-        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
-                                                QSettings::IniFormat)),
-          program_(settings_, prompts_, mounts_) {
-        ensureBenchCollection(collectionPath(media), media);
-        if (!program_.start({QStringLiteral("opendb=") + collectionPath(media)}, folder_.path())) {
-            std::exit(2);
-        }
-        window().show();
-        QCoreApplication::processEvents();
-        // Painting the window lays out the list's rows, as a user would see them.
-        window().grab();
-    }
-
-    MainWindow& window() { return *program_.mainWindow(); }
-
-private:
-    QTemporaryDir folder_;
-    Settings settings_;
-    FailingPrompts prompts_;
-    ProcMountTable mounts_;
-    Program program_;
-};
 
 // The program the list benchmarks run on; it lives in main, inside the application's lifetime.
 ShownProgram* benchProgram = nullptr;
@@ -98,8 +58,8 @@ size_t readWithPlainSqlite(sqlite3* connection) {
 void BM_PlainSqlite(benchmark::State& state) {
     // The same text order as the program's connection: German for "titel".
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(collectionPath(kMedia).toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
-                    nullptr);
+    sqlite3_open_v2(benchCollectionPath(kMedia).toUtf8().constData(), &connection,
+                    SQLITE_OPEN_READONLY, nullptr);
     installGermanCollation(connection);
     for (auto _ : state) {
         benchmark::DoNotOptimize(readWithPlainSqlite(connection));
@@ -108,13 +68,7 @@ void BM_PlainSqlite(benchmark::State& state) {
 }
 
 void BM_FullListBuild(benchmark::State& state) {
-    MainWindow& window = shownProgram().window();
-    for (auto _ : state) {
-        window.buildFullList();
-        // The view lays out the new rows before it can paint them.
-        QCoreApplication::processEvents();
-    }
-    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+    measureFullListBuild(state, shownProgram().window());
 }
 
 void BM_NarrowingSearch(benchmark::State& state) {
@@ -147,13 +101,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "window") == 0) {
         const int media = std::atoi(argv[2]);
-        ShownProgram program(media);
+        ensureBenchCollection(benchCollectionPath(media), media);
+        ShownProgram program(benchCollectionPath(media));
         std::printf("%d Filme in der Liste, Spitzenspeicher %ld MB\n",
                     program.window().collectionList().model()->rowCount(),
                     peakResidentKilobytes() / 1024);
         return 0;
     }
-    ShownProgram program(kMedia);
+    ensureBenchCollection(benchCollectionPath(kMedia), kMedia);
+    ShownProgram program(benchCollectionPath(kMedia));
     benchProgram = &program;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -4,36 +4,24 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "database.h"
-#include "failingprompts.h"
 #include "infopanel.h"
 #include "mainwindow.h"
-#include "procmounttable.h"
-#include "program.h"
 #include "ratioreporter.h"
-#include "settings.h"
+#include "shownprogram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kMedia = 100000;
 constexpr int kShownMedium = 50000;
 constexpr int kThumbnailBytes = 15 * 1024;
-
-QString collectionPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("bench-collection-100k.mdb"));
-}
 
 // A cover thumbnail of the stored size as JPEG of at least 15 KB: a gradient with grain, which
 // compresses like a photograph.
@@ -59,7 +47,7 @@ QByteArray thumbnailOfAbout15Kb() {
 // Gives the shown medium its thumbnail and tracks; running again leaves the same state.
 qsizetype prepareShownMedium() {
     Database database;
-    database.open(collectionPath());
+    database.open(benchCollectionPath(kMedia));
     const QByteArray thumbnail = thumbnailOfAbout15Kb();
     database.execSQL(QStringLiteral("update haupt set cover_thumb = ? where nummer = ?"),
                      {thumbnail, kShownMedium});
@@ -79,45 +67,14 @@ qsizetype prepareShownMedium() {
     return thumbnail.size();
 }
 
-// The program started on the collection, its main window shown and its list built.
-class ShownProgram {
-public:
-    ShownProgram()
-        : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
-                                                QSettings::IniFormat)),
-          program_(settings_, prompts_, mounts_) {
-        if (!program_.start({QStringLiteral("opendb=") + collectionPath()}, folder_.path())) {
-            std::exit(2);
-        }
-        window().show();
-        QCoreApplication::processEvents();
-        window().grab();
-    }
-
-    MainWindow& window() { return *program_.mainWindow(); }
-    InfoPanel& panel() { return *window().findChild<InfoPanel*>(QStringLiteral("InfoPanel")); }
-
-private:
-    QTemporaryDir folder_;
-    Settings settings_;
-    FailingPrompts prompts_;
-    ProcMountTable mounts_;
-    Program program_;
-};
-
 ShownProgram* benchProgram = nullptr;
 
 void BM_FullListBuild(benchmark::State& state) {
-    MainWindow& window = benchProgram->window();
-    for (auto _ : state) {
-        window.buildFullList();
-        QCoreApplication::processEvents();
-    }
-    state.counters["Zeilen"] = window.collectionList().model()->rowCount();
+    measureFullListBuild(state, benchProgram->window());
 }
 
 void BM_PanelLoad(benchmark::State& state) {
-    InfoPanel& panel = benchProgram->panel();
+    auto& panel = *benchProgram->window().findChild<InfoPanel*>(QStringLiteral("InfoPanel"));
     for (auto _ : state) {
         panel.forgetShownMedium();
         panel.showSelectedMedium(kShownMedium);
@@ -133,9 +90,9 @@ BENCHMARK(BM_PanelLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    ensureBenchCollection(collectionPath(), kMedia);
+    ensureBenchCollection(benchCollectionPath(kMedia), kMedia);
     const qsizetype thumbnailBytes = prepareShownMedium();
-    ShownProgram program;
+    ShownProgram program(benchCollectionPath(kMedia));
     benchProgram = &program;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
