@@ -87,7 +87,8 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
 
     dialog.prepare(u"Der Film"_s);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Only the active window has a focus widget.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(dialog.result(), DiscDialog::kOpen);
     EXPECT_EQ(QApplication::focusWidget(), &titleField());
     EXPECT_EQ(titleField().text(), u"Der Film"_s);
@@ -116,7 +117,8 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
 TEST_F(DiscDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
     dialog.prepare(u"Der Film"_s);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Only the active window has a focus widget.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList reached;
     for (int step = 0; step < 7; ++step) {
         QWidget* focused = QApplication::focusWidget();

@@ -345,7 +345,8 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
         EXPECT_EQ(table.item(0, 0)->background().color(), QColor(kEvenRowColour));
         EXPECT_EQ(table.item(1, 3)->background().color(), QColor(kOddRowColour));
 
-        // Every control by Tab, from the list on.
+        // Every control by Tab, from the list on, once the overview is the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
         ASSERT_EQ(QApplication::focusWidget(), &table);
         QStringList reached;
         for (int step = 0; step < 4; ++step) {
@@ -484,7 +485,8 @@ TEST(LendingDialog, ProposesTodayAndLimitsTheFields) {
 
     // Every control by Tab, the fields first.
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Only the active window has a focus widget.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.dateField().setFocus();
     QStringList reached;
     for (int step = 0; step < 6; ++step) {
