@@ -1,0 +1,59 @@
+#pragma once
+
+#include "proxysettings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QNetworkAccessManager;
+
+// The one HTTP client that every online service of the program uses. It sends form posts and
+// waits for the answer while the event loop keeps running, so that windows repaint and timers
+// fire during a request. It serves one request at a time.
+class HttpClient : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kReadTimeoutMs = 12000;
+    // `request_status` after a request: an answer arrived, or none did.
+    static constexpr int kAnswered = -1;
+    static constexpr int kNoAnswer = 1;
+
+    explicit HttpClient(QObject* parent = nullptr);
+    ~HttpClient() override;
+
+    // Sends `lines` as a form post to `url` and returns the response body; empty when no answer
+    // arrived, which `request_status` then tells. A post while another one runs gets no answer.
+    QByteArray post(const QString& url, const QStringList& lines);
+    int request_status() const { return requestStatus_; }
+    bool busy() const { return busy_; }
+
+    int readTimeout() const { return readTimeoutMs_; }
+    void setReadTimeout(int milliseconds) { readTimeoutMs_ = milliseconds; }
+
+    const ProxySettings& proxy() const { return proxy_; }
+    void setProxy(const ProxySettings& proxy);
+
+private:
+    QNetworkAccessManager* network_;
+    ProxySettings proxy_;
+    int readTimeoutMs_ = kReadTimeoutMs;
+    int requestStatus_ = kAnswered;
+    bool busy_ = false;
+};
+
+// Lowers the client's read timeout for one request and sets it back to the usual one after.
+class ScopedReadTimeout {
+public:
+    ScopedReadTimeout(HttpClient& client, int milliseconds) : client_(client) {
+        client_.setReadTimeout(milliseconds);
+    }
+    ~ScopedReadTimeout() { client_.setReadTimeout(HttpClient::kReadTimeoutMs); }
+    ScopedReadTimeout(const ScopedReadTimeout&) = delete;
+    ScopedReadTimeout& operator=(const ScopedReadTimeout&) = delete;
+
+private:
+    HttpClient& client_;
+};
