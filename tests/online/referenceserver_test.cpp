@@ -338,6 +338,22 @@ TEST(ReferenceServerModesTest, ErrorScriptAnswersWithAServerErrorPage) {
     EXPECT_THAT(recordIds(maker.body), ElementsAreArray({QByteArray("4711"), QByteArray("7702")}));
 }
 
+TEST(ReferenceServerModesTest, OversizedScriptSendsFillerAfterItsAnswer) {
+    constexpr qsizetype kPadding = 1024 * 1024;
+    ReferenceServer server({QStringLiteral("--oversize"),
+                            QStringLiteral("querydbdetails=") + QString::number(kPadding)});
+    Client client;
+
+    const Answer padded = client.post(server.baseAddress() + kQuerydbdetails, "id=6033");
+    const Answer plain = client.post(server.baseAddress() + kQuerydb, "titel=salz");
+
+    ASSERT_EQ(padded.error, QNetworkReply::NoError);
+    ASSERT_GT(padded.body.size(), kPadding);
+    EXPECT_TRUE(padded.body.startsWith("<Filmtitel>"));
+    EXPECT_EQ(padded.body.sliced(padded.body.size() - kPadding), QByteArray(kPadding, 'x'));
+    EXPECT_EQ(recordIds(plain.body), QList<QByteArray>{"5120"});
+}
+
 TEST(ReferenceServerModesTest, AllNamesEveryScript) {
     ReferenceServer server({QStringLiteral("--error"), QStringLiteral("all")});
     Client client;

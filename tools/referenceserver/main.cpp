@@ -58,11 +58,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption error(
         QStringLiteral("error"), QStringLiteral("SCRIPT answers with HTTP 500 and an error page."),
         QStringLiteral("SCRIPT"));
+    const QCommandLineOption oversize(
+        QStringLiteral("oversize"),
+        QStringLiteral("SCRIPT sends BYTES filler bytes (\"x\") after its answer."),
+        QStringLiteral("SCRIPT=BYTES"));
     const QCommandLineOption update(
         QStringLiteral("update"),
         QStringLiteral("Answer of the update check: none, available or critical (none)."),
         QStringLiteral("MODE"), QStringLiteral("none"));
-    parser.addOptions({listen, port, catalogue, uploadLog, silent, slow, error, update});
+    parser.addOptions({listen, port, catalogue, uploadLog, silent, slow, error, oversize, update});
     parser.process(app);
 
     const QHostAddress address(parser.value(listen));
@@ -76,8 +80,11 @@ int main(int argc, char** argv) {
     }
     try {
         ServiceServer server(Catalogue::read(parser.value(catalogue)),
-                             ScriptModes::parse(parser.values(silent), parser.values(slow),
-                                                parser.values(error), parser.value(update)),
+                             ScriptModes::parse({.silent = parser.values(silent),
+                                                 .slow = parser.values(slow),
+                                                 .error = parser.values(error),
+                                                 .oversize = parser.values(oversize),
+                                                 .update = parser.value(update)}),
                              parser.value(uploadLog));
         const quint16 listening = server.listen(address, requestedPort);
         if (listening == 0) {

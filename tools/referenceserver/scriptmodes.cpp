@@ -1,5 +1,6 @@
 #include "scriptmodes.h"
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,40 +37,50 @@ std::vector<Script> scriptsNamed(const QString& name) {
            name);
 }
 
+// Calls `apply` for each script named by a SCRIPT=N value, with N.
+void forEachNumbered(const QStringList& values, const QString& switchName,
+                     const std::function<void(Script, qint64)>& apply) {
+    for (const QString& value : values) {
+        const qsizetype equals = value.indexOf(u'=');
+        bool isNumber = false;
+        const qint64 number = equals < 0 ? 0 : value.sliced(equals + 1).toLongLong(&isNumber);
+        if (!isNumber || number < 0) {
+            refuse(switchName + QStringLiteral(" wants SCRIPT=NUMBER"), value);
+        }
+        for (Script script : scriptsNamed(value.first(equals))) {
+            apply(script, number);
+        }
+    }
+}
+
 }  // namespace
 
-ScriptModes ScriptModes::parse(const QStringList& silent, const QStringList& slow,
-                               const QStringList& error, const QString& update) {
+ScriptModes ScriptModes::parse(const ScriptSwitches& switches) {
     ScriptModes modes;
-    for (const QString& name : silent) {
+    for (const QString& name : switches.silent) {
         for (Script script : scriptsNamed(name)) {
             modes.modes_[index(script)].silent = true;
         }
     }
-    for (const QString& name : error) {
+    for (const QString& name : switches.error) {
         for (Script script : scriptsNamed(name)) {
             modes.modes_[index(script)].error = true;
         }
     }
-    for (const QString& value : slow) {
-        const qsizetype equals = value.indexOf(u'=');
-        bool isNumber = false;
-        const int milliseconds = equals < 0 ? 0 : value.sliced(equals + 1).toInt(&isNumber);
-        if (!isNumber || milliseconds < 0) {
-            refuse(QStringLiteral("--slow wants SCRIPT=MILLISECONDS"), value);
-        }
-        for (Script script : scriptsNamed(value.first(equals))) {
-            modes.modes_[index(script)].delay = std::chrono::milliseconds(milliseconds);
-        }
-    }
-    if (update == QStringLiteral("none")) {
+    forEachNumbered(switches.slow, QStringLiteral("--slow"), [&modes](Script script, qint64 ms) {
+        modes.modes_[index(script)].delay = std::chrono::milliseconds(ms);
+    });
+    forEachNumbered(
+        switches.oversize, QStringLiteral("--oversize"),
+        [&modes](Script script, qint64 bytes) { modes.modes_[index(script)].padding = bytes; });
+    if (switches.update == QStringLiteral("none")) {
         modes.update_ = UpdateMode::None;
-    } else if (update == QStringLiteral("available")) {
+    } else if (switches.update == QStringLiteral("available")) {
         modes.update_ = UpdateMode::Available;
-    } else if (update == QStringLiteral("critical")) {
+    } else if (switches.update == QStringLiteral("critical")) {
         modes.update_ = UpdateMode::Critical;
     } else {
-        refuse(QStringLiteral("--update wants none, available or critical"), update);
+        refuse(QStringLiteral("--update wants none, available or critical"), switches.update);
     }
     return modes;
 }

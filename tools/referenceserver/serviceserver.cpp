@@ -167,6 +167,7 @@ void ServiceServer::deliver(Script script, Answer answer, QHttpServerResponder&&
     if (modes_.error(script)) {
         answer = {errorPage(), StatusCode::InternalServerError};
     }
+    answer.body.append(QByteArray(modes_.padding(script), 'x'));
     const std::chrono::milliseconds delay = modes_.delay(script);
     if (delay.count() == 0) {
         write(responder, answer.body, answer.status);
