@@ -2,7 +2,7 @@
 
 #include "win1252.h"
 
-#include <QStringLiteral>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
