@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -144,6 +145,10 @@ struct Delay {
     const char* slow;
     bool answered;
 };
+
+void PrintTo(const Delay& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class SlowUpdateTest : public ReferenceServicesTest, public testing::WithParamInterface<Delay> {
 protected:
