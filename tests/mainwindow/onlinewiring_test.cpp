@@ -63,8 +63,9 @@ TEST_F(OnlineWiringTest, ExtendedCastInfosFollowTheMenuOption) {
 struct UpdateCase {
     const char* name;
     LocalHttpServer::Answer answer;
-    // The answer to the question; none when no question is expected.
-    std::optional<Answer> choice;
+    Buttons buttons;
+    // The user's answer to the box.
+    Answer reply;
     const char* message;
     bool downloads;
 };
@@ -75,7 +76,8 @@ void PrintTo(const UpdateCase& c, std::ostream* out) {
 
 const char* const kUpToDate =
     "Sie arbeiten mit der aktuellsten Version. Es wurden keine neuen Updates gefunden.";
-const QByteArray kUpdate = "<AVAIL>1</AVAIL><TEXT>Version 2.30 ist verfügbar.</TEXT>";
+// The service answers in Windows-1252.
+const QByteArray kUpdate = "<AVAIL>1</AVAIL><TEXT>Version 2.30 ist verf\xfcgbar.</TEXT>";
 
 class UpdatesCommandTest : public MainWindowFixture,
                            public testing::WithParamInterface<UpdateCase> {};
@@ -85,9 +87,7 @@ TEST_P(UpdatesCommandTest, OffersTheUpdateOrSaysThereIsNone) {
     LocalHttpServer server;
     server.answer("/include/checkupdates.php", c.answer);
     setSetting("MovieDB_Server", server.base());
-    if (c.choice) {
-        prompts.answer(*c.choice);
-    }
+    prompts.answer(c.reply);
     MainWindow& window = start();
 
     child<QAction>(window, "Updates1").trigger();
@@ -95,7 +95,7 @@ TEST_P(UpdatesCommandTest, OffersTheUpdateOrSaysThereIsNone) {
     ASSERT_EQ(prompts.messages().size(), 1u);
     const ScriptedPrompts::Message& shown = prompts.messages().front();
     EXPECT_EQ(shown.kind, MessageKind::Information);
-    EXPECT_EQ(shown.buttons, c.choice ? Buttons::YesNo : Buttons::Ok);
+    EXPECT_EQ(shown.buttons, c.buttons);
     EXPECT_EQ(shown.text, QString::fromUtf8(c.message));
     const QList<QUrl> expected{QUrl(server.base() + u"/cgi-bin/download.pl?id=29377"_s)};
     EXPECT_EQ(browser.opened, c.downloads ? expected : QList<QUrl>());
@@ -106,31 +106,41 @@ TEST_P(UpdatesCommandTest, OffersTheUpdateOrSaysThereIsNone) {
 const UpdateCase kUpdateCases[] = {
     {"UpdateAcceptedOpensTheDownload",
      {200, kUpdate, {}, 0, true},
+     Buttons::YesNo,
      Answer::Yes,
      "Version 2.30 ist verfügbar. Jetzt herunterladen ?",
      true},
     {"UpdateDeclinedOpensNothing",
      {200, kUpdate, {}, 0, true},
+     Buttons::YesNo,
      Answer::No,
      "Version 2.30 ist verfügbar. Jetzt herunterladen ?",
      false},
     {"StopMarkPlaysNoPart",
      {200, kUpdate + "<STOPEXEC>", {}, 0, true},
+     Buttons::YesNo,
      Answer::Yes,
      "Version 2.30 ist verfügbar. Jetzt herunterladen ?",
      true},
     {"ErrorPageIsAnUpdateWithoutText",
      {200, "<html>Wartung</html>", {}, 0, true},
+     Buttons::YesNo,
      Answer::Yes,
      " Jetzt herunterladen ?",
      true},
-    {"NoUpdate", {200, "<AVAIL>0</AVAIL><STOPEXEC>", {}, 0, true}, std::nullopt, kUpToDate, false},
-    {"NoUpdatesText",
-     {200, "Keine Updates verf\xfcgbar", {}, 0, true},
-     std::nullopt,
+    {"NoUpdate",
+     {200, "<AVAIL>0</AVAIL><STOPEXEC>", {}, 0, true},
+     Buttons::Ok,
+     Answer::Ok,
      kUpToDate,
      false},
-    {"NoAnswer", {500, "Interner Fehler", {}, 0, true}, std::nullopt, kUpToDate, false},
+    {"NoUpdatesText",
+     {200, "Keine Updates verf\xfcgbar", {}, 0, true},
+     Buttons::Ok,
+     Answer::Ok,
+     kUpToDate,
+     false},
+    {"NoAnswer", {500, "Interner Fehler", {}, 0, true}, Buttons::Ok, Answer::Ok, kUpToDate, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, UpdatesCommandTest, testing::ValuesIn(kUpdateCases),
