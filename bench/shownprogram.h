@@ -3,6 +3,7 @@
 #include "failingprompts.h"
 #include "procmounttable.h"
 #include "program.h"
+#include "recordingurlopener.h"
 #include "settings.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,8 @@ private:
     Settings settings_;
     FailingPrompts prompts_;
     ProcMountTable mounts_;
+    // A benchmark never starts a browser.
+    RecordingUrlOpener browser_;
     Program program_;
 };
 

@@ -1,4 +1,5 @@
 #include "comboboxaccessibility.h"
+#include "desktopurlopener.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "procmounttable.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     QtPrompts prompts;
     const std::unique_ptr<Settings> settings = Settings::openUserSettings();
     ProcMountTable mounts;
-    Program program(*settings, prompts, mounts);
+    DesktopUrlOpener browser;
+    Program program(*settings, prompts, mounts, browser);
     if (!program.start(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
         return kStartFailedExitCode;
     }

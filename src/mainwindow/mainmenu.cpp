@@ -133,7 +133,8 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
     extendedCastInfos_ = addWorkingCommand(*movieDb, QStringLiteral("Erweiterte Darsteller-Infos"),
                                            QStringLiteral("ErweiterteDarstellerInfos1"));
     extendedCastInfos_->setCheckable(true);
-    addCommand(*movieDb, QStringLiteral("Proxy-Setup"), QStringLiteral("ProxySetup1"));
+    proxySetup_ =
+        addWorkingCommand(*movieDb, QStringLiteral("Proxy-Setup"), QStringLiteral("ProxySetup1"));
     options->addSeparator();
 
     compactDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aufräumen"),
@@ -148,7 +149,7 @@ void MainMenu::buildHelpMenu(QMenuBar& menuBar) {
     addCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
     addCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));
     help->addSeparator();
-    addCommand(*help, QStringLiteral("Updates"), QStringLiteral("Updates1"));
+    updates_ = addWorkingCommand(*help, QStringLiteral("Updates"), QStringLiteral("Updates1"));
     help->addSeparator();
     addCommand(*help, QStringLiteral("Info zum Programm"), QStringLiteral("InfozumProgramm1"));
 }

@@ -22,6 +22,9 @@ public:
     // Options kept in the settings.
     QAction& diskomat() { return *diskomat_; }
     QAction& extendedCastInfos() { return *extendedCastInfos_; }
+    // The online services' commands.
+    QAction& proxySetup() { return *proxySetup_; }
+    QAction& updates() { return *updates_; }
     // Commands reached by the main window's keys and its task links.
     QAction& newMedium() { return *newMedium_; }
     QAction& editMedium() { return *editMedium_; }
@@ -66,6 +69,8 @@ private:
     QAction* quit_ = nullptr;
     QAction* diskomat_ = nullptr;
     QAction* extendedCastInfos_ = nullptr;
+    QAction* proxySetup_ = nullptr;
+    QAction* updates_ = nullptr;
     QAction* newMedium_ = nullptr;
     QAction* editMedium_ = nullptr;
     QAction* removeMedia_ = nullptr;

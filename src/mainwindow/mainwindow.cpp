@@ -28,7 +28,9 @@
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
 #include "mountwatcher.h"
+#include "onlineservices.h"
 #include "placement.h"
+#include "proxysetupdialog.h"
 #include "qtprogress.h"
 #include "records.h"
 #include "saveconfirmation.h"
@@ -38,6 +40,7 @@
 #include "startupsettings.h"
 #include "taskbox.h"
 #include "taskcolumn.h"
+#include "updatecommand.h"
 #include "viewsetupdialog.h"
 #include "volumelabel.h"
 #include "windowkeys.h"
@@ -81,14 +84,16 @@ QSize desktopSize() {
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
                        Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-                       MountTableSource& mounts, QWidget* parent)
+                       MountTableSource& mounts, OnlineServices& online, QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
       settings_(settings),
       prompts_(prompts),
       errors_(errors),
+      online_(online),
       databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)),
+      updateCommand_(std::make_unique<UpdateCommand>(online, prompts)),
       progress_(std::make_unique<QtProgress>(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelluvo"));
@@ -116,6 +121,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
     genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
+    proxySetup_ =
+        new ProxySetupDialog(settings_, online_.client(), online_.addresses().cipherKey, this);
     editDialog_ = new EditDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
@@ -175,6 +182,11 @@ void MainWindow::connectCommands() {
     connect(&menu_->listRemoveMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
     connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::openViewSetup);
     connect(&menu_->genrePresets(), &QAction::triggered, this, &MainWindow::openGenrePresets);
+    connect(&menu_->proxySetup(), &QAction::triggered, this, &MainWindow::openProxySetup);
+    connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
+    // The lookup dialogs read the option from the online services.
+    connect(&menu_->extendedCastInfos(), &QAction::toggled, this,
+            [this](bool on) { online_.setExtendedCastInfos(on); });
     for (QAction* add : {&menu_->newMedium(), &menu_->listAddMedium()}) {
         connect(add, &QAction::triggered, addDialog_, &AddDialog::openForNewMedia);
     }
@@ -247,6 +259,7 @@ void MainWindow::FormCreate() {
     list_->setColumnLayout(startup.layout);
     menu_->diskomat().setChecked(startup.diskomat);
     menu_->extendedCastInfos().setChecked(startup.extendedCastInfos);
+    online_.setExtendedCastInfos(startup.extendedCastInfos);
     tables_.haupt.setSql({QStringLiteral("select *from haupt"), startup.orderingLine});
     coverFolder_ = startup.coverFolder;
     detailsColumn_->infoPanel().setCoverFolder(coverFolder_);
@@ -427,6 +440,11 @@ void MainWindow::openGenrePresets() {
     genrePresets_->move(
         fitOnScreen(QRect(pos() + QPoint(320, 50), genrePresets_->size())).topLeft());
     genrePresets_->exec();
+}
+
+void MainWindow::openProxySetup() {
+    proxySetup_->move(fitOnScreen(QRect(pos() + QPoint(320, 40), proxySetup_->size())).topLeft());
+    proxySetup_->exec();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

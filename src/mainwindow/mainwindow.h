@@ -26,10 +26,13 @@ class MainMenu;
 class MainStatusBar;
 class MountTableSource;
 class MountWatcher;
+class OnlineServices;
 class Progress;
 class Prompts;
+class ProxySetupDialog;
 class Settings;
 class TaskColumn;
+class UpdateCommand;
 class ViewSetupDialog;
 
 // The program's main window: the collection list between the task column and the details
@@ -39,10 +42,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `mounts` tells of discs that the system mounts.
+    // `mounts` tells of discs that the system mounts; `online` reaches the online services.
     MainWindow(Database& database, CollectionTables& tables, Settings& settings, Prompts& prompts,
                const ErrorHandler& errors, const Clock& clock, MountTableSource& mounts,
-               QWidget* parent = nullptr);
+               OnlineServices& online, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The full list build: the whole collection in the order of the list's statement, which
@@ -57,6 +60,7 @@ public:
     AddDialog& addDialog() { return *addDialog_; }
     GenrePresetsDialog& genrePresetsDialog() { return *genrePresets_; }
     EditDialog& editDialog() { return *editDialog_; }
+    ProxySetupDialog& proxySetupDialog() { return *proxySetup_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
@@ -91,6 +95,8 @@ private:
     void openViewSetup();
     // "Genres": the genre presets, modal, at a fixed offset from the main window.
     void openGenrePresets();
+    // "Proxy-Setup": modal, at a fixed offset from the main window.
+    void openProxySetup();
     void listDoubleClickAction();
     // "Detailansicht": the selected medium in the detail view; nothing while none is selected.
     void openDetailView();
@@ -117,7 +123,9 @@ private:
     Settings& settings_;
     Prompts& prompts_;
     const ErrorHandler& errors_;
+    OnlineServices& online_;
     std::unique_ptr<DatabaseCommands> databaseCommands_;
+    std::unique_ptr<UpdateCommand> updateCommand_;
     std::unique_ptr<Progress> progress_;
     LentList lentList_;
     VisibleNumbers visibleNumbers_;
@@ -131,6 +139,7 @@ private:
     ViewSetupDialog* viewSetup_ = nullptr;
     AddDialog* addDialog_ = nullptr;
     GenrePresetsDialog* genrePresets_ = nullptr;
+    ProxySetupDialog* proxySetup_ = nullptr;
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;

@@ -4,14 +4,19 @@
 #include "collectiontables.h"
 #include "databaselocation.h"
 #include "mainwindow.h"
+#include "onlineservices.h"
 #include "prompts.h"
 #include "settings.h"
 
 #include <QFileInfo>
 #include <exception>
 
-Program::Program(Settings& settings, Prompts& prompts, MountTableSource& mounts)
-    : settings_(settings), prompts_(prompts), mounts_(mounts), errors_(prompts) {}
+Program::Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser)
+    : settings_(settings),
+      prompts_(prompts),
+      mounts_(mounts),
+      browser_(browser),
+      errors_(prompts) {}
 
 Program::~Program() = default;
 
@@ -36,7 +41,8 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
         settings_.sync();
     }
     tables_ = std::make_unique<CollectionTables>(database_);
+    online_ = std::make_unique<OnlineServices>(settings_, browser_);
     window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_,
-                                           clock_, mounts_);
+                                           clock_, mounts_, *online_);
     return true;
 }

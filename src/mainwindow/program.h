@@ -11,15 +11,18 @@
 struct CollectionTables;
 class MainWindow;
 class MountTableSource;
+class OnlineServices;
 class Prompts;
 class Settings;
+class UrlOpener;
 
 // The program's start: finds and opens the collection, then creates the main window on it.
 // Owns the connection, the table objects and the main window for the whole run.
 class Program {
 public:
-    // `mounts` tells the main window of discs that the system mounts.
-    Program(Settings& settings, Prompts& prompts, MountTableSource& mounts);
+    // `mounts` tells the main window of discs that the system mounts; `browser` opens web
+    // addresses.
+    Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -30,16 +33,20 @@ public:
 
     // The main window after a successful start, else null.
     MainWindow* mainWindow() const { return window_.get(); }
+    // The online services after a successful start, else null.
+    OnlineServices* onlineServices() const { return online_.get(); }
     const ErrorHandler& errorHandler() const { return errors_; }
 
 private:
     Settings& settings_;
     Prompts& prompts_;
     MountTableSource& mounts_;
+    UrlOpener& browser_;
     ErrorHandler errors_;
     SystemClock clock_;
     Database database_;
     std::unique_ptr<CollectionTables> tables_;
+    std::unique_ptr<OnlineServices> online_;
     std::unique_ptr<MainWindow> window_;
 };
 

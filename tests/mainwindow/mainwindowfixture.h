@@ -2,6 +2,7 @@
 
 #include "fakemounttable.h"
 #include "program.h"
+#include "recordingurlopener.h"
 #include "scriptedprompts.h"
 #include "settings.h"
 #include "testcollection.h"
@@ -36,6 +37,8 @@ protected:
     ScriptedPrompts prompts;
     // Empty until a test mounts something.
     FakeMountTable mounts;
+    // Keeps the addresses the program would open in the browser.
+    RecordingUrlOpener browser;
     std::unique_ptr<Program> program;
 };
 
