@@ -81,12 +81,13 @@ QSize desktopSize() {
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
                        Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-                       MountTableSource& mounts, QWidget* parent)
+                       MountTableSource& mounts, OnlineServices& online, QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
       settings_(settings),
       prompts_(prompts),
+      online_(online),
       errors_(errors),
       databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)),
       progress_(std::make_unique<QtProgress>(*this)) {
@@ -114,9 +115,11 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
-    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
+    addDialog_ =
+        new AddDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, clock, this);
     genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
-    editDialog_ = new EditDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
+    editDialog_ =
+        new EditDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
@@ -208,6 +211,8 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
     const std::vector<const QWidget*> blocking{editDialog_,
                                                &editDialog_->saveConfirmation(),
                                                &addDialog_->saveConfirmation(),
+                                               &addDialog_->lookupDialog(),
+                                               &editDialog_->lookupDialog(),
                                                detailView_,
                                                &lending_->lendingDialog(),
                                                &lending_->overview(),

@@ -26,6 +26,7 @@ class MainMenu;
 class MainStatusBar;
 class MountTableSource;
 class MountWatcher;
+class OnlineServices;
 class Progress;
 class Prompts;
 class Settings;
@@ -42,7 +43,7 @@ public:
     // `mounts` tells of discs that the system mounts.
     MainWindow(Database& database, CollectionTables& tables, Settings& settings, Prompts& prompts,
                const ErrorHandler& errors, const Clock& clock, MountTableSource& mounts,
-               QWidget* parent = nullptr);
+               OnlineServices& online, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The full list build: the whole collection in the order of the list's statement, which
@@ -116,6 +117,7 @@ private:
     CollectionTables& tables_;
     Settings& settings_;
     Prompts& prompts_;
+    OnlineServices& online_;
     const ErrorHandler& errors_;
     std::unique_ptr<DatabaseCommands> databaseCommands_;
     std::unique_ptr<Progress> progress_;

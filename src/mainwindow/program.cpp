@@ -4,6 +4,7 @@
 #include "collectiontables.h"
 #include "databaselocation.h"
 #include "mainwindow.h"
+#include "onlineservices.h"
 #include "prompts.h"
 #include "settings.h"
 
@@ -36,7 +37,8 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
         settings_.sync();
     }
     tables_ = std::make_unique<CollectionTables>(database_);
+    online_ = std::make_unique<OnlineServices>(settings_, browser_);
     window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_,
-                                           clock_, mounts_);
+                                           clock_, mounts_, *online_);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "database.h"
+#include "desktopurlopener.h"
 #include "errorhandler.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 struct CollectionTables;
 class MainWindow;
 class MountTableSource;
+class OnlineServices;
 class Prompts;
 class Settings;
 
@@ -39,6 +41,8 @@ private:
     ErrorHandler errors_;
     SystemClock clock_;
     Database database_;
+    DesktopUrlOpener browser_;
+    std::unique_ptr<OnlineServices> online_;
     std::unique_ptr<CollectionTables> tables_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -209,6 +209,12 @@ void LookupDialog::showEvent(QShowEvent* event) {
     }
 }
 
+void LookupDialog::hideEvent(QHideEvent* event) {
+    // A search that has not started yet is not wanted once the dialog is gone.
+    startTimer_->stop();
+    QDialog::hideEvent(event);
+}
+
 void LookupDialog::FormShow() {
     progressMs_ = 0;
     progressBar_->setValue(0);

@@ -7,6 +7,7 @@
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testonlineservices.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,10 @@ protected:
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     QWidget mainWindow;
-    EditDialog dialog{collection.database, collection.tables, numbers, prompts, errors,
-                      &mainWindow};
+    TestOnlineServices online;
+    EditDialog dialog{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors,
+        &mainWindow};
 };
 
 TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
@@ -130,7 +133,7 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     EXPECT_FALSE(link(u"XPHoverLabel10"_s).isEnabled());
     EXPECT_FALSE(link(u"XPHoverLabel11"_s).isEnabled());
     EXPECT_TRUE(link(u"XPHoverLabel8"_s).isEnabled());
-    EXPECT_FALSE(link(u"XPHoverLabel9"_s).isEnabled());
+    EXPECT_TRUE(link(u"XPHoverLabel9"_s).isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
 
     // Leaving the loaded 12-digit code unchanged raises nothing and changes nothing.
