@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -20,6 +21,9 @@ public:
     // `request_status` after a request: an answer arrived, or none did.
     static constexpr int kAnswered = -1;
     static constexpr int kNoAnswer = 1;
+    // A longer answer is cut off and counts as none, so that a broken server cannot fill the
+    // memory.
+    static constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
 
     explicit HttpClient(QObject* parent = nullptr);
     ~HttpClient() override;
@@ -37,7 +41,13 @@ public:
     void setProxy(const ProxySettings& proxy);
 
 private:
-    QNetworkAccessManager* network_;
+    // Sends the post and waits; the body, or nothing when no usable answer arrived.
+    std::optional<QByteArray> send(const QString& url, const QByteArray& body);
+    // A manager of its own for each proxy, so that no connection or credential of the previous
+    // one is used again.
+    void createNetwork();
+
+    QNetworkAccessManager* network_ = nullptr;
     ProxySettings proxy_;
     int readTimeoutMs_ = kReadTimeoutMs;
     int requestStatus_ = kAnswered;

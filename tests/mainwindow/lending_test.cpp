@@ -34,20 +34,6 @@
 
 namespace {
 
-struct StoredLoan {
-    QString verliehen;
-    QString borrower;
-    QString date;
-    QString remark;
-
-    bool operator==(const StoredLoan&) const = default;
-};
-
-void PrintTo(const StoredLoan& loan, std::ostream* out) {
-    *out << '(' << loan.verliehen.toStdString() << ", " << loan.borrower.toStdString() << ", "
-         << loan.date.toStdString() << ", " << loan.remark.toStdString() << ')';
-}
-
 QString accessibleName(QWidget& widget) {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
 }
@@ -108,13 +94,7 @@ protected:
     StoredLoan stored(int nummer) {
         Database database;
         database.open(collectionPath);
-        Table medium(database,
-                     {QStringLiteral("select *from haupt where nummer = %1").arg(nummer)});
-        medium.open();
-        return {medium.field(QStringLiteral("verliehen")).asString(),
-                medium.field(QStringLiteral("verliehen_an")).asString(),
-                medium.field(QStringLiteral("verliehen_datum")).asString(),
-                medium.field(QStringLiteral("verliehen_kommentar")).asString()};
+        return readStoredLoan(database, nummer);
     }
 
     // The four lending cells of a row.

@@ -18,20 +18,6 @@ void PrintTo(const LentMedium& medium, std::ostream* out) {
 
 namespace {
 
-struct LendingColumns {
-    QString verliehen;
-    QString borrower;
-    QString date;
-    QString remark;
-
-    bool operator==(const LendingColumns&) const = default;
-};
-
-void PrintTo(const LendingColumns& columns, std::ostream* out) {
-    *out << '(' << columns.verliehen.toStdString() << ", " << columns.borrower.toStdString() << ", "
-         << columns.date.toStdString() << ", " << columns.remark.toStdString() << ')';
-}
-
 class LoansTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -42,15 +28,7 @@ protected:
         tables.haupt.open();
     }
 
-    LendingColumns stored(int nummer) {
-        Table medium(database,
-                     {QStringLiteral("select *from haupt where nummer = %1").arg(nummer)});
-        medium.open();
-        return {medium.field(QStringLiteral("verliehen")).asString(),
-                medium.field(QStringLiteral("verliehen_an")).asString(),
-                medium.field(QStringLiteral("verliehen_datum")).asString(),
-                medium.field(QStringLiteral("verliehen_kommentar")).asString()};
-    }
+    StoredLoan stored(int nummer) { return readStoredLoan(database, nummer); }
 
     void expectListStatementBack() {
         EXPECT_EQ(tables.haupt.sql(), listStatement);
@@ -69,9 +47,8 @@ TEST_F(LoansTest, LendingWritesTheLoanAndPutsTheStatementBack) {
     const Loan loan{QStringLiteral("Bernd"), QStringLiteral("01.02.2024"),
                     QStringLiteral("bis Ostern")};
     EXPECT_EQ(lendMedium(tables.haupt, 3, loan), loan);
-    EXPECT_EQ(stored(3),
-              (LendingColumns{QStringLiteral("Ja"), QStringLiteral("Bernd"),
-                              QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")}));
+    EXPECT_EQ(stored(3), (StoredLoan{QStringLiteral("Ja"), QStringLiteral("Bernd"),
+                                     QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")}));
     EXPECT_EQ(stored(1).verliehen, QStringLiteral("Nein"));
     expectListStatementBack();
 }
@@ -82,8 +59,8 @@ TEST_F(LoansTest, LendingCutsTheTextsToTheirColumns) {
     const Loan expected{QString(50, QLatin1Char('b')), QStringLiteral("01.02.2024"),
                         QString(100, QLatin1Char('r'))};
     EXPECT_EQ(lendMedium(tables.haupt, 1, loan), expected);
-    EXPECT_EQ(stored(1), (LendingColumns{QStringLiteral("Ja"), expected.borrower, expected.date,
-                                         expected.remark}));
+    EXPECT_EQ(stored(1), (StoredLoan{QStringLiteral("Ja"), expected.borrower, expected.date,
+                                     expected.remark}));
 }
 
 TEST_F(LoansTest, UserTextStaysText) {
@@ -101,7 +78,7 @@ TEST_F(LoansTest, TakingBackEmptiesTheLoanEvenOfAMediumNotLent) {
     setMediumField(path, 1, QStringLiteral("verliehen"), QString());
     for (const int nummer : {3, 1}) {
         takeBackMedium(tables.haupt, nummer);
-        EXPECT_EQ(stored(nummer), (LendingColumns{QStringLiteral("Nein"), {}, {}, {}})) << nummer;
+        EXPECT_EQ(stored(nummer), (StoredLoan{QStringLiteral("Nein"), {}, {}, {}})) << nummer;
     }
     expectListStatementBack();
 }

@@ -77,6 +77,15 @@ std::unique_ptr<Settings> settingsInFile(const QString& path) {
     return std::make_unique<Settings>(std::make_unique<QSettings>(path, QSettings::IniFormat));
 }
 
+StoredLoan readStoredLoan(Database& database, int nummer) {
+    Table medium(database, {QStringLiteral("select *from haupt where nummer = %1").arg(nummer)});
+    medium.open();
+    return {medium.field(QStringLiteral("verliehen")).asString(),
+            medium.field(QStringLiteral("verliehen_an")).asString(),
+            medium.field(QStringLiteral("verliehen_datum")).asString(),
+            medium.field(QStringLiteral("verliehen_kommentar")).asString()};
+}
+
 std::vector<PrgRow> readPrgRows(const QString& collectionPath) {
     Database database;
     database.open(collectionPath);

@@ -2,6 +2,8 @@
 
 #include "settings.h"
 
+class Database;
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -53,6 +55,21 @@ inline void PrintTo(const PrgRow& row, std::ostream* out) {
     *out << '(' << row.x << ", " << row.y << ", " << row.width << ", " << row.height << ", "
          << row.fullscreen << ')';
 }
+// The four lending columns of a medium's row.
+struct StoredLoan {
+    QString verliehen;
+    QString borrower;
+    QString date;
+    QString remark;
+
+    bool operator==(const StoredLoan&) const = default;
+};
+inline void PrintTo(const StoredLoan& loan, std::ostream* out) {
+    *out << '(' << loan.verliehen.toStdString() << ", " << loan.borrower.toStdString() << ", "
+         << loan.date.toStdString() << ", " << loan.remark.toStdString() << ')';
+}
+StoredLoan readStoredLoan(Database& database, int nummer);
+
 std::vector<PrgRow> readPrgRows(const QString& collectionPath);
 void replacePrgRows(const QString& collectionPath, const std::vector<PrgRow>& rows);
 

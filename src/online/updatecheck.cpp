@@ -1,0 +1,19 @@
+#include "updatecheck.h"
+
+#include "httpclient.h"
+#include "serviceaddresses.h"
+
+namespace {
+
+// The check must not hold up the lookup that asks it first for long.
+constexpr int kReadTimeoutMs = 7000;
+
+}  // namespace
+
+UpdateAnswer check_updates(HttpClient& client, const ServiceAddresses& addresses) {
+    const ScopedReadTimeout timeout(client, kReadTimeoutMs);
+    const QByteArray answer =
+        client.post(addresses.maker + QLatin1String("/include/checkupdates.php"),
+                    {QStringLiteral("version=2.25"), QStringLiteral("releasenr=1")});
+    return readUpdateAnswer(answer, client.request_status() == HttpClient::kAnswered);
+}
