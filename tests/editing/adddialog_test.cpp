@@ -3,6 +3,7 @@
 #include "editingcollection.h"
 #include "errorhandler.h"
 #include "fixedclock.h"
+#include "hoverlink.h"
 #include "lookupdialog.h"
 #include "recordform.h"
 #include "saveconfirmation.h"

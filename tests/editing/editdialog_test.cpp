@@ -3,12 +3,16 @@
 #include "editedmedium.h"
 #include "editingcollection.h"
 #include "errorhandler.h"
+#include "hoverlink.h"
+#include "lookupdialog.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
 #include "testonlineservices.h"
 #include "visiblenumbers.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +247,36 @@ TEST_F(EditDialogTest, ClosingAsksForAChangeAndKeepsItsPlace) {
     open({3});
     dialog.close();
     EXPECT_EQ(prompts.messages().size(), 3U);
+}
+
+// Enter in the title looks it up as "MovieDB" does, and touches no other field; a lookup closed
+// without a film changes nothing.
+TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) {
+    collection.database.execSQL(u"UPDATE haupt SET kostueme = 'Edith Head' WHERE nummer = 3"_s);
+    open({3});
+    QString name;
+    QString term;
+    whenModalOpens<LookupDialog>([&](LookupDialog& shown) {
+        name = shown.objectName();
+        term = shown.searchTerm();
+        shown.closeLink().click();
+    });
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
+    EXPECT_EQ(name, u"Form13"_s);
+    EXPECT_EQ(term, u"Film 3"_s);
+    EXPECT_FALSE(dialog.isModified());
+
+    type(u"titel"_s, u" Up "_s);
+    prompts.answer(Answer::Ok);
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Enter);
+    EXPECT_EQ(prompts.lastText(),
+              u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der "
+              u"Originaltitel oder der EAN-Code werden als Eingabe akzeptiert."_s);
+    EXPECT_FALSE(dialog.lookupDialog().isVisible());
+    EXPECT_EQ(edit(u"kostueme"_s).text(), u"Edith Head"_s);
+    EXPECT_EQ(edit(u"titel"_s).text(), u" Up "_s);
+    link(u"XPHoverLabel2"_s).click();
+    dialog.close();
 }
 
 TEST_F(EditDialogTest, DiscardLoadsTheStoredRecordAgainWithoutAsking) {

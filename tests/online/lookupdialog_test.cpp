@@ -87,9 +87,13 @@ protected:
     // once it is in front.
     void lookUpFromAddDialog(const QString& title,
                              const std::function<void(LookupDialog&)>& script) {
+        openAddDialog(title);
+        runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), script);
+    }
+
+    void openAddDialog(const QString& title) {
         adding->openForNewMedia();
         adding->form().controls().titel->setText(title);
-        runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), script);
     }
 
     void runLookup(HoverLink& link, const std::function<void(LookupDialog&)>& script) {
@@ -226,9 +230,10 @@ TEST_F(LookupDialogTest, ListsTheMakersHitsAndFillsTheAddDialogWithTheChosenFilm
 TEST_F(LookupDialogTest, AMissingValueGetsItsDefaultAndAFilmWithoutProducerIsUploaded) {
     start();
     online->services().setExtendedCastInfos(true);
+    openAddDialog(u"Lübeck"_s);
     adding->form().controls().region->setCurrentIndex(5);
     QString finalStatus;
-    lookUpFromAddDialog(u"Lübeck"_s, [&](LookupDialog& lookup) {
+    runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), [&](LookupDialog& lookup) {
         search(lookup);
         take(lookup, u"6033"_s);
         finalStatus = lookup.statusText();
@@ -307,6 +312,40 @@ TEST_F(LookupDialogTest, NoHitsAnywhereListTheNoInformationRow) {
     EXPECT_FALSE(listed.listEnabled);
     EXPECT_FALSE(listed.finishOffered);
     EXPECT_EQ(adding->form().controls().titel->text(), u"Gibtesnicht"_s);
+}
+
+// The maker's search answers late, so the clicks arrive while it runs.
+TEST_F(LookupDialogTest, WhileASearchRunsTheLinksWaitAndTheProgressBarCounts) {
+    start({u"--slow"_s, u"querydb=1000"_s});
+    Shown listed;
+    int progressMs = 0;
+    bool restarted = true;
+    lookUpFromAddDialog(u"Höhle"_s, [&](LookupDialog& lookup) {
+        QTimer clicks;
+        clicks.setSingleShot(true);
+        clicks.setInterval(300);
+        QObject::connect(&clicks, &QTimer::timeout, &lookup, [&lookup] {
+            lookup.queryLink().click();
+            lookup.extendedListLink().click();
+            lookup.finishLink().click();
+        });
+        clicks.start();
+        search(lookup);
+        listed = shown(lookup);
+        progressMs = lookup.progress_ms();
+        restarted = lookup.startTimer().isActive();
+        lookup.closeLink().click();
+    });
+
+    EXPECT_EQ(listed.status, u"Liste verfügbar."_s);
+    EXPECT_EQ(listed.ids, QStringList{u"4711"_s});
+    EXPECT_TRUE(listed.extendedListOffered);
+    EXPECT_FALSE(restarted);
+    // Counted in steps of 100 ms while the answer took a second; the bar ends full.
+    EXPECT_GE(progressMs, 500);
+    EXPECT_EQ(progressMs % 100, 0);
+    EXPECT_EQ(listed.progress, 100);
+    EXPECT_TRUE(server->uploadLog().isEmpty());
 }
 
 TEST_F(LookupDialogTest, ACriticalUpdateClosesTheLookupWithItsMessage) {
