@@ -45,9 +45,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
       taskColumn_(new RecordTaskColumn(RecordDialog::Add)),
       form_(new RecordForm(prompts, RecordDialog::Add)),
       confirmation_(new SaveConfirmation(this)),
-      lookupTarget_(*form_),
-      lookup_(new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForAddDialog,
-                               this)) {
+      lookupTarget_(*form_) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("DVD der Sammlung hinzufügen"));
 
@@ -70,6 +68,9 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, [this] { readDisc(); });
+    // Made after the dialog's own controls, which come first among its children then.
+    lookup_ =
+        new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForAddDialog, this);
     connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpFilm);
     connect(form_->controls().titel, &QLineEdit::returnPressed, this, [this] {
         // Enter in the title starts the lookup afresh, without the costumes of the last film.

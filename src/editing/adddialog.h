@@ -90,7 +90,7 @@ private:
     RecordForm* form_;
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;
-    LookupDialog* lookup_;
+    LookupDialog* lookup_ = nullptr;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
     OpenMode openMode_ = OpenMode::User;

@@ -50,9 +50,7 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
       taskColumn_(new RecordTaskColumn(RecordDialog::Edit)),
       form_(new RecordForm(prompts, RecordDialog::Edit)),
       confirmation_(new SaveConfirmation(this)),
-      lookupTarget_(*form_),
-      lookup_(new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForEditDialog,
-                               this)) {
+      lookupTarget_(*form_) {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Infos zur DVD ändern"_s);
     setWindowModality(Qt::ApplicationModal);
@@ -81,6 +79,9 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
     connect(&taskColumn_->forwardLink(), &QAbstractButton::clicked, this,
             [this] { step(Step::Forward); });
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, &EditDialog::readDisc);
+    // Made after the dialog's own controls, which come first among its children then.
+    lookup_ =
+        new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForEditDialog, this);
     connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &EditDialog::lookUpFilm);
     connect(form_->controls().titel, &QLineEdit::returnPressed, this, &EditDialog::lookUpFilm);
     connect(form_, &RecordForm::edited, this, &EditDialog::markModified);

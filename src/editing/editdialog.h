@@ -88,7 +88,7 @@ private:
     RecordForm* form_;
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;
-    LookupDialog* lookup_;
+    LookupDialog* lookup_ = nullptr;
     QStringList rememberedStatement_;
     std::vector<int> selected_;
     // The position of the shown medium in selected_.

@@ -24,6 +24,7 @@
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lendingoverview.h"
+#include "lookupdialog.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
 #include "mediadeletion.h"

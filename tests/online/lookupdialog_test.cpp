@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -177,6 +179,7 @@ protected:
 TEST_F(LookupDialogTest, ListsTheMakersHitsAndFillsTheAddDialogWithTheChosenFilm) {
     start();
     Shown listed;
+    QRgb rowColour = 0;
     bool closedAfter = false;
     lookUpFromAddDialog(u"Höhle"_s, [&](LookupDialog& lookup) {
         EXPECT_EQ(lookup.objectName(), u"Form10"_s);
@@ -184,6 +187,7 @@ TEST_F(LookupDialogTest, ListsTheMakersHitsAndFillsTheAddDialogWithTheChosenFilm
         EXPECT_EQ(lookup.statusText(), u"Verbinden..."_s);
         search(lookup);
         listed = shown(lookup);
+        rowColour = lookup.hitList().topLevelItem(0)->background(0).color().rgb();
         const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
         if (!screenshots.isEmpty()) {
             EXPECT_TRUE(lookup.grab().save(QDir(screenshots).filePath(u"zelluvo-moviedb.png"_s)));
@@ -197,6 +201,8 @@ TEST_F(LookupDialogTest, ListsTheMakersHitsAndFillsTheAddDialogWithTheChosenFilm
     EXPECT_TRUE(listed.extendedListOffered);
     EXPECT_TRUE(listed.finishOffered);
     EXPECT_EQ(listed.progress, 100);
+    // The first row is cream.
+    EXPECT_EQ(rowColour, qRgb(255, 251, 240));
     EXPECT_TRUE(closedAfter);
     const std::map<QString, QString> expected{
         {u"titel"_s, u"Die Höhle der Füchse"_s},
@@ -434,6 +440,28 @@ TEST_F(LookupDialogTest, HelpAndTheBannerOpenTheirPagesInTheBrowser) {
     const QString base = server->baseAddress();
     EXPECT_EQ(online->browser().opened, (QList<QUrl>{QUrl(base + u"/deutsch/dvdfeatures.php"_s),
                                                      QUrl(base + u"/"_s), QUrl(base + u"/"_s)}));
+}
+
+TEST_F(LookupDialogTest, TabReachesTheShownControlsNamedByTheirText) {
+    start();
+    QStringList reached;
+    lookUpFromAddDialog(u"Höhle"_s, [&](LookupDialog& lookup) {
+        lookup.startTimer().stop();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lookup));
+        for (int step = 0; step < 6; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            reached << focused->objectName() + u'=' +
+                           QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        lookup.closeLink().click();
+    });
+
+    // "Erweiterte Liste" and "Abschließen" are hidden until there are hits.
+    EXPECT_EQ(reached, (QStringList{u"ListView1=DVD Informationen"_s, u"XPHoverLabel1=Abfrage"_s,
+                                    u"XPHoverLabel3=Hilfe"_s, u"XPHoverLabel4=Schließen"_s,
+                                    u"Image1=Scenaro – das DVD-Portal öffnen"_s, u"=Aufgaben"_s}));
 }
 
 TEST_F(LookupDialogTest, LooksAFilmUpThroughAProxyWithBasicAuthentication) {
