@@ -204,6 +204,8 @@ void LookupDialog::showEvent(QShowEvent* event) {
         return;
     }
     FormShow();
+    // The hits are what the dialog is about; the keyboard starts there.
+    list_->setFocus(Qt::OtherFocusReason);
     if (target_.takeLookupPending()) {
         startTimer_->start();
     }
