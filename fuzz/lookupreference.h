@@ -81,13 +81,29 @@ inline QByteArray between(const QByteArray& text, const QByteArray& opening,
     return end < 0 ? QByteArray() : text.mid(value, end - value);
 }
 
-inline QString field(const QByteArray& record, const char* name) {
-    return win1252::toUnicode(
-        between(record, QByteArray("<") + name + ">", QByteArray("</") + name + ">"));
-}
+// Values of overlapping records may add up to no more than the text's length; one that would
+// go beyond is empty.
+class FieldBudget {
+public:
+    explicit FieldBudget(qsizetype bytes) : left_(bytes) {}
+
+    QString take(const QByteArray& record, const char* name) {
+        const QByteArray value =
+            between(record, QByteArray("<") + name + ">", QByteArray("</") + name + ">");
+        if (value.size() > left_) {
+            return {};
+        }
+        left_ -= value.size();
+        return win1252::toUnicode(value);
+    }
+
+private:
+    qsizetype left_;
+};
 
 inline std::vector<HitRow> hits(const QByteArray& response) {
     const QByteArray text = decode(response);
+    FieldBudget budget(text.size());
     std::vector<HitRow> rows;
     for (int n = 1;; ++n) {
         const QByteArray number = QByteArray::number(n);
@@ -96,9 +112,11 @@ inline std::vector<HitRow> hits(const QByteArray& response) {
         }
         const QByteArray record =
             between(text, QByteArray("<DVD") + number + ">", QByteArray("</DVD") + number + ">");
-        rows.push_back(HitRow{field(record, "Titel"), field(record, "dvdid"),
-                              field(record, "Herstellungsjahr"), QStringLiteral("diese DVD kaufen"),
-                              field(record, "Amazonlink")});
+        QString title = budget.take(record, "Titel");
+        QString id = budget.take(record, "dvdid");
+        QString year = budget.take(record, "Herstellungsjahr");
+        QString link = budget.take(record, "Amazonlink");
+        rows.push_back(HitRow{title, id, year, QStringLiteral("diese DVD kaufen"), link});
     }
     return rows;
 }

@@ -2,7 +2,7 @@
 
 #include "win1252.h"
 
-#include <QStringLiteral>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -282,7 +283,7 @@ public:
     // A field of the record text [start, end): after its first opening tag up to the first
     // closing tag after that, both inside the record. As every tag begins with the only "<" it
     // holds, a tag that begins inside the record also ends inside it.
-    QString field(Field field, std::pair<Position, Position> record) const {
+    std::string_view field(Field field, std::pair<Position, Position> record) const {
         const auto& starts = fieldStarts_[field];
         const auto opening = std::lower_bound(starts.begin(), starts.end(), record.first);
         if (opening == starts.end() || *opening >= record.second) {
@@ -295,7 +296,7 @@ public:
         if (closing == ends.end() || *closing >= record.second) {
             return {};
         }
-        return textOf(text_.substr(value, *closing - value));
+        return text_.substr(value, *closing - value);
     }
 
 private:
@@ -305,6 +306,34 @@ private:
     std::array<std::vector<Position>, kFieldCount> fieldStarts_;
     std::array<std::vector<Position>, kFieldCount> fieldEnds_;
 };
+
+// The field values of every record in record order, four to a record, each ending where
+// `ends` says.
+struct RecordFields {
+    QByteArray bytes;
+    std::vector<Position> ends;
+};
+
+// Cuts the records' fields out of the answer. Records that overlap share their text, so their
+// values could add up to far more than the answer: once they would exceed the answer's length,
+// a value that does not fit is left empty. Answers of records one after the other never come
+// near that.
+RecordFields cutOutFields(std::string_view text, int count) {
+    const SearchAnswerIndex index(text, count);
+    RecordFields fields;
+    fields.ends.reserve(static_cast<std::size_t>(count) * kFieldCount);
+    for (int n = 1; n <= count; ++n) {
+        const std::pair<Position, Position> record = index.record(n);
+        for (int field = 0; field < kFieldCount; ++field) {
+            const std::string_view value = index.field(static_cast<Field>(field), record);
+            if (static_cast<std::size_t>(fields.bytes.size()) + value.size() <= text.size()) {
+                append(fields.bytes, value);
+            }
+            fields.ends.push_back(static_cast<Position>(fields.bytes.size()));
+        }
+    }
+    return fields;
+}
 
 }  // namespace
 
@@ -316,20 +345,32 @@ QByteArray decode_entities(QByteArrayView text) {
 }
 
 int parse_dvdlist(QByteArrayView response, std::vector<HitRow>& hits) {
-    const QByteArray decoded = decode_entities(response);
-    // Positions in the index are 32 bits wide; the client reads answers of a few megabytes.
-    const std::string_view text = bytesOf(decoded).substr(0, kNoPosition - 1);
-    const int count = recordCount(text);
-    if (count == 0) {
-        return 0;
+    int count = 0;
+    RecordFields fields;
+    {
+        const QByteArray decoded = decode_entities(response);
+        // Positions in the index are 32 bits wide; the client reads answers of a few megabytes.
+        const std::string_view text = bytesOf(decoded).substr(0, kNoPosition - 1);
+        count = recordCount(text);
+        if (count == 0) {
+            return 0;
+        }
+        fields = cutOutFields(text, count);
     }
-    const SearchAnswerIndex index(text, count);
+    // The decoded answer is gone before the rows' texts, the larger part, are made.
     hits.reserve(hits.size() + static_cast<std::size_t>(count));
-    for (int n = 1; n <= count; ++n) {
-        const std::pair<Position, Position> record = index.record(n);
-        hits.push_back(HitRow{index.field(Titel, record), index.field(Dvdid, record),
-                              index.field(Herstellungsjahr, record),
-                              QStringLiteral("diese DVD kaufen"), index.field(Amazonlink, record)});
+    const std::string_view bytes = bytesOf(fields.bytes);
+    std::size_t start = 0;
+    for (std::size_t record = 0; record < fields.ends.size(); record += kFieldCount) {
+        std::array<QString, kFieldCount> values;
+        for (std::size_t field = 0; field < kFieldCount; ++field) {
+            const std::size_t end = fields.ends[record + field];
+            values[field] = textOf(bytes.substr(start, end - start));
+            start = end;
+        }
+        hits.push_back(HitRow{std::move(values[Titel]), std::move(values[Dvdid]),
+                              std::move(values[Herstellungsjahr]),
+                              QStringLiteral("diese DVD kaufen"), std::move(values[Amazonlink])});
     }
     return count;
 }

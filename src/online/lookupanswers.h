@@ -20,10 +20,14 @@ struct HitRow {
 };
 
 // Replaces the numeric character references "&#n;" by the Windows-1252 character of n's low byte,
-// then "&amp;" and "&quot;". Works on the bytes of the answer and returns bytes.
+// then "&amp;" and "&quot;". Works on the bytes of the answer and returns bytes. A reference
+// whose text up to the ";" is no decimal or hexadecimal number of 32 bits stays as it is.
 QByteArray decode_entities(QByteArrayView text);
 
-// Appends one hit per record <DVD1>…</DVD1>, <DVD2>…, and returns how many it read.
+// Appends one hit per record <DVD1>…</DVD1>, <DVD2>…, and returns how many it read. Records that
+// overlap share their text; once their values would add up to more than the answer, a value
+// that does not fit is left empty, so that such an answer cannot make the rows grow with the
+// square of its length.
 int parse_dvdlist(QByteArrayView response, std::vector<HitRow>& hits);
 
 // The EAN-13 check digit appended to a 12-character code; other lengths unchanged.

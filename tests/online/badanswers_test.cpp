@@ -70,6 +70,30 @@ TEST(BadAnswersTest, NestedRecordsAreReadOnce) {
     EXPECT_EQ(hits.back().title, QStringLiteral("Innen"));
 }
 
+// Records inside each other share their text; their titles may not add up to more than the
+// answer, which would otherwise grow with the square of its length.
+TEST(BadAnswersTest, OverlappingRecordsCannotMultiplyTheText) {
+    constexpr int kRecords = 2000;
+    const QByteArray title(1000, 'T');
+    QByteArray answer;
+    for (int n = 1; n <= kRecords; ++n) {
+        answer += "<DVD" + QByteArray::number(n) + ">";
+    }
+    answer += "<Titel>" + title + "</Titel>";
+    for (int n = kRecords; n >= 1; --n) {
+        answer += "</DVD" + QByteArray::number(n) + ">";
+    }
+    std::vector<HitRow> hits;
+    ASSERT_EQ(parse_dvdlist(answer, hits), kRecords);
+    qsizetype characters = 0;
+    for (const HitRow& hit : hits) {
+        characters += hit.title.size();
+    }
+    EXPECT_LE(characters, answer.size());
+    EXPECT_EQ(hits.front().title, QString::fromLatin1(title));
+    EXPECT_EQ(hits.back().title, QString());
+}
+
 TEST(BadAnswersTest, ReferencesWithoutSemicolonGoWithTheirNextCharacter) {
     // Each "&#" goes with the "&" of the next one, whose "#" stays.
     const QByteArray hashes = decode_entities(repeatedTo("&#", kFiftyMegabytes));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,10 @@ struct DecodeCase {
     QByteArray text;
     QByteArray decoded;
 };
+
+void PrintTo(const DecodeCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class DecodeEntitiesTest : public ::testing::TestWithParam<DecodeCase> {};
 

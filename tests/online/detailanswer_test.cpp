@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,10 @@ struct TagCase {
     QString tag;
     QString value;
 };
+
+void PrintTo(const TagCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class GetTagTest : public ::testing::TestWithParam<TagCase> {};
 
@@ -61,6 +66,10 @@ struct EanCase {
     QString ean;
     QString completed;
 };
+
+void PrintTo(const EanCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class CompleteEanTest : public ::testing::TestWithParam<EanCase> {};
 
@@ -127,6 +136,10 @@ struct PriceCase {
     QByteArray answer;
     QString price;
 };
+
+void PrintTo(const PriceCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class AmazonPriceTest : public ::testing::TestWithParam<PriceCase> {};
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,10 @@ struct RatingCase {
     QString fsk;
     QString rating;
 };
+
+void PrintTo(const RatingCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class AgeRatingTest : public ::testing::TestWithParam<RatingCase> {};
 
@@ -47,6 +52,10 @@ struct ExtrasCase {
     QString extras;
     QStringList lines;
 };
+
+void PrintTo(const ExtrasCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class ExtrasLinesTest : public ::testing::TestWithParam<ExtrasCase> {};
 
@@ -81,6 +90,10 @@ struct RegionCase {
     QString code;
     std::optional<int> region;
 };
+
+void PrintTo(const RegionCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class RegionTest : public ::testing::TestWithParam<RegionCase> {};
 
@@ -190,6 +203,10 @@ struct YearCase {
     QString datum;
 };
 
+void PrintTo(const YearCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class YearTest : public ::testing::TestWithParam<YearCase> {};
 
 TEST_P(YearTest, TakesTheLastFourCharacters) {
@@ -214,6 +231,10 @@ struct CastCase {
     QString darstellerExt;
     QString darsteller;
 };
+
+void PrintTo(const CastCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class CastTest : public ::testing::TestWithParam<CastCase> {};
 

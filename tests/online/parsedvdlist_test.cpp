@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +64,10 @@ struct ListCase {
     QByteArray answer;
     std::vector<HitRow> rows;
 };
+
+void PrintTo(const ListCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class ParseDvdlistCaseTest : public ::testing::TestWithParam<ListCase> {};
 

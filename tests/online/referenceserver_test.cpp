@@ -9,7 +9,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -102,6 +101,17 @@ QList<QByteArray> recordIds(const QByteArray& answer) {
     }
 }
 
+// The tag that opens each line of a detail answer.
+QList<QByteArray> openingTags(const QByteArray& answer) {
+    QList<QByteArray> tags;
+    for (const QByteArray& line : answer.split('\n')) {
+        if (line.startsWith('<')) {
+            tags.append(line.mid(1, line.indexOf('>') - 1));
+        }
+    }
+    return tags;
+}
+
 bool hasByteBeyondAscii(const QByteArray& bytes) {
     return std::any_of(bytes.begin(), bytes.end(),
                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
@@ -174,6 +184,14 @@ TEST_F(ReferenceServerTest, MakerDetailsCarryEveryTagOfTheFilmRawOrAsReferences)
     const Answer noProducer = client_.post(address(kQuerydbdetails), "id=6033");
     const Answer unknown = client_.post(address(kQuerydbdetails), "id=SC000815");
 
+    EXPECT_THAT(
+        openingTags(raw.body),
+        ElementsAreArray<QByteArray>(
+            {"Filmtitel",  "Originaltitel",  "Genre",        "Filminhalt",  "Herstellungsjahr",
+             "FSK",        "Laufzeit",       "Regionalcode", "Extras",      "EAN",
+             "Darsteller", "Darsteller_EXT", "Regie",        "Musik",       "Buch",
+             "Produzent",  "Effekte",        "Kost\xFCme",   "Amazonpreis", "CDAnzahl",
+             "KaufDVD",    "Amazonlink"}));
     EXPECT_THAT(raw.body.toStdString(), HasSubstr("<Filmtitel>Die H\xF6hle der F\xFC"
                                                   "chse</Filmtitel>"));
     EXPECT_THAT(raw.body.toStdString(), HasSubstr("<Kost\xFCme>Grete M\xFCller</Kost\xFCme>"));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,10 @@ struct AnswerCase {
     QString text;
     bool stopMark;
 };
+
+void PrintTo(const AnswerCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class ReadUpdateAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 

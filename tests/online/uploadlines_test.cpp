@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -77,6 +78,10 @@ struct CountCase {
     QString medienanzahl;
     QString line;
 };
+
+void PrintTo(const CountCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class MediaCountLineTest : public ::testing::TestWithParam<CountCase> {};
 

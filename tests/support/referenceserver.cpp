@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kStartMilliseconds = 10000;
 constexpr int kStopMilliseconds = 3000;
+constexpr QByteArrayView kPortLinePrefix = "port ";
 
 QString uploadLogPath(const QTemporaryDir& folder) {
     return folder.filePath(QStringLiteral("uploads.log"));
@@ -36,8 +37,8 @@ ReferenceServer::ReferenceServer(const QStringList& switches) {
     }
     const QByteArray line = process_.canReadLine() ? process_.readLine().trimmed() : QByteArray();
     bool isPort = false;
-    if (line.startsWith("port ")) {
-        port_ = line.mid(5).toUShort(&isPort);
+    if (line.startsWith(kPortLinePrefix)) {
+        port_ = line.sliced(kPortLinePrefix.size()).toUShort(&isPort);
     }
     if (!isPort || port_ == 0) {
         process_.kill();

@@ -22,7 +22,6 @@ public:
 
     // "http://127.0.0.1:N"
     QString baseAddress() const;
-    quint16 port() const { return port_; }
     // The raw bodies of the uploads so far, oldest first.
     QList<QByteArray> uploadLog() const;
 

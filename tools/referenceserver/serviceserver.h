@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHttpServerResponder>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
