@@ -95,12 +95,9 @@ QWidget* DiscDialog::createFields() {
     grid->addWidget(cover_, 2, 1);
     grid->addWidget(browse_, 2, 2);
 
-    // The online lookup is not part of the program yet: the box stays off and cannot be
-    // ticked, rather than promise a lookup that would not happen.
     lookup_ = new QCheckBox(QStringLiteral("MovieDB"), group);
     lookup_->setObjectName(QStringLiteral("CheckBox1"));
-    lookup_->setChecked(false);
-    lookup_->setEnabled(false);
+    lookup_->setChecked(true);
     grid->addWidget(lookup_, 3, 1, 1, 2);
     return group;
 }

@@ -55,8 +55,8 @@ void DiscInsertion::shell1MediaInserted(const MountedVolume& volume) {
     if (result != DiscDialog::kAdd && result != DiscDialog::kAddAndLookUp) {
         return;
     }
-    // A lookup (result 2) needs the online lookup, which the program does not have yet.
-    Q_EMIT additionRequested(root, dialog_->title(), dialog_->coverPath(), dialog_->mastering());
+    Q_EMIT additionRequested(root, dialog_->title(), dialog_->coverPath(), dialog_->mastering(),
+                             result == DiscDialog::kAddAndLookUp);
 }
 
 void DiscInsertion::lookForDiscs() {

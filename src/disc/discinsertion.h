@@ -49,9 +49,10 @@ public:
 Q_SIGNALS:
     // The user wants the disc added: the add dialog is to read it from `root` (which ends with
     // a separator) and take the title, the cover picture (empty for none) and the mastering
-    // item (0 "Original-DVD", 1 "Kopie (1:1)", 2 "Kopie (re-authered)").
+    // item (0 "Original-DVD", 1 "Kopie (1:1)", 2 "Kopie (re-authered)"); with `lookUp` it
+    // looks the title up online first.
     void additionRequested(const QString& root, const QString& title, const QString& coverPath,
-                           int mastering);
+                           int mastering, bool lookUp);
 
 private:
     bool blockingWindowShowing() const;

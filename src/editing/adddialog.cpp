@@ -12,6 +12,8 @@
 #include "genrenames.h"
 #include "hoverlink.h"
 #include "keptplace.h"
+#include "lookupdialog.h"
+#include "lookupopening.h"
 #include "newmedium.h"
 #include "prompts.h"
 #include "recordform.h"
@@ -31,8 +33,8 @@
 #include <QTimer>
 
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                     Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-                     QWidget* parent)
+                     Prompts& prompts, OnlineServices& online, const ErrorHandler& errors,
+                     const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       database_(database),
       tables_(tables),
@@ -42,7 +44,8 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
       clock_(clock),
       taskColumn_(new RecordTaskColumn(RecordDialog::Add)),
       form_(new RecordForm(prompts, RecordDialog::Add)),
-      confirmation_(new SaveConfirmation(this)) {
+      confirmation_(new SaveConfirmation(this)),
+      lookupTarget_(*form_) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("DVD der Sammlung hinzufügen"));
 
@@ -65,6 +68,15 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, [this] { readDisc(); });
+    // Made after the dialog's own controls, which come first among its children then.
+    lookup_ =
+        new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForAddDialog, this);
+    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &AddDialog::lookUpFilm);
+    connect(form_->controls().titel, &QLineEdit::returnPressed, this, [this] {
+        // Enter in the title starts the lookup afresh, without the costumes of the last film.
+        form_->controls().kostueme->clear();
+        lookUpFilm();
+    });
     handleWindowKeys(*this, recordKeyFor,
                      [this](RecordKey key) { taskColumn_->linkFor(key).click(); });
     new WindowKeys(*this, [this](int key, Qt::KeyboardModifiers modifiers) {
@@ -95,7 +107,7 @@ void AddDialog::openForNewMedia() {
 }
 
 void AddDialog::takeInsertedDisc(const QString& root, const QString& title,
-                                 const QString& coverPath, int mastering) {
+                                 const QString& coverPath, int mastering, bool lookUp) {
     const bool keyTaken = errors_.guard([this] {
         rememberedStatement_ = tables_.haupt.sql();
         internalKey_ = nextInternalKey(tables_.haupt);
@@ -105,6 +117,9 @@ void AddDialog::takeInsertedDisc(const QString& root, const QString& title,
     }
     discardEntry();
     form_->controls().titel->setText(title);
+    if (lookUp) {
+        this->lookUp(title);
+    }
     presetDiscFolder_ = root;
     openMode_ = OpenMode::InsertedDisc;
     if (!readDisc()) {
@@ -131,6 +146,18 @@ bool AddDialog::readDisc() {
     return outcome != DiscReadOutcome::Failed;
 }
 
+void AddDialog::lookUpFilm() {
+    if (const std::optional<QString> term =
+            lookupSearchTerm(form_->controls().titel->text(), prompts_)) {
+        lookUp(*term);
+    }
+}
+
+void AddDialog::lookUp(const QString& searchTerm) {
+    lookupTarget_.setLookupPending();
+    lookup_->lookUp(searchTerm);
+}
+
 void AddDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
@@ -139,6 +166,7 @@ void AddDialog::showEvent(QShowEvent* event) {
 }
 
 void AddDialog::FormShow() {
+    lookupTarget_.clearLookupPending();
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
         proposeNextNumber();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recordlookup.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -7,6 +9,8 @@
 class Clock;
 class Database;
 class ErrorHandler;
+class LookupDialog;
+class OnlineServices;
 class Prompts;
 class RecordForm;
 class RecordTaskColumn;
@@ -23,8 +27,8 @@ class AddDialog : public QWidget {
 
 public:
     AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-              Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-              QWidget* parent = nullptr);
+              Prompts& prompts, OnlineServices& online, const ErrorHandler& errors,
+              const Clock& clock, QWidget* parent = nullptr);
 
     // Opens the dialog for the user: empties the form, takes the next internal key and shows
     // the dialog. A dialog that is already open only comes to the front, with its entries.
@@ -32,16 +36,19 @@ public:
 
     // The disc insertion flow's part: takes the next internal key, empties the form, puts the
     // disc's title in, reads the disc below `root` without asking, shows the cover when that
-    // file exists and selects the mastering item; then shows the dialog. A disc that cannot be
-    // read is reported and ends it there.
+    // file exists and selects the mastering item; then shows the dialog. With `lookUp` the
+    // title is looked up online before the disc is read. A disc that cannot be read is reported
+    // and ends it there.
     void takeInsertedDisc(const QString& root, const QString& title, const QString& coverPath,
-                          int mastering);
+                          int mastering, bool lookUp);
 
     // The nummer the next saved medium gets.
     int internalKey() const { return internalKey_; }
 
     RecordForm& form() const { return *form_; }
     const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
+    // "MovieDB" of this dialog.
+    LookupDialog& lookupDialog() const { return *lookup_; }
 
 Q_SIGNALS:
     // A medium was stored; the collection now holds this many.
@@ -65,6 +72,9 @@ private:
     // "Einlesen"; false when a file could not be read.
     bool readDisc();
     void saveEntry();
+    // "MovieDB": looks the title up when it is long enough.
+    void lookUpFilm();
+    void lookUp(const QString& searchTerm);
     void discardEntry();
     void saveMedium(const CheckedRecord& record);
     void proposeNextNumber();
@@ -79,6 +89,8 @@ private:
     RecordTaskColumn* taskColumn_;
     RecordForm* form_;
     SaveConfirmation* confirmation_;
+    RecordLookup lookupTarget_;
+    LookupDialog* lookup_ = nullptr;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
     OpenMode openMode_ = OpenMode::User;

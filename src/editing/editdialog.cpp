@@ -10,6 +10,8 @@
 #include "genrenames.h"
 #include "hoverlink.h"
 #include "keptplace.h"
+#include "lookupdialog.h"
+#include "lookupopening.h"
 #include "prompts.h"
 #include "recordform.h"
 #include "recordkeys.h"
@@ -21,6 +23,7 @@
 #include "windowkeys.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,7 +39,8 @@ const QString kSaveQuestion =
 }  // namespace
 
 EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                       Prompts& prompts, const ErrorHandler& errors, QWidget* parent)
+                       Prompts& prompts, OnlineServices& online, const ErrorHandler& errors,
+                       QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       database_(database),
       tables_(tables),
@@ -45,7 +49,8 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
       errors_(errors),
       taskColumn_(new RecordTaskColumn(RecordDialog::Edit)),
       form_(new RecordForm(prompts, RecordDialog::Edit)),
-      confirmation_(new SaveConfirmation(this)) {
+      confirmation_(new SaveConfirmation(this)),
+      lookupTarget_(*form_) {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Infos zur DVD ändern"_s);
     setWindowModality(Qt::ApplicationModal);
@@ -74,6 +79,11 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
     connect(&taskColumn_->forwardLink(), &QAbstractButton::clicked, this,
             [this] { step(Step::Forward); });
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, &EditDialog::readDisc);
+    // Made after the dialog's own controls, which come first among its children then.
+    lookup_ =
+        new LookupDialog(online, prompts, lookupTarget_, LookupDialog::Role::ForEditDialog, this);
+    connect(&taskColumn_->lookupLink(), &QAbstractButton::clicked, this, &EditDialog::lookUpFilm);
+    connect(form_->controls().titel, &QLineEdit::returnPressed, this, &EditDialog::lookUpFilm);
     connect(form_, &RecordForm::edited, this, &EditDialog::markModified);
     CoverField* cover = form_->controls().cover;
     connect(cover, &CoverField::labelPressed, this, &EditDialog::coverPressed);
@@ -92,6 +102,24 @@ void EditDialog::readDisc() {
         DiscReadOutcome::Read) {
         markModified();
         form_->focusTitle();
+    }
+}
+
+void EditDialog::lookUpFilm() {
+    const std::optional<QString> term = lookupSearchTerm(form_->controls().titel->text(), prompts_);
+    if (!term) {
+        return;
+    }
+    form_->focusTitle();
+    // The region's text too: one the lookup leaves unselected reads as the first in the values.
+    const auto shown = [this] {
+        return std::pair(form_->values(), form_->controls().region->currentText());
+    };
+    const auto before = shown();
+    lookupTarget_.setLookupPending();
+    lookup_->lookUp(*term);
+    if (shown() != before) {
+        markModified();
     }
 }
 
@@ -146,6 +174,7 @@ void EditDialog::showEvent(QShowEvent* event) {
 }
 
 void EditDialog::FormShow() {
+    lookupTarget_.clearLookupPending();
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
         placeFromPrg(*this, tables_.prg, kEditDialogPosition);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recordlookup.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -8,6 +10,8 @@ class CheckedRecord;
 class QKeyEvent;
 class Database;
 class ErrorHandler;
+class LookupDialog;
+class OnlineServices;
 class Prompts;
 class RecordForm;
 class RecordTaskColumn;
@@ -24,7 +28,8 @@ class EditDialog : public QWidget {
 
 public:
     EditDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-               Prompts& prompts, const ErrorHandler& errors, QWidget* parent = nullptr);
+               Prompts& prompts, OnlineServices& online, const ErrorHandler& errors,
+               QWidget* parent = nullptr);
 
     // Opens the dialog for the selected media (their nummer in list order) with the first of
     // them loaded. Nothing happens for an empty selection.
@@ -36,6 +41,8 @@ public:
 
     RecordForm& form() const { return *form_; }
     const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
+    // "MovieDB" of this dialog.
+    LookupDialog& lookupDialog() const { return *lookup_; }
 
 Q_SIGNALS:
     // The medium was stored: its list row and the info panel are to show it anew.
@@ -66,6 +73,9 @@ private:
     void markModified() { modified_ = true; }
     // "Einlesen": always asks for the folder, warns about one without DVD files.
     void readDisc();
+    // "MovieDB": looks the title up when it is long enough; what the lookup wrote counts as a
+    // change.
+    void lookUpFilm();
     void coverPressed(Qt::MouseButton button);
     void coverTouched();
 
@@ -77,6 +87,8 @@ private:
     RecordTaskColumn* taskColumn_;
     RecordForm* form_;
     SaveConfirmation* confirmation_;
+    RecordLookup lookupTarget_;
+    LookupDialog* lookup_ = nullptr;
     QStringList rememberedStatement_;
     std::vector<int> selected_;
     // The position of the shown medium in selected_.

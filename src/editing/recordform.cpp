@@ -5,10 +5,12 @@
 #include "coverfield.h"
 #include "dvdinfo.h"
 #include "fielddomains.h"
+#include "lookedupfilm.h"
 #include "pagetab.h"
 #include "prompts.h"
 #include "screenplacement.h"
 #include "trackeditor.h"
+#include "upload.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -204,28 +206,88 @@ void RecordForm::showCoverPrompt(const QString& prompt) {
     c_.cover->showPrompt(prompt);
 }
 
-void RecordForm::showDiscInfo(const DVDInfo& info, bool zeroIsEmpty) {
+template <typename Write>
+void RecordForm::showProgramValues(Write write) {
     showingValues_ = true;
-    const auto entriesOf = [](const std::vector<DVDTrack>& tracks) {
-        std::vector<TrackEntry> entries;
-        for (const DVDTrack& track : tracks) {
-            entries.push_back({track.language, track.detail});
-        }
-        return entries;
-    };
-    c_.audio->setEntries(entriesOf(info.audioTracks));
-    c_.subtitles->setEntries(entriesOf(info.subtitleTracks));
-    const QString runningTime = c_.laufzeit->text();
-    if (runningTime.isEmpty() || (zeroIsEmpty && runningTime == u"0")) {
-        c_.laufzeit->setText(QString::number(info.runningTime));
-    }
-    check(c_.bildtyp, info.pictureSystem);
-    check(c_.bildformat, info.aspectRatio);
-    selectItem(c_.dvdtyp, info.discType);
+    write();
     if (current_ != nullptr) {
         valueOnEntry_ = valueOf(current_);
     }
     showingValues_ = false;
+}
+
+void RecordForm::showDiscInfo(const DVDInfo& info, bool zeroIsEmpty) {
+    showProgramValues([&] {
+        const auto entriesOf = [](const std::vector<DVDTrack>& tracks) {
+            std::vector<TrackEntry> entries;
+            for (const DVDTrack& track : tracks) {
+                entries.push_back({track.language, track.detail});
+            }
+            return entries;
+        };
+        c_.audio->setEntries(entriesOf(info.audioTracks));
+        c_.subtitles->setEntries(entriesOf(info.subtitleTracks));
+        const QString runningTime = c_.laufzeit->text();
+        if (runningTime.isEmpty() || (zeroIsEmpty && runningTime == u"0")) {
+            c_.laufzeit->setText(QString::number(info.runningTime));
+        }
+        check(c_.bildtyp, info.pictureSystem);
+        check(c_.bildformat, info.aspectRatio);
+        selectItem(c_.dvdtyp, info.discType);
+    });
+}
+
+void RecordForm::showLookedUpFilm(const LookedUpFilm& film) {
+    showProgramValues([&] {
+        c_.titel->setText(film.titel);
+        c_.darsteller->setText(film.darsteller);
+        c_.regie->setText(film.regie);
+        c_.musik->setText(film.musik);
+        c_.datum->setText(film.datum);
+        showText(c_.fsk, film.fsk);
+        showText(c_.genre, film.genre);
+        c_.laufzeit->setText(film.laufzeit);
+        c_.drehbuch->setText(film.drehbuch);
+        c_.produzent->setText(film.produzent);
+        c_.kostueme->setText(film.kostueme);
+        c_.effekte->setText(film.effekte);
+        c_.beschreibung->setPlainText(film.beschreibung);
+        c_.ean->setText(film.ean);
+        c_.preis->setText(film.preis);
+        c_.medienanzahl->setValue(mediaCountOfText(film.medienanzahl));
+        c_.originaltitel->setText(film.originaltitel);
+        if (film.region == LookedUpFilm::kNoRegion) {
+            c_.region->setCurrentIndex(-1);
+            c_.region->setEditText(QString());
+        } else if (film.region) {
+            selectItem(c_.region, *film.region);
+        }
+        c_.dvdextras->setPlainText(film.dvdextras.join(u'\n'));
+    });
+}
+
+UploadedFilm RecordForm::filmForUpload(const QString& shortCast) const {
+    const QString extras = c_.dvdextras->toPlainText();
+    return {.titel = c_.titel->text(),
+            .darsteller = shortCast,
+            .regie = c_.regie->text(),
+            .musik = c_.musik->text(),
+            .genre = c_.genre->currentText(),
+            .datum = c_.datum->text(),
+            .laufzeit = c_.laufzeit->text(),
+            .bildtyp = std::max(0, c_.bildtyp->checkedId()),
+            .bildformat = std::max(0, c_.bildformat->checkedId()),
+            .beschreibung = c_.beschreibung->toPlainText(),
+            .drehbuch = c_.drehbuch->text(),
+            .produzent = c_.produzent->text(),
+            .effekte = c_.effekte->text(),
+            .kostueme = c_.kostueme->text(),
+            .fsk = c_.fsk->currentText(),
+            .originaltitel = c_.originaltitel->text(),
+            .ean = c_.ean->text(),
+            .region = c_.region->currentText(),
+            .dvdextras = extras.isEmpty() ? QStringList() : extras.split(u'\n'),
+            .medienanzahl = c_.medienanzahl->text()};
 }
 
 void RecordForm::showPage(Page page) {

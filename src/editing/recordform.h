@@ -8,6 +8,8 @@
 class CommentEditor;
 class Prompts;
 struct DVDInfo;
+struct LookedUpFilm;
+struct UploadedFilm;
 
 // The controls of one Medium record with the rules that run on them, shared by the add and the
 // edit dialog: the pick lists, the key filters, the checks that run when a field is left, the
@@ -39,6 +41,11 @@ public:
     // What a disc's IFO files tell: both track lists are replaced, "Bild", "Format" and "Typ:"
     // set, and "Laufzeit:" filled when empty (or, with `zeroIsEmpty`, when it holds "0").
     void showDiscInfo(const DVDInfo& info, bool zeroIsEmpty);
+    // What an online lookup found. A region it does not give leaves the selection alone, one
+    // outside the list selects none.
+    void showLookedUpFilm(const LookedUpFilm& film);
+    // The texts an upload sends of the film shown, with `shortCast` for the cast.
+    UploadedFilm filmForUpload(const QString& shortCast) const;
 
     void showPage(Page page);
     Page currentPage() const;
@@ -64,6 +71,10 @@ private:
     bool leave(QWidget* control, const QString& valueOnEntry);
     bool applyLeavingRule(QWidget* control);
     void refuse(QWidget* control, const QString& message);
+    // Runs `write` on the controls as the program, not the user, changes them: no field counts
+    // as left or changed by it.
+    template <typename Write>
+    void showProgramValues(Write write);
     void showDvdPage();
     void showSecondPage();
     // The comment editor, opened modally over the comment; its result replaces the comment.

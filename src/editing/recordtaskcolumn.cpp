@@ -36,7 +36,6 @@ RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFram
     tasks->addSection(QStringLiteral("DVD"));
     readDisc_ = link(QStringLiteral("Einlesen"), QStringLiteral("XPHoverLabel8"), tasks);
     lookup_ = link(QStringLiteral("MovieDB"), QStringLiteral("XPHoverLabel9"), tasks);
-    lookup_->setEnabled(false);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("Fenster"));
     close_ = link(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"), tasks);

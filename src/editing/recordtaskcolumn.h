@@ -21,7 +21,7 @@ public:
     HoverLink& discardLink() const { return *discard_; }
     // "Einlesen"
     HoverLink& readDiscLink() const { return *readDisc_; }
-    // "MovieDB": inactive until the online lookup is connected to it.
+    // "MovieDB"
     HoverLink& lookupLink() const { return *lookup_; }
     HoverLink& closeLink() const { return *close_; }
     // The place where the favourite links of the dialog go.

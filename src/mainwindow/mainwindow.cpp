@@ -24,6 +24,7 @@
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lendingoverview.h"
+#include "lookupdialog.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
 #include "mediadeletion.h"
@@ -119,11 +120,13 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     search_ = new CollectionSearch(*taskColumn_, *list_, this);
     viewSetup_ = new ViewSetupDialog(prompts_, this);
-    addDialog_ = new AddDialog(database_, tables_, visibleNumbers_, prompts_, errors_, clock, this);
+    addDialog_ =
+        new AddDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, clock, this);
     genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
     proxySetup_ =
         new ProxySetupDialog(settings_, online_.client(), online_.addresses().cipherKey, this);
-    editDialog_ = new EditDialog(database_, tables_, visibleNumbers_, prompts_, errors_, this);
+    editDialog_ =
+        new EditDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
@@ -220,6 +223,8 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
     const std::vector<const QWidget*> blocking{editDialog_,
                                                &editDialog_->saveConfirmation(),
                                                &addDialog_->saveConfirmation(),
+                                               &addDialog_->lookupDialog(),
+                                               &editDialog_->lookupDialog(),
                                                detailView_,
                                                &lending_->lendingDialog(),
                                                &lending_->overview(),

@@ -44,11 +44,7 @@ public:
     QRadioButton& masteringItem(int item) {
         return *control<QGroupBox>(u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item);
     }
-    // The lookup box as it will be once the online lookup is there.
-    void offerLookup(bool checked) {
-        lookup().setEnabled(true);
-        lookup().setChecked(checked);
-    }
+    void tickLookup(bool checked) { lookup().setChecked(checked); }
 
     // Shows the dialog as the flow does and runs `act` in it; the dialog's result.
     int run(const QString& title, const DiscDialogScript::Action& act) {
@@ -79,9 +75,8 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
     EXPECT_TRUE(masteringItem(0).isChecked());
     EXPECT_EQ(dialog.mastering(), 0);
     EXPECT_EQ(lookup().text(), u"MovieDB"_s);
-    // There is no online lookup yet: the box neither claims nor offers one.
-    EXPECT_FALSE(lookup().isChecked());
-    EXPECT_FALSE(lookup().isEnabled());
+    EXPECT_TRUE(lookup().isChecked());
+    EXPECT_TRUE(lookup().isEnabled());
     EXPECT_EQ(addLink().text(), u"Hinzufügen"_s);
     EXPECT_EQ(closeLink().text(), u"Schließen"_s);
 
@@ -120,16 +115,16 @@ TEST_F(DiscDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
     // Only the active window has a focus widget.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList reached;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         reached << focused->objectName() + u'=' + accessibleName(*focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached,
-              (QStringList{u"Edit1=Titel:"_s, u"=Original-DVD"_s, u"filenameedit=Cover:"_s,
-                           u"filenameeditButton=Cover suchen"_s, u"XPHoverLabel1=Hinzufügen"_s,
-                           u"XPHoverLabel2=Schließen"_s, u"=Aufgaben"_s}));
+    EXPECT_EQ(reached, (QStringList{u"Edit1=Titel:"_s, u"=Original-DVD"_s, u"filenameedit=Cover:"_s,
+                                    u"filenameeditButton=Cover suchen"_s, u"CheckBox1=MovieDB"_s,
+                                    u"XPHoverLabel1=Hinzufügen"_s, u"XPHoverLabel2=Schließen"_s,
+                                    u"=Aufgaben"_s}));
     // The arrow keys move between the mastering items.
     masteringItem(0).setFocus();
     QTest::keyClick(&masteringItem(0), Qt::Key_Down);
@@ -155,7 +150,7 @@ TEST_F(DiscDialogTest, GivesTheResultOfTheWayItWasLeft) {
          [](DiscDialogTest& t) { QTest::keyClick(&t.titleField(), Qt::Key_Escape); }, 0},
     };
     for (const auto& c : cases) {
-        offerLookup(c.lookupTicked);
+        tickLookup(c.lookupTicked);
         EXPECT_EQ(run(u"Der Film"_s, [&](DiscDialog&) { c.leave(*this); }), c.result) << c.way;
         EXPECT_EQ(dialog.result(), c.result) << c.way;
     }
@@ -163,7 +158,6 @@ TEST_F(DiscDialogTest, GivesTheResultOfTheWayItWasLeft) {
 }
 
 TEST_F(DiscDialogTest, ALookupWithoutATitleIsRefusedAndTheDialogStays) {
-    offerLookup(true);
     int resultAfterRefusal = 0;
     bool openAfterRefusal = false;
     prompts.answer(Answer::Ok);
@@ -184,13 +178,14 @@ TEST_F(DiscDialogTest, ALookupWithoutATitleIsRefusedAndTheDialogStays) {
 }
 
 TEST_F(DiscDialogTest, WithoutTheLookupAnEmptyTitleIsAdded) {
+    tickLookup(false);
     EXPECT_EQ(run(QString(), [&](DiscDialog&) { addLink().click(); }), DiscDialog::kAdd);
     EXPECT_EQ(dialog.title(), QString());
     EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(DiscDialogTest, KeepsMasteringAndLookupButNotTitleAndCoverBetweenShowings) {
-    offerLookup(false);
+    tickLookup(false);
     run(u"Erster Film"_s, [&](DiscDialog& shown) {
         masteringItem(2).click();
         lookup().click();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -32,13 +33,15 @@ struct Request {
     QString title;
     QString coverPath;
     int mastering;
+    bool lookUp;
 
     bool operator==(const Request&) const = default;
 };
 
 void PrintTo(const Request& request, std::ostream* out) {
     *out << '(' << request.root.toStdString() << ", " << request.title.toStdString() << ", "
-         << request.coverPath.toStdString() << ", " << request.mastering << ')';
+         << request.coverPath.toStdString() << ", " << request.mastering << ", " << request.lookUp
+         << ')';
 }
 
 // A folder that stands for /dev and /media: disc drives, their labels and their mount points.
@@ -95,7 +98,7 @@ protected:
         std::vector<Request> found;
         for (const QList<QVariant>& arguments : *requests) {
             found.push_back({arguments[0].toString(), arguments[1].toString(),
-                             arguments[2].toString(), arguments[3].toInt()});
+                             arguments[2].toString(), arguments[3].toInt(), arguments[4].toBool()});
         }
         return found;
     }
@@ -141,6 +144,7 @@ TEST_F(DiscInsertionTest, AddingAsksForTheDiscWithTitleCoverAndMastering) {
         proposed = control<QLineEdit>(dialog, u"Edit1"_s).text();
         chooseMastering(dialog, 2);
         control<QLineEdit>(dialog, u"filenameedit"_s).setText(u"/bilder/film.jpg"_s);
+        control<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
         add(dialog);
     });
 
@@ -150,7 +154,7 @@ TEST_F(DiscInsertionTest, AddingAsksForTheDiscWithTitleCoverAndMastering) {
     EXPECT_EQ(proposed, u"Der Film"_s);
     EXPECT_EQ(namesRead, QStringList{volume.mountPoint + u"/VIDEO_TS/VIDEO_TS.IFO"_s});
     EXPECT_EQ(requested(), (std::vector<Request>{{volume.mountPoint + u'/', u"Der Film"_s,
-                                                  u"/bilder/film.jpg"_s, 2}}));
+                                                  u"/bilder/film.jpg"_s, 2, false}}));
     EXPECT_TRUE(prompts.messages().empty());
 }
 
@@ -175,6 +179,8 @@ TEST_F(DiscInsertionTest, TheTitleIsTheDiscNameOrElseTheTrimmedLabel) {
         QString proposed;
         const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
             proposed = control<QLineEdit>(dialog, u"Edit1"_s).text();
+            // Without "MovieDB" an empty title may be added too.
+            control<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
             add(dialog);
         });
         flow.shell1MediaInserted(volume);
@@ -265,8 +271,10 @@ TEST_F(DiscInsertionTest, LookingForDiscsRunsTheFlowForEachReadyDvdInMountOrder)
     flow.lookForDiscs();
 
     EXPECT_EQ(proposed, (QStringList{u"ZWEI"_s, u"EINS"_s}));
-    EXPECT_EQ(requested(), (std::vector<Request>{{second.mountPoint + u'/', u"ZWEI"_s, {}, 0},
-                                                 {first.mountPoint + u'/', u"EINS"_s, {}, 0}}));
+    // "MovieDB" is ticked at first: the add dialog is to look the titles up.
+    EXPECT_EQ(requested(),
+              (std::vector<Request>{{second.mountPoint + u'/', u"ZWEI"_s, {}, 0, true},
+                                    {first.mountPoint + u'/', u"EINS"_s, {}, 0, true}}));
 
     diskomat.setChecked(false);
     flow.lookForDiscs();
@@ -295,7 +303,8 @@ TEST_F(DiscInsertionTest, ANewlyMountedDvdOpensTheDialogAndOneMountedMeanwhileIs
     EXPECT_EQ(mounted.size(), 2);
     EXPECT_EQ(script.showings(), 1);
     EXPECT_EQ(proposed, QStringList{u"EINS"_s});
-    EXPECT_EQ(requested(), (std::vector<Request>{{first.mountPoint + u'/', u"EINS"_s, {}, 0}}));
+    EXPECT_EQ(requested(),
+              (std::vector<Request>{{first.mountPoint + u'/', u"EINS"_s, {}, 0, true}}));
 }
 
 }  // namespace

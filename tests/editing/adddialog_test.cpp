@@ -3,12 +3,17 @@
 #include "editingcollection.h"
 #include "errorhandler.h"
 #include "fixedclock.h"
+#include "hoverlink.h"
+#include "lookupdialog.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testonlineservices.h"
 #include "testprinting.h"
 #include "visiblenumbers.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -180,8 +185,10 @@ protected:
     FixedClock clock{QDate(2024, 2, 29)};
     QWidget mainWindow;
     Confirmation confirmation;
-    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, clock,
-                     &mainWindow};
+    TestOnlineServices online;
+    AddDialog dialog{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors, clock,
+        &mainWindow};
 };
 
 TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber) {
@@ -710,7 +717,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct LookupCase {
     const char* name;
     QString titel;
+    // The message that refuses the title; none when the lookup opens.
+    QString refusal;
 };
+
+const QString kNoTitle = u"Bitte füllen Sie das Feld TITEL aus."_s;
+const QString kTooShort =
+    u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der Originaltitel "
+    u"oder der EAN-Code werden als Eingabe akzeptiert."_s;
 
 void PrintTo(const LookupCase& c, std::ostream* out) {
     *out << c.name;
@@ -718,38 +732,88 @@ void PrintTo(const LookupCase& c, std::ostream* out) {
 
 class LookupTest : public AddDialogTest, public ::testing::WithParamInterface<LookupCase> {};
 
-// Until the online lookup exists, "MovieDB" is offered as inactive and none of its ways
-// (the link, Ctrl+M, Enter in the title) asks or changes anything.
-TEST_P(LookupTest, IsInactiveUntilTheLookupExists) {
+// Every way to "MovieDB" (the link, Ctrl+M, Enter in the title) checks the title, and a title
+// that passes opens "MovieDB" modally over the dialog with the title as it was typed. Enter in
+// the title empties the costumes first.
+TEST_P(LookupTest, OpensTheLookupForATitleOfAtLeastThreeCharacters) {
+    const LookupCase& c = GetParam();
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit&)> start;
+        bool emptiesCostumes;
+    } ways[] = {
+        {"link", [this](QLineEdit&) { click(u"XPHoverLabel9"_s); }, false},
+        {"Ctrl+M",
+         [](QLineEdit& titel) { QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier); }, false},
+        {"Return", [](QLineEdit& titel) { QTest::keyClick(&titel, Qt::Key_Return); }, true},
+        {"Enter", [](QLineEdit& titel) { QTest::keyClick(&titel, Qt::Key_Enter); }, true},
+    };
     open();
-    click(u"Label24"_s);
-    type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
-    click(u"Label23"_s);
-    QLineEdit& titel = edit(u"titel"_s);
-    type(u"titel"_s, GetParam().titel);
-    const RecordValues before = dialog.form().values();
-    auto& link = control<QAbstractButton>(u"XPHoverLabel9"_s);
-    QSignalSpy clicks(&link, &QAbstractButton::clicked);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        click(u"Label24"_s);
+        type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
+        click(u"Label23"_s);
+        QLineEdit& titel = edit(u"titel"_s);
+        titel.setFocus();
+        titel.setText(c.titel);
+        const std::size_t asked = prompts.messages().size();
+        struct {
+            bool shown = false;
+            QString name;
+            QString term;
+            bool modal = false;
+            bool searchStarting = false;
+            QPoint centreOffset;
+        } lookup;
+        if (!c.refusal.isEmpty()) {
+            prompts.answer(Answer::Ok);
+        } else {
+            whenModalOpens<LookupDialog>([&](LookupDialog& shown) {
+                lookup = {true,
+                          shown.objectName(),
+                          shown.searchTerm(),
+                          shown.isModal(),
+                          shown.startTimer().isActive(),
+                          shown.frameGeometry().center() - dialog.frameGeometry().center()};
+                shown.closeLink().click();
+            });
+        }
 
-    EXPECT_FALSE(link.isEnabled());
-    click(u"XPHoverLabel9"_s);
-    QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier);
-    QTest::keyClick(&titel, Qt::Key_Return);
-    QTest::keyClick(&titel, Qt::Key_Enter);
+        way.start(titel);
 
-    EXPECT_TRUE(clicks.isEmpty());
-    EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
-    EXPECT_EQ(dialog.form().values(), before);
-    EXPECT_EQ(edit(u"kostueme"_s).text(), u"Anna Hill Johnstone"_s);
-    EXPECT_TRUE(titel.hasFocus());
-    EXPECT_TRUE(dialog.isVisible());
+        if (c.refusal.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return lookup.shown; }));
+            EXPECT_EQ(lookup.name, u"Form10"_s);
+            EXPECT_EQ(lookup.term, c.titel);
+            EXPECT_TRUE(lookup.modal);
+            EXPECT_TRUE(lookup.searchStarting);
+            EXPECT_LE(lookup.centreOffset.manhattanLength(), 2);
+            EXPECT_EQ(prompts.messages().size(), asked);
+        } else {
+            ASSERT_EQ(prompts.messages().size(), asked + 1);
+            EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
+            EXPECT_EQ(prompts.messages().back().text, c.refusal);
+        }
+        EXPECT_FALSE(dialog.lookupDialog().isVisible());
+        EXPECT_FALSE(dialog.lookupDialog().startTimer().isActive());
+        EXPECT_EQ(edit(u"kostueme"_s).text(),
+                  way.emptiesCostumes ? QString() : u"Anna Hill Johnstone"_s);
+        EXPECT_EQ(titel.text(), c.titel);
+        EXPECT_TRUE(dialog.isVisible());
+    }
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, LookupTest,
-                         ::testing::Values(LookupCase{"Empty", u""_s},
-                                           LookupCase{"TwoCharacters", u"Up"_s},
-                                           LookupCase{"ThreeCharactersUntrimmed", u" Alien "_s}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Titles, LookupTest,
+    ::testing::Values(LookupCase{"Empty", u""_s, kNoTitle},
+                      LookupCase{"TwoCharacters", u"ab"_s, kTooShort},
+                      LookupCase{"ThreeBlanks", u"   "_s, kTooShort},
+                      LookupCase{"TwoLettersAfterBlanks", u"  ab"_s, kTooShort},
+                      LookupCase{"UpWithBlanksAround", u" Up "_s, kTooShort},
+                      LookupCase{"ThreeLetters", u"abc"_s, QString()},
+                      LookupCase{"ThreeLettersKeepTheirBlanks", u"  abc "_s, QString()}),
+    CaseName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
+#include "testonlineservices.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +102,10 @@ protected:
     ErrorHandler errors{prompts};
     FixedClock clock{QDate(2024, 2, 29)};
     QWidget mainWindow;
-    AddDialog dialog{collection.database, collection.tables, numbers, prompts, errors, clock,
-                     &mainWindow};
+    TestOnlineServices online;
+    AddDialog dialog{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors, clock,
+        &mainWindow};
 };
 
 TEST_F(AddDialogDiscTest, ReadsADiscFolderAndSavesItsTracksAndPicture) {
@@ -193,7 +196,7 @@ TEST_F(AddDialogDiscTest, TakesAnInsertedDiscAndShowsItself) {
     const QStringList listStatement = collection.tables.haupt.sql();
     ASSERT_FALSE(dialog.isVisible());
 
-    dialog.takeInsertedDisc(disc.root(), u"PAL_WIDE"_s, coverPath, 2);
+    dialog.takeInsertedDisc(disc.root(), u"PAL_WIDE"_s, coverPath, 2, false);
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(prompts.folderTitles().isEmpty());
@@ -223,7 +226,7 @@ TEST_F(AddDialogDiscTest, TakesAnInsertedDiscAndShowsItself) {
 }
 
 TEST_F(AddDialogDiscTest, AnInsertedDiscWithoutDVDFilesIsTakenSilently) {
-    dialog.takeInsertedDisc(collection.folder.path(), u"DATEN"_s, u"/nicht/da.jpg"_s, 1);
+    dialog.takeInsertedDisc(collection.folder.path(), u"DATEN"_s, u"/nicht/da.jpg"_s, 1, false);
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(prompts.messages().empty());
@@ -237,7 +240,7 @@ TEST_F(AddDialogDiscTest, AnUnreadableInsertedDiscIsReportedAndNotShown) {
     discWithoutTitleSets(collection.filePath(u"disc"_s));
     prompts.answer(Answer::Ok);
 
-    dialog.takeInsertedDisc(collection.filePath(u"disc"_s), u"KAPUTT"_s, QString(), 0);
+    dialog.takeInsertedDisc(collection.filePath(u"disc"_s), u"KAPUTT"_s, QString(), 0, false);
 
     EXPECT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Error);
@@ -269,8 +272,10 @@ protected:
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     QWidget mainWindow;
-    EditDialog dialog{collection.database, collection.tables, numbers, prompts, errors,
-                      &mainWindow};
+    TestOnlineServices online;
+    EditDialog dialog{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors,
+        &mainWindow};
 };
 
 TEST_F(EditDialogDiscTest, FillsAZeroRunningTimeAndMarksTheMediumChanged) {

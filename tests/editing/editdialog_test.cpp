@@ -3,11 +3,16 @@
 #include "editedmedium.h"
 #include "editingcollection.h"
 #include "errorhandler.h"
+#include "hoverlink.h"
+#include "lookupdialog.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testonlineservices.h"
 #include "visiblenumbers.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +110,10 @@ protected:
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     QWidget mainWindow;
-    EditDialog dialog{collection.database, collection.tables, numbers, prompts, errors,
-                      &mainWindow};
+    TestOnlineServices online;
+    EditDialog dialog{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors,
+        &mainWindow};
 };
 
 TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
@@ -130,7 +137,7 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     EXPECT_FALSE(link(u"XPHoverLabel10"_s).isEnabled());
     EXPECT_FALSE(link(u"XPHoverLabel11"_s).isEnabled());
     EXPECT_TRUE(link(u"XPHoverLabel8"_s).isEnabled());
-    EXPECT_FALSE(link(u"XPHoverLabel9"_s).isEnabled());
+    EXPECT_TRUE(link(u"XPHoverLabel9"_s).isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
 
     // Leaving the loaded 12-digit code unchanged raises nothing and changes nothing.
@@ -240,6 +247,36 @@ TEST_F(EditDialogTest, ClosingAsksForAChangeAndKeepsItsPlace) {
     open({3});
     dialog.close();
     EXPECT_EQ(prompts.messages().size(), 3U);
+}
+
+// Enter in the title looks it up as "MovieDB" does, and touches no other field; a lookup closed
+// without a film changes nothing.
+TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) {
+    collection.database.execSQL(u"UPDATE haupt SET kostueme = 'Edith Head' WHERE nummer = 3"_s);
+    open({3});
+    QString name;
+    QString term;
+    whenModalOpens<LookupDialog>([&](LookupDialog& shown) {
+        name = shown.objectName();
+        term = shown.searchTerm();
+        shown.closeLink().click();
+    });
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
+    EXPECT_EQ(name, u"Form13"_s);
+    EXPECT_EQ(term, u"Film 3"_s);
+    EXPECT_FALSE(dialog.isModified());
+
+    type(u"titel"_s, u" Up "_s);
+    prompts.answer(Answer::Ok);
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Enter);
+    EXPECT_EQ(prompts.lastText(),
+              u"Der Suchbegriff ist zu kurz. Geben Sie mindestens 3 Zeichen ein. Auch der "
+              u"Originaltitel oder der EAN-Code werden als Eingabe akzeptiert."_s);
+    EXPECT_FALSE(dialog.lookupDialog().isVisible());
+    EXPECT_EQ(edit(u"kostueme"_s).text(), u"Edith Head"_s);
+    EXPECT_EQ(edit(u"titel"_s).text(), u" Up "_s);
+    link(u"XPHoverLabel2"_s).click();
+    dialog.close();
 }
 
 TEST_F(EditDialogTest, DiscardLoadsTheStoredRecordAgainWithoutAsking) {

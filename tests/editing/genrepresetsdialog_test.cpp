@@ -7,6 +7,7 @@
 #include "recordform.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testonlineservices.h"
 #include "testprinting.h"
 #include "visiblenumbers.h"
 
@@ -196,7 +197,9 @@ TEST_F(GenrePresetsDialogTest, CloseEndsTheDialog) {
 TEST_F(GenrePresetsDialogTest, TheAddDialogOffersANewPresetTheNextTimeItIsShown) {
     VisibleNumbers numbers;
     FixedClock clock{QDate(2024, 2, 29)};
-    AddDialog adding{collection.database, collection.tables, numbers, prompts, errors, clock};
+    TestOnlineServices online;
+    AddDialog adding{
+        collection.database, collection.tables, numbers, prompts, online.services(), errors, clock};
     const QComboBox& genre = *adding.form().controls().genre;
     adding.openForNewMedia();
     EXPECT_EQ(genre.findText(u"Mystery"_s), -1);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -73,6 +74,7 @@ TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc
     whenModalOpens<DiscDialog>([](DiscDialog& dialog) {
         dialog.findChild<QLineEdit*>(u"Edit1"_s)->setText(u"Heat"_s);
         dialog.findChildren<QRadioButton*>().at(1)->click();
+        dialog.findChild<QCheckBox*>(u"CheckBox1"_s)->setChecked(false);
         dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s)->click();
     });
 
