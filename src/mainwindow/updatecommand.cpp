@@ -1,5 +1,6 @@
 #include "updatecommand.h"
 
+#include "busycursor.h"
 #include "onlineservices.h"
 #include "prompts.h"
 #include "updatecheck.h"
@@ -11,7 +12,11 @@ UpdateCommand::UpdateCommand(OnlineServices& online, Prompts& prompts)
     : online_(online), prompts_(prompts) {}
 
 void UpdateCommand::run() {
-    const UpdateAnswer update = check_updates(online_.client(), online_.addresses());
+    const UpdateAnswer update = [this] {
+        // The server may take seconds to answer.
+        const BusyCursor busy;
+        return check_updates(online_.client(), online_.addresses());
+    }();
     if (!update.available) {
         prompts_.message(MessageKind::Information,
                          QStringLiteral("Sie arbeiten mit der aktuellsten Version. Es wurden keine "
