@@ -1,0 +1,370 @@
+#include "wishlistwindow.h"
+
+#include "busycursor.h"
+#include "errorhandler.h"
+#include "hoverlink.h"
+#include "onlineservices.h"
+#include "prompts.h"
+#include "rowcolours.h"
+#include "taskbox.h"
+#include "urlopener.h"
+#include "wishlistprice.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kClientSize{720, 330};
+constexpr int kTaskBoxWidth = 126;
+constexpr int kEntryPaneWidth = 200;
+
+struct ListColumn {
+    const char* caption;
+    int width;  // 0: hidden
+    Qt::Alignment alignment;
+};
+constexpr ListColumn kColumns[] = {{"nummer", 0, Qt::AlignLeft},      {"Titel", 180, Qt::AlignLeft},
+                                   {"Release", 70, Qt::AlignHCenter}, {"Preis", 60, Qt::AlignRight},
+                                   {"Kauflink", 0, Qt::AlignLeft},    {"Link", 0, Qt::AlignLeft}};
+enum Column { kNummer, kTitel, kRelease, kPreis, kKauflink, kLink };
+
+const QString kAddMode = QStringLiteral("Neu hinzufügen");
+const QString kEditMode = QStringLiteral("Infos ändern");
+
+QLineEdit* addField(QFormLayout& form, const QString& caption, const QString& objectName) {
+    auto* field = new QLineEdit;
+    field->setObjectName(objectName);
+    auto* label = new QLabel(caption);
+    label->setBuddy(field);
+    form.addRow(label);
+    form.addRow(field);
+    return field;
+}
+
+}  // namespace
+
+WishListWindow::WishListWindow(Table& wunschliste, Prompts& prompts, const ErrorHandler& errors,
+                               OnlineServices& online, QWidget* parent)
+    : QDialog(parent),
+      wunschliste_(wunschliste),
+      prompts_(prompts),
+      errors_(errors),
+      online_(online) {
+    setObjectName(QStringLiteral("Form22"));
+    setWindowTitle(QStringLiteral("DVD Wunschliste"));
+    setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
+    layout->addWidget(createList(), 1);
+    layout->addWidget(createEntryPane(), 0, Qt::AlignTop);
+    resize(kClientSize);
+}
+
+QWidget* WishListWindow::createTaskBox() {
+    auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
+    box->setObjectName(QStringLiteral("XPTaskPanel1"));
+    box->setFixedWidth(kTaskBoxWidth);
+    box->addSection(QStringLiteral("Änderungen"));
+    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
+    HoverLink* remove = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel2"));
+    box->contentLayout()->addSpacing(6);
+    box->addSection(QStringLiteral("Internet"));
+    // Offered once the program has its partner browser.
+    HoverLink* browse = box->addLink(QStringLiteral("Stöbern"), QStringLiteral("XPHoverLabel3"));
+    browse->setEnabled(false);
+    box->contentLayout()->addSpacing(6);
+    box->addSection(QStringLiteral("Fenster"));
+    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel4"));
+    connect(save, &QAbstractButton::clicked, this, &WishListWindow::save);
+    connect(remove, &QAbstractButton::clicked, this, &WishListWindow::removeSelected);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
+    return box;
+}
+
+QWidget* WishListWindow::createList() {
+    list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
+    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setAccessibleName(QStringLiteral("DVD Wunschliste"));
+    QHeaderView* header = list_->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
+        const ListColumn& shown = kColumns[column];
+        auto* caption = new QTableWidgetItem(QString::fromUtf8(shown.caption));
+        caption->setTextAlignment(shown.alignment | Qt::AlignVCenter);
+        list_->setHorizontalHeaderItem(column, caption);
+        list_->setColumnWidth(column, shown.width);
+        if (shown.width == 0) {
+            // Hidden columns keep their values for the window but cannot be widened.
+            header->setSectionResizeMode(column, QHeaderView::Fixed);
+            list_->setColumnHidden(column, true);
+        }
+    }
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+    list_->setShowGrid(false);
+    list_->setWordWrap(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);
+    connect(header, &QHeaderView::sectionClicked, this, &WishListWindow::sortByColumn);
+    connect(list_, &QTableWidget::itemSelectionChanged, this, &WishListWindow::selectionChanged);
+    connect(list_, &QTableWidget::itemDoubleClicked, this, &WishListWindow::openInformationLink);
+    return list_;
+}
+
+QWidget* WishListWindow::createEntryPane() {
+    auto* pane = new QGroupBox(QStringLiteral("Einträge"), this);
+    pane->setObjectName(QStringLiteral("GroupBox1"));
+    pane->setFixedWidth(kEntryPaneWidth);
+    auto* form = new QFormLayout(pane);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    mode_ = new QLabel(kAddMode);
+    mode_->setObjectName(QStringLiteral("Label1"));
+    QPalette red = mode_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    mode_->setPalette(red);
+    QFont bold = mode_->font();
+    bold.setBold(true);
+    mode_->setFont(bold);
+    mode_->setToolTip(QStringLiteral(
+        "Wählen Sie einen Eintrag aus der Liste, um diesen zu editieren. Wenn kein Eintrag "
+        "markiert ist, befinden Sie sich im Hinzufügen-Modus."));
+    form->addRow(mode_);
+    titel_ = addField(*form, QStringLiteral("Filmtitel:"), QStringLiteral("titel"));
+    releasedatum_ = addField(*form, QStringLiteral("Releasedatum"), QStringLiteral("releasedatum"));
+    auto* between = new QLabel(QStringLiteral("und"));
+    form->addRow(between);
+    preis_ = addField(*form, QStringLiteral("Preis"), QStringLiteral("preis"));
+    url_ = addField(*form, QStringLiteral("Infos im Internet (URL)"), QStringLiteral("url"));
+    amazonlink_ = new QLineEdit(pane);
+    amazonlink_->setObjectName(QStringLiteral("amazonlink"));
+    amazonlink_->hide();
+    amazonkaufen_ =
+        new QPushButton(QIcon(QStringLiteral(":/zelluvo/wishlist/kaufen.svg")), QString(), pane);
+    amazonkaufen_->setObjectName(QStringLiteral("amazonkaufen"));
+    amazonkaufen_->setAccessibleName(QStringLiteral("Kaufen"));
+    amazonkaufen_->setToolTip(QStringLiteral("Kaufen"));
+    amazonkaufen_->setIconSize(QSize(120, 28));
+    amazonkaufen_->setFlat(true);
+    amazonkaufen_->setCursor(Qt::PointingHandCursor);
+    amazonkaufen_->hide();
+    form->addRow(amazonkaufen_);
+    connect(amazonkaufen_, &QAbstractButton::clicked, this, &WishListWindow::openShopLink);
+    return pane;
+}
+
+void WishListWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void WishListWindow::FormShow() {
+    list_->setRowCount(0);
+    fill(QStringLiteral("releasedatum"));
+    setAddMode();
+}
+
+void WishListWindow::sortByColumn(int column) {
+    if (const std::optional<QString> orderColumn =
+            wishListOrderColumn(list_->horizontalHeaderItem(column)->text())) {
+        fill(*orderColumn);
+    }
+}
+
+void WishListWindow::fill(const QString& orderColumn) {
+    const BusyCursor busy;
+    const QScopedValueRollback ignore(ignoreSelection_, true);
+    list_->setRowCount(0);
+    errors_.guard([&] {
+        for (const WishListEntry& entry : readWishList(wunschliste_, orderColumn)) {
+            appendRow(entry);
+        }
+    });
+    colourRows();
+}
+
+void WishListWindow::appendRow(const WishListEntry& entry) {
+    const int row = list_->rowCount();
+    list_->insertRow(row);
+    for (int column = 0; column < list_->columnCount(); ++column) {
+        auto* item = new QTableWidgetItem;
+        item->setTextAlignment(kColumns[column].alignment | Qt::AlignVCenter);
+        list_->setItem(row, column, item);
+    }
+    list_->item(row, kNummer)->setText(QString::number(entry.nummer));
+    showEntry(row, entry);
+}
+
+void WishListWindow::showEntry(int row, const WishListEntry& entry) {
+    list_->item(row, kTitel)->setText(entry.values.titel);
+    list_->item(row, kRelease)->setText(entry.values.releasedatum);
+    list_->item(row, kPreis)->setText(wishListPriceText(entry.values.preis));
+    list_->item(row, kKauflink)->setText(entry.values.kauflink);
+    list_->item(row, kLink)->setText(entry.values.internetlink);
+}
+
+void WishListWindow::colourRows() {
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        const QColor background(row % 2 == 0 ? kEvenRowColour : kOddRowColour);
+        for (int column = 0; column < list_->columnCount(); ++column) {
+            list_->item(row, column)->setBackground(background);
+        }
+    }
+}
+
+std::vector<int> WishListWindow::selectedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        if (list_->item(row, kTitel)->isSelected()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void WishListWindow::selectionChanged() {
+    if (ignoreSelection_) {
+        return;
+    }
+    for (QLineEdit* field : {titel_, releasedatum_, url_, preis_, amazonlink_}) {
+        field->clear();
+    }
+    const std::vector<int> rows = selectedRows();
+    const bool several = rows.size() > 1;
+    for (QLineEdit* field : {titel_, releasedatum_, url_, preis_}) {
+        field->setEnabled(!several);
+    }
+    if (several) {
+        return;
+    }
+    if (rows.empty()) {
+        setAddMode();
+        return;
+    }
+    const int row = rows.front();
+    titel_->setText(list_->item(row, kTitel)->text());
+    releasedatum_->setText(list_->item(row, kRelease)->text());
+    url_->setText(list_->item(row, kLink)->text());
+    amazonlink_->setText(list_->item(row, kKauflink)->text());
+    preis_->setText(priceFieldText(list_->item(row, kPreis)->text()));
+    amazonkaufen_->setVisible(!amazonlink_->text().isEmpty());
+    mode_->setText(kEditMode);
+    // The title names the entry; changing it here would make it another film.
+    titel_->setEnabled(false);
+}
+
+void WishListWindow::setAddMode() {
+    mode_->setText(kAddMode);
+    for (QLineEdit* field : {titel_, releasedatum_, url_, preis_}) {
+        field->setEnabled(true);
+    }
+    amazonkaufen_->hide();
+}
+
+bool WishListWindow::inAddMode() const {
+    return mode_->text() == kAddMode;
+}
+
+WishListValues WishListWindow::enteredValues() {
+    double preis = 0;
+    if (!preis_->text().isEmpty()) {
+        preis_->setText(preis_->text().trimmed());
+        preis = parseWishListPrice(preis_->text());
+    }
+    return {titel_->text(), releasedatum_->text(), preis, amazonlink_->text(), url_->text()};
+}
+
+void WishListWindow::save() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() > 1) {
+        return;
+    }
+    if (titel_->text().isEmpty()) {
+        prompts_.message(MessageKind::Information,
+                         QStringLiteral("Bitte geben Sie den Titel des einzutragenden Films ein."));
+        titel_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const WishListValues values = enteredValues();
+    if (inAddMode()) {
+        errors_.guard([&] {
+            const WishListEntry added = addWishListEntry(wunschliste_, values);
+            const QScopedValueRollback ignore(ignoreSelection_, true);
+            appendRow(added);
+            colourRows();
+        });
+    } else if (!rows.empty()) {
+        const int row = rows.front();
+        const int nummer = list_->item(row, kNummer)->text().toInt();
+        errors_.guard([&] {
+            changeWishListEntry(wunschliste_, nummer, values);
+            showEntry(row, {nummer, values});
+        });
+    }
+}
+
+void WishListWindow::removeSelected() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) {
+        return;
+    }
+    if (prompts_.message(MessageKind::Information,
+                         QStringLiteral("Die gewählten Einträge werden aus der Liste entfernt."),
+                         Buttons::OkAbort) == Answer::Abort) {
+        return;
+    }
+    const QScopedValueRollback ignore(ignoreSelection_, true);
+    errors_.guard([&] {
+        for (const int row : rows) {
+            removeWishListEntry(wunschliste_, list_->item(row, kNummer)->text().toInt());
+        }
+    });
+    for (QLineEdit* field : {titel_, releasedatum_, url_, preis_, amazonlink_}) {
+        field->clear();
+    }
+    setAddMode();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        list_->removeRow(*row);
+    }
+    colourRows();
+}
+
+void WishListWindow::openShopLink() {
+    online_.browser().openUrl(QUrl(amazonlink_->text()));
+}
+
+void WishListWindow::openInformationLink() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) {
+        return;
+    }
+    const QString link = list_->item(rows.front(), kLink)->text();
+    if (link.isEmpty()) {
+        prompts_.message(MessageKind::Information,
+                         QStringLiteral("Für diesen Film wurde keine Info-Seite hinterlegt."));
+        return;
+    }
+    // The page belongs in the partner browser; until the program has one, the user's own
+    // browser shows it.
+    online_.browser().openUrl(QUrl(link));
+}
