@@ -92,8 +92,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
 
     QMenu* wishList =
         addMenu(menuBar, QStringLiteral("Wunschliste"), QStringLiteral("Wunschliste1"));
-    addCommand(*wishList, QStringLiteral("Meine DVD Wunschliste"),
-               QStringLiteral("MeineDVDWunschliste1"));
+    wishList_ = addWorkingCommand(*wishList, QStringLiteral("Meine DVD Wunschliste"),
+                                  QStringLiteral("MeineDVDWunschliste1"));
 }
 
 void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {

@@ -33,6 +33,7 @@ public:
     QAction& printList() { return *printList_; }
     QAction& viewSetup() { return *viewSetup_; }
     QAction& genrePresets() { return *genrePresets_; }
+    QAction& wishList() { return *wishList_; }
     // The "Verleih" menu, its commands, and those of the list's context menu; the lending
     // commands offer them.
     QMenu& lendingMenu() { return *lendingMenu_; }
@@ -78,6 +79,7 @@ private:
     QAction* printList_ = nullptr;
     QAction* viewSetup_ = nullptr;
     QAction* genrePresets_ = nullptr;
+    QAction* wishList_ = nullptr;
     QMenu* lendingMenu_ = nullptr;
     QAction* lend_ = nullptr;
     QAction* takeBack_ = nullptr;

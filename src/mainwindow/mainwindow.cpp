@@ -46,6 +46,7 @@
 #include "volumelabel.h"
 #include "windowkeys.h"
 #include "windowmetrics.h"
+#include "wishlistwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -129,6 +130,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         new EditDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
+    wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -186,6 +188,7 @@ void MainWindow::connectCommands() {
     connect(&menu_->viewSetup(), &QAction::triggered, this, &MainWindow::openViewSetup);
     connect(&menu_->genrePresets(), &QAction::triggered, this, &MainWindow::openGenrePresets);
     connect(&menu_->proxySetup(), &QAction::triggered, this, &MainWindow::openProxySetup);
+    connect(&menu_->wishList(), &QAction::triggered, this, &MainWindow::openWishList);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
     // The lookup dialogs read the option from the online services.
     connect(&menu_->extendedCastInfos(), &QAction::toggled, this,
@@ -230,7 +233,8 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
                                                &lending_->overview(),
                                                coverViewer_,
                                                viewSetup_,
-                                               genrePresets_};
+                                               genrePresets_,
+                                               wishList_};
     discInsertion_ = new DiscInsertion({*watcher, ReadDVDGeneralName, kLabelFolder},
                                        menu_->diskomat(), blocking, prompts_, errors_, *this);
     connect(addDialog_, &AddDialog::lookForDiscsRequested, discInsertion_,
@@ -450,6 +454,11 @@ void MainWindow::openGenrePresets() {
 void MainWindow::openProxySetup() {
     proxySetup_->move(fitOnScreen(QRect(pos() + QPoint(320, 40), proxySetup_->size())).topLeft());
     proxySetup_->exec();
+}
+
+void MainWindow::openWishList() {
+    wishList_->move(pos() + QPoint(100, 60));
+    wishList_->exec();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -34,6 +34,7 @@ class Settings;
 class TaskColumn;
 class UpdateCommand;
 class ViewSetupDialog;
+class WishListWindow;
 
 // The program's main window: the collection list between the task column and the details
 // column. It owns the lent list and the visible numbers in use, restores its placement from
@@ -97,6 +98,8 @@ private:
     void openGenrePresets();
     // "Proxy-Setup": modal, at a fixed offset from the main window.
     void openProxySetup();
+    // "Meine DVD Wunschliste": modal, at a fixed offset from the main window.
+    void openWishList();
     void listDoubleClickAction();
     // "Detailansicht": the selected medium in the detail view; nothing while none is selected.
     void openDetailView();
@@ -140,6 +143,7 @@ private:
     AddDialog* addDialog_ = nullptr;
     GenrePresetsDialog* genrePresets_ = nullptr;
     ProxySetupDialog* proxySetup_ = nullptr;
+    WishListWindow* wishList_ = nullptr;
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;
