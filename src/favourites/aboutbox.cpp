@@ -102,6 +102,7 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
         status->addWidget(new QLabel(QString::fromUtf8(part), status), 1);
     }
     layout->addWidget(status);
+    setFixedSize(sizeHint());
 }
 
 QPushButton* AboutBox::pictureButton(const QPixmap& picture, const QString& name,

@@ -37,7 +37,8 @@ FavouritesDialog::FavouritesDialog(Table& favoritendb, Prompts& prompts, const E
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(createTaskColumn());
     columns->addWidget(createFields(), 1);
-    resize(680, 340);
+    // A fixed size, so that centring it over the main window holds when it shows.
+    setFixedSize(sizeHint().expandedTo(QSize(680, 340)));
 }
 
 QWidget* FavouritesDialog::createTaskColumn() {

@@ -83,17 +83,34 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
-    for (const char* name :
-         {"LeereDatenbankerstellen1", "Programmbeenden1", "DVDCheck1", "ErweiterteDarstellerInfos1",
-          "Datenbankaktualisieren1", "Entfernen1", "Ansichtndern1", "Neuhinzufgen1", "Hinzufgen1",
-          "Detailansicht1", "Genres1", "Bearbeiten1", "bersicht1", "Datenbanksichern1",
-          "DatenbankOrdner2", "GlobalerCoverOrdner1", "Datenbankaufrumen1", "ProxySetup1",
-          "Updates1"}) {
+    for (const char* name : {"LeereDatenbankerstellen1",
+                             "Programmbeenden1",
+                             "DVDCheck1",
+                             "ErweiterteDarstellerInfos1",
+                             "Datenbankaktualisieren1",
+                             "Entfernen1",
+                             "Ansichtndern1",
+                             "Neuhinzufgen1",
+                             "Hinzufgen1",
+                             "Detailansicht1",
+                             "Genres1",
+                             "Bearbeiten1",
+                             "bersicht1",
+                             "Datenbanksichern1",
+                             "DatenbankOrdner2",
+                             "GlobalerCoverOrdner1",
+                             "Datenbankaufrumen1",
+                             "ProxySetup1",
+                             "Updates1",
+                             "Verwalten1",
+                             "Homepage1",
+                             "Forum1",
+                             "Kontakt1",
+                             "InfozumProgramm1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"Verleihen1", "Retourniert1", "ExcelDatei1", "HTMLDatei1",
-                             "Verwalten1", "MeineDVDWunschliste1", "Expertendruckmodus1",
-                             "Homepage1", "Forum1", "Kontakt1", "InfozumProgramm1", "Bearbeiten2",
+                             "MeineDVDWunschliste1", "Expertendruckmodus1", "Bearbeiten2",
                              "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
