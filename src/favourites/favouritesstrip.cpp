@@ -43,6 +43,8 @@ void FavouritesStrip::rebuild() {
         entry->setIcon(favouriteIcon(favourite));
         entry->setIconSize(QSize(kHeight, kHeight));
         entry->setToolTip(favourite.pfad);
+        // A favourite may have an empty name; its link then names it for screen readers.
+        entry->setAccessibleName(favourite.name.isEmpty() ? favourite.pfad : favourite.name);
         entry->setProperty("nummer", favourite.nummer);
         entry->installEventFilter(this);
         connect(entry, &HoverLink::clicked, this,

@@ -77,6 +77,15 @@ TEST_F(FavouritesStripTest, EntriesSitOneUnderTheOtherWithTheirPictures) {
     EXPECT_EQ(shown.entries()[1]->icon().pixmap(16, 16).toImage(), webLinkPicture().toImage());
     EXPECT_EQ(shown.entries()[0]->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(shown.entries()[0]->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_EQ(shown.entries()[0]->accessibleName(), QStringLiteral("Abspielen"));
+}
+
+TEST_F(FavouritesStripTest, AnEntryWithoutNameIsNamedByItsLinkForScreenReaders) {
+    addFavourite(collection.tables.favoritendb, {0, QString(), QStringLiteral("/usr/bin/vlc")});
+    const FavouritesStrip& shown = strip(FavouritesWindow::Main);
+    ASSERT_EQ(shown.entries().size(), 2);
+    EXPECT_EQ(shown.entries()[0]->text(), QString());
+    EXPECT_EQ(shown.entries()[0]->accessibleName(), QStringLiteral("/usr/bin/vlc"));
 }
 
 TEST_F(FavouritesStripTest, AnExistingFileShowsItsOwnIconInsteadOfTheFolder) {
