@@ -8,6 +8,7 @@
 #include "dialogposition.h"
 #include "discreading.h"
 #include "errorhandler.h"
+#include "favouritesstrip.h"
 #include "fielddomains.h"
 #include "genrenames.h"
 #include "hoverlink.h"
@@ -15,6 +16,7 @@
 #include "lookupdialog.h"
 #include "lookupopening.h"
 #include "newmedium.h"
+#include "onlineservices.h"
 #include "prompts.h"
 #include "recordform.h"
 #include "recordkeys.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
@@ -67,6 +70,11 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
     connect(&taskColumn_->saveLink(), &QAbstractButton::clicked, this, &AddDialog::saveEntry);
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this, &AddDialog::discardEntry);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
+    favourites_ = new FavouritesStrip(
+        tables_.favoritendb, FavouritesWindow::Add, online.browser(),
+        [this] { return form_->controls().titel->text(); }, errors_);
+    favourites_->setWheelScrolling(true);
+    taskColumn_->favouritesArea().setWidget(favourites_);
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, [this] { readDisc(); });
     // Made after the dialog's own controls, which come first among its children then.
     lookup_ =
@@ -177,6 +185,7 @@ void AddDialog::FormShow() {
         }
         placeFromPrg(*this, tables_.prg, kAddDialogPosition);
     });
+    favourites_->rebuild();
     form_->showPage(RecordForm::Page::Dvd);
     form_->focusTitle();
 }

@@ -10,6 +10,7 @@ class Clock;
 class Database;
 class ErrorHandler;
 class LookupDialog;
+class FavouritesStrip;
 class OnlineServices;
 class Prompts;
 class RecordForm;
@@ -49,6 +50,7 @@ public:
     const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
     LookupDialog& lookupDialog() const { return *lookup_; }
+    FavouritesStrip& favourites() const { return *favourites_; }
 
 Q_SIGNALS:
     // A medium was stored; the collection now holds this many.
@@ -87,6 +89,7 @@ private:
     const ErrorHandler& errors_;
     const Clock& clock_;
     RecordTaskColumn* taskColumn_;
+    FavouritesStrip* favourites_ = nullptr;
     RecordForm* form_;
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;

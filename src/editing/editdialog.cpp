@@ -7,11 +7,13 @@
 #include "discreading.h"
 #include "editedmedium.h"
 #include "errorhandler.h"
+#include "favouritesstrip.h"
 #include "genrenames.h"
 #include "hoverlink.h"
 #include "keptplace.h"
 #include "lookupdialog.h"
 #include "lookupopening.h"
+#include "onlineservices.h"
 #include "prompts.h"
 #include "recordform.h"
 #include "recordkeys.h"
@@ -28,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +77,11 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
     connect(&taskColumn_->discardLink(), &QAbstractButton::clicked, this,
             &EditDialog::discardChanges);
     connect(&taskColumn_->closeLink(), &QAbstractButton::clicked, this, &QWidget::close);
+    favourites_ = new FavouritesStrip(
+        tables_.favoritendb, FavouritesWindow::Edit, online.browser(),
+        [this] { return form_->controls().titel->text(); }, errors_);
+    favourites_->setWheelScrolling(true);
+    taskColumn_->favouritesArea().setWidget(favourites_);
     connect(&taskColumn_->backLink(), &QAbstractButton::clicked, this,
             [this] { step(Step::Back); });
     connect(&taskColumn_->forwardLink(), &QAbstractButton::clicked, this,
@@ -179,6 +187,7 @@ void EditDialog::FormShow() {
         form_->setGenres(genreNames(tables_.genres));
         placeFromPrg(*this, tables_.prg, kEditDialogPosition);
     });
+    favourites_->rebuild();
     form_->showPage(RecordForm::Page::Dvd);
     form_->focusTitle();
 }

@@ -11,6 +11,7 @@ class QKeyEvent;
 class Database;
 class ErrorHandler;
 class LookupDialog;
+class FavouritesStrip;
 class OnlineServices;
 class Prompts;
 class RecordForm;
@@ -43,6 +44,7 @@ public:
     const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
     LookupDialog& lookupDialog() const { return *lookup_; }
+    FavouritesStrip& favourites() const { return *favourites_; }
 
 Q_SIGNALS:
     // The medium was stored: its list row and the info panel are to show it anew.
@@ -85,6 +87,7 @@ private:
     Prompts& prompts_;
     const ErrorHandler& errors_;
     RecordTaskColumn* taskColumn_;
+    FavouritesStrip* favourites_ = nullptr;
     RecordForm* form_;
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;

@@ -88,7 +88,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
     addCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
 
     QMenu* favourites = addMenu(menuBar, QStringLiteral("Favoriten"), QStringLiteral("Favoriten1"));
-    addCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
+    manageFavourites_ =
+        addWorkingCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
 
     QMenu* wishList =
         addMenu(menuBar, QStringLiteral("Wunschliste"), QStringLiteral("Wunschliste1"));
@@ -145,13 +146,14 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
 
 void MainMenu::buildHelpMenu(QMenuBar& menuBar) {
     QMenu* help = addMenu(menuBar, QStringLiteral("?"), QStringLiteral("Hilfe1"));
-    addCommand(*help, QStringLiteral("Homepage"), QStringLiteral("Homepage1"));
-    addCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
-    addCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));
+    homepage_ = addWorkingCommand(*help, QStringLiteral("Homepage"), QStringLiteral("Homepage1"));
+    forum_ = addWorkingCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
+    contact_ = addWorkingCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));
     help->addSeparator();
     updates_ = addWorkingCommand(*help, QStringLiteral("Updates"), QStringLiteral("Updates1"));
     help->addSeparator();
-    addCommand(*help, QStringLiteral("Info zum Programm"), QStringLiteral("InfozumProgramm1"));
+    about_ = addWorkingCommand(*help, QStringLiteral("Info zum Programm"),
+                               QStringLiteral("InfozumProgramm1"));
 }
 
 void MainMenu::buildListMenu(QWidget& owner) {

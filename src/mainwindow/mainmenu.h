@@ -25,6 +25,13 @@ public:
     // The online services' commands.
     QAction& proxySetup() { return *proxySetup_; }
     QAction& updates() { return *updates_; }
+    // "Favoriten" → "Verwalten".
+    QAction& manageFavourites() { return *manageFavourites_; }
+    // The "?" menu's links to the maker and its about box.
+    QAction& homepage() { return *homepage_; }
+    QAction& forum() { return *forum_; }
+    QAction& contact() { return *contact_; }
+    QAction& about() { return *about_; }
     // Commands reached by the main window's keys and its task links.
     QAction& newMedium() { return *newMedium_; }
     QAction& editMedium() { return *editMedium_; }
@@ -72,6 +79,11 @@ private:
     QAction* extendedCastInfos_ = nullptr;
     QAction* proxySetup_ = nullptr;
     QAction* updates_ = nullptr;
+    QAction* manageFavourites_ = nullptr;
+    QAction* homepage_ = nullptr;
+    QAction* forum_ = nullptr;
+    QAction* contact_ = nullptr;
+    QAction* about_ = nullptr;
     QAction* newMedium_ = nullptr;
     QAction* editMedium_ = nullptr;
     QAction* removeMedia_ = nullptr;

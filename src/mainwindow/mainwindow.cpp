@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "adddialog.h"
 #include "backup.h"
 #include "busycursor.h"
@@ -18,6 +19,8 @@
 #include "dvdgeneralname.h"
 #include "editdialog.h"
 #include "errorhandler.h"
+#include "favouritesdialog.h"
+#include "favouritesstrip.h"
 #include "genrepresetsdialog.h"
 #include "hoverlink.h"
 #include "infopanel.h"
@@ -27,6 +30,7 @@
 #include "lookupdialog.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
+#include "makerlinks.h"
 #include "mediadeletion.h"
 #include "mountwatcher.h"
 #include "onlineservices.h"
@@ -42,6 +46,7 @@
 #include "taskbox.h"
 #include "taskcolumn.h"
 #include "updatecommand.h"
+#include "urlopener.h"
 #include "viewsetupdialog.h"
 #include "volumelabel.h"
 #include "windowkeys.h"
@@ -58,6 +63,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -128,6 +134,12 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         new ProxySetupDialog(settings_, online_.client(), online_.addresses().cipherKey, this);
     editDialog_ =
         new EditDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, this);
+    favourites_ = new FavouritesStrip(
+        tables_.favoritendb, FavouritesWindow::Main, online_.browser(),
+        [this] { return selectedTitle(); }, errors_);
+    taskColumn_->favouritesArea().setWidget(favourites_);
+    favouritesDialog_ = new FavouritesDialog(tables_.favoritendb, prompts_, errors_, this);
+    aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_, this);
@@ -190,6 +202,8 @@ void MainWindow::connectCommands() {
     connect(&menu_->proxySetup(), &QAction::triggered, this, &MainWindow::openProxySetup);
     connect(&menu_->wishList(), &QAction::triggered, this, &MainWindow::openWishList);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
+    connect(&menu_->manageFavourites(), &QAction::triggered, this, &MainWindow::manageFavourites);
+    connectHelpMenu();
     // The lookup dialogs read the option from the online services.
     connect(&menu_->extendedCastInfos(), &QAction::toggled, this,
             [this](bool on) { online_.setExtendedCastInfos(on); });
@@ -221,6 +235,17 @@ void MainWindow::connectCommands() {
     });
 }
 
+void MainWindow::connectHelpMenu() {
+    const MakerLinks links = MakerLinks::from(online_.addresses());
+    const auto openLink = [this](const QUrl& link) {
+        return [this, link] { online_.browser().openUrl(link); };
+    };
+    connect(&menu_->homepage(), &QAction::triggered, this, openLink(links.homepage));
+    connect(&menu_->forum(), &QAction::triggered, this, openLink(links.forum));
+    connect(&menu_->contact(), &QAction::triggered, this, openLink(links.contact));
+    connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAboutBox);
+}
+
 void MainWindow::watchForDiscs(MountTableSource& mounts) {
     auto* watcher = new MountWatcher(mounts, this);
     const std::vector<const QWidget*> blocking{editDialog_,
@@ -234,7 +259,9 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
                                                coverViewer_,
                                                viewSetup_,
                                                genrePresets_,
-                                               wishList_};
+                                               wishList_,
+                                               favouritesDialog_,
+                                               aboutBox_};
     discInsertion_ = new DiscInsertion({*watcher, ReadDVDGeneralName, kLabelFolder},
                                        menu_->diskomat(), blocking, prompts_, errors_, *this);
     connect(addDialog_, &AddDialog::lookForDiscsRequested, discInsertion_,
@@ -276,6 +303,7 @@ void MainWindow::FormCreate() {
     restorePlacement();
     FormResize();
     errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    favourites_->rebuild();
 }
 
 void MainWindow::restorePlacement() {
@@ -459,6 +487,30 @@ void MainWindow::openProxySetup() {
 void MainWindow::openWishList() {
     wishList_->move(pos() + QPoint(100, 60));
     wishList_->exec();
+}
+
+void MainWindow::manageFavourites() {
+    favouritesDialog_->move(geometry().center() - favouritesDialog_->rect().center());
+    favouritesDialog_->exec();
+    favourites_->rebuild();
+}
+
+void MainWindow::showAboutBox() {
+    const QPoint listCentre = list_->mapToGlobal(list_->rect().center());
+    aboutBox_->move(listCentre - aboutBox_->rect().center());
+    aboutBox_->exec();
+}
+
+QString MainWindow::selectedTitle() const {
+    const int row = list_->firstSelectedRow();
+    const CollectionModel& model = list_->collectionModel();
+    for (int column = 1; row >= 0 && column < model.columnCount(); ++column) {
+        if (model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() ==
+            QLatin1String("Titel")) {
+            return model.data(model.index(row, column), Qt::DisplayRole).toString();
+        }
+    }
+    return {};
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class AboutBox;
 class AddDialog;
 class Clock;
 class CollectionList;
@@ -20,6 +21,8 @@ class DetailsColumn;
 class DiscInsertion;
 class EditDialog;
 class ErrorHandler;
+class FavouritesDialog;
+class FavouritesStrip;
 class GenrePresetsDialog;
 class LendingCommands;
 class MainMenu;
@@ -62,6 +65,9 @@ public:
     GenrePresetsDialog& genrePresetsDialog() { return *genrePresets_; }
     EditDialog& editDialog() { return *editDialog_; }
     ProxySetupDialog& proxySetupDialog() { return *proxySetup_; }
+    FavouritesStrip& favourites() { return *favourites_; }
+    FavouritesDialog& favouritesDialog() { return *favouritesDialog_; }
+    AboutBox& aboutBox() { return *aboutBox_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
@@ -101,6 +107,13 @@ private:
     // "Meine DVD Wunschliste": modal, at a fixed offset from the main window.
     void openWishList();
     void listDoubleClickAction();
+    // "Favoriten" → "Verwalten": modal over the main window; the strip shows the outcome.
+    void manageFavourites();
+    // "Info zum Programm": modal, centred over the collection list.
+    void showAboutBox();
+    // The text of the selected row's "Titel" column; empty without a selection or that column.
+    QString selectedTitle() const;
+    void connectHelpMenu();
     // "Detailansicht": the selected medium in the detail view; nothing while none is selected.
     void openDetailView();
     // The selection handler: the info panel shows the medium of the list's selected row (-1 for
@@ -144,6 +157,9 @@ private:
     GenrePresetsDialog* genrePresets_ = nullptr;
     ProxySetupDialog* proxySetup_ = nullptr;
     WishListWindow* wishList_ = nullptr;
+    FavouritesStrip* favourites_ = nullptr;
+    FavouritesDialog* favouritesDialog_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
     DetailView* detailView_ = nullptr;

@@ -80,13 +80,7 @@ TaskBox* TaskColumn::createFavouritesBox() {
     favouritesArea_->setFrameShape(QFrame::NoFrame);
     favouritesArea_->setWidgetResizable(true);
     favouritesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* links = new QWidget(favouritesArea_);
-    auto* linksLayout = new QVBoxLayout(links);
-    linksLayout->setContentsMargins(0, 0, 0, 0);
-    linksLayout->addStretch(1);
-    favouritesArea_->setWidget(links);
     // The box's colour stays behind the links.
-    links->setAutoFillBackground(false);
     favouritesArea_->viewport()->setAutoFillBackground(false);
     favouritesBox_->addWidget(favouritesArea_, 1);
     connect(favouritesBox_, &TaskBox::toggled, this,

@@ -3,6 +3,7 @@
 #include "editedmedium.h"
 #include "editingcollection.h"
 #include "errorhandler.h"
+#include "favouritesstrip.h"
 #include "hoverlink.h"
 #include "lookupdialog.h"
 #include "recordform.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +151,40 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     dialog.close();
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
+}
+
+TEST_F(EditDialogTest, ShowsItsFavouritesAnewEachTimeAndOpensThemWithTheTitle) {
+    const auto addFavourite = [this](const char* window, int nummer, const QString& name) {
+        collection.database.execSQL(
+            u"INSERT INTO favoriten (formularnummer, nummer, name, pfad, symbol) VALUES "
+            u"(?, ?, ?, 'http://search.example/find?q=%TITEL%', 'WEBLINK')"_s,
+            {QString::fromLatin1(window), nummer, name});
+    };
+    addFavourite("2", 1, u"Suche"_s);
+    addFavourite("1", 2, u"Nur beim Hinzufügen"_s);
+    open({5});
+    const FavouritesStrip& strip = dialog.favourites();
+    ASSERT_EQ(strip.entries().size(), 1);
+    EXPECT_EQ(strip.entries()[0]->text(), u"Suche"_s);
+    edit(u"titel"_s).setText(u"Alien"_s);
+    strip.entries()[0]->click();
+    edit(u"titel"_s).clear();
+    strip.entries()[0]->click();
+    EXPECT_EQ(online.browser().opened, (QList<QUrl>{QUrl(u"http://search.example/find?q=Alien"_s),
+                                                    QUrl(u"http://search.example/find?q="_s)}));
+
+    QWheelEvent down(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, -240), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(strip.entries()[0], &down);
+    EXPECT_EQ(strip.scrollOffset(), 4);
+
+    addFavourite("2", 3, u"Abspielen"_s);
+    link(u"XPHoverLabel2"_s).click();
+    dialog.close();
+    open({5});
+    ASSERT_EQ(strip.entries().size(), 2);
+    EXPECT_EQ(strip.entries()[0]->text(), u"Abspielen"_s);
+    EXPECT_EQ(strip.scrollOffset(), 0);
 }
 
 TEST_F(EditDialogTest, StepsCyclingForwardAndStopsAtTheFirstGoingBack) {

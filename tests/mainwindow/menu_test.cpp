@@ -102,12 +102,16 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Datenbankaufrumen1",
                              "ProxySetup1",
                              "Updates1",
-                             "MeineDVDWunschliste1"}) {
+                             "MeineDVDWunschliste1",
+                             "Verwalten1",
+                             "Homepage1",
+                             "Forum1",
+                             "Kontakt1",
+                             "InfozumProgramm1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name :
-         {"Verleihen1", "Retourniert1", "ExcelDatei1", "HTMLDatei1", "Verwalten1",
-          "Expertendruckmodus1", "Homepage1", "Forum1", "Kontakt1", "InfozumProgramm1",
+         {"Verleihen1", "Retourniert1", "ExcelDatei1", "HTMLDatei1", "Expertendruckmodus1",
           "Bearbeiten2", "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
