@@ -325,9 +325,10 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
         EXPECT_EQ(table.item(0, 0)->background().color(), QColor(kEvenRowColour));
         EXPECT_EQ(table.item(1, 3)->background().color(), QColor(kOddRowColour));
 
-        // Every control by Tab, from the list on, once the overview is the active window.
+        // Every control by Tab, from the list on, once the overview is the active window. A busy
+        // machine may activate the main window once more before the modal overview.
         ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
-        ASSERT_EQ(QApplication::focusWidget(), &table);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &table; }));
         QStringList reached;
         for (int step = 0; step < 4; ++step) {
             QWidget* focused = QApplication::focusWidget();
