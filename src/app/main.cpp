@@ -9,10 +9,12 @@
 #include "qtprompts.h"
 #include "settings.h"
 #include "shortcutnames.h"
+#include "webpagesupport.h"
 
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    prepareWebPageSupport();
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));

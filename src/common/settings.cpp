@@ -56,6 +56,10 @@ void Settings::sync() {
     store_->sync();
 }
 
+QString Settings::folder() const {
+    return QFileInfo(store_->fileName()).absolutePath();
+}
+
 bool moveLegacySettings(QSettings& oldKey, QSettings& newKey) {
     if (!exists(oldKey) || exists(newKey)) {
         return false;

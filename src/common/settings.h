@@ -21,6 +21,8 @@ public:
     void setValue(const QString& name, const QString& value);
     bool contains(const QString& name) const;
     void sync();
+    // The folder of the settings file, where the program keeps other data of the user too.
+    QString folder() const;
 
 private:
     std::unique_ptr<QSettings> store_;

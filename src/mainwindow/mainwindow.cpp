@@ -142,7 +142,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
-    wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_, this);
+    wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
+                                   settings_.folder() + QStringLiteral("/Scenaro"), this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);

@@ -4,6 +4,8 @@
 #include "errorhandler.h"
 #include "hoverlink.h"
 #include "onlineservices.h"
+#include "partnerbrowser.h"
+#include "partnerfilm.h"
 #include "prompts.h"
 #include "rowcolours.h"
 #include "taskbox.h"
@@ -55,12 +57,14 @@ QLineEdit* addField(QFormLayout& form, const QString& caption, const QString& ob
 }  // namespace
 
 WishListWindow::WishListWindow(Table& wunschliste, Prompts& prompts, const ErrorHandler& errors,
-                               OnlineServices& online, QWidget* parent)
+                               OnlineServices& online, const QString& browserStorage,
+                               QWidget* parent)
     : QDialog(parent),
       wunschliste_(wunschliste),
       prompts_(prompts),
       errors_(errors),
-      online_(online) {
+      online_(online),
+      browserStorage_(browserStorage) {
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("DVD Wunschliste"));
     setModal(true);
@@ -82,14 +86,13 @@ QWidget* WishListWindow::createTaskBox() {
     HoverLink* remove = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel2"));
     box->contentLayout()->addSpacing(6);
     box->addSection(QStringLiteral("Internet"));
-    // Offered once the program has its partner browser.
     HoverLink* browse = box->addLink(QStringLiteral("Stöbern"), QStringLiteral("XPHoverLabel3"));
-    browse->setEnabled(false);
     box->contentLayout()->addSpacing(6);
     box->addSection(QStringLiteral("Fenster"));
     HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel4"));
     connect(save, &QAbstractButton::clicked, this, &WishListWindow::save);
     connect(remove, &QAbstractButton::clicked, this, &WishListWindow::removeSelected);
+    connect(browse, &QAbstractButton::clicked, this, &WishListWindow::browsePartner);
     connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
     return box;
 }
@@ -300,6 +303,10 @@ void WishListWindow::save() {
         return;
     }
     if (titel_->text().isEmpty()) {
+        // The browser reports a film it could not take itself.
+        if (browserShowing()) {
+            return;
+        }
         prompts_.message(MessageKind::Information,
                          QStringLiteral("Bitte geben Sie den Titel des einzutragenden Films ein."));
         titel_->setFocus(Qt::OtherFocusReason);
@@ -364,7 +371,34 @@ void WishListWindow::openInformationLink() {
                          QStringLiteral("Für diesen Film wurde keine Info-Seite hinterlegt."));
         return;
     }
-    // The page belongs in the partner browser; until the program has one, the user's own
-    // browser shows it.
-    online_.browser().openUrl(QUrl(link));
+    partnerBrowser().browse(QUrl(link));
+}
+
+void WishListWindow::browsePartner() {
+    list_->clearSelection();
+    partnerBrowser().browse(QUrl(online_.addresses().partner));
+}
+
+void WishListWindow::takePartnerFilm(const PartnerFilm& film) {
+    titel_->setText(film.titel);
+    releasedatum_->setText(film.releasedatum);
+    amazonlink_->setText(film.kauflink);
+    url_->setText(film.url);
+    preis_->setText(film.preis);
+    save();
+    for (QLineEdit* field : {titel_, releasedatum_, amazonlink_, url_, preis_}) {
+        field->clear();
+    }
+}
+
+PartnerBrowser& WishListWindow::partnerBrowser() {
+    if (browser_ == nullptr) {
+        // A window of this one, so that the wish list's modality leaves it usable.
+        browser_ = new PartnerBrowser(browserStorage_, online_, prompts_, *this, this);
+    }
+    return *browser_;
+}
+
+bool WishListWindow::browserShowing() const {
+    return browser_ != nullptr && browser_->isVisible();
 }

@@ -2,12 +2,14 @@
 
 #include "comboboxaccessibility.h"
 #include "guardedapplication.h"
+#include "webpagesupport.h"
 
 #include <QThreadPool>
 
 int main(int argc, char** argv) {
     // A screen as large as a common desktop, so that the windows fit on it as they would there.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELLUVO_OFFSCREEN_SCREEN);
+    prepareWebPageSupport();
     GuardedApplication app(argc, argv);
     // Screen readers see the fields as the program shows them.
     nameComboBoxesByTheirLabels();

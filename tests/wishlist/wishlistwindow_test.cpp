@@ -1,105 +1,10 @@
-#include "wishlistwindow.h"
-
-#include "database.h"
-#include "errorhandler.h"
 #include "rowcolours.h"
-#include "schema.h"
-#include "scriptedprompts.h"
-#include "table.h"
-#include "testonlineservices.h"
-#include "wishlistentries.h"
+#include "wishlistwindowfixture.h"
 
-#include <gtest/gtest.h>
-#include <QAbstractButton>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-template <typename T>
-T& child(QObject& parent, const char* objectName) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no child ") + objectName);
-    }
-    return *found;
-}
-
-const QString kAddMode = QStringLiteral("Neu hinzufügen");
-const QString kEditMode = QStringLiteral("Infos ändern");
-
-class WishListWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Database::createEmpty(path);
-        database.open(path);
-        createCollectionSchema(database);
-    }
-
-    // Stores an entry before the window reads the list.
-    void store(int nummer, const char* titel, const char* releasedatum, double preis,
-               const char* kauflink = "", const char* internetlink = "") {
-        database.execSQL(QStringLiteral("INSERT INTO wunschliste (nummer, titel, releasedatum, "
-                                        "preis, kauflink, internetlink) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {nummer, QString::fromUtf8(titel), QString::fromUtf8(releasedatum), preis,
-                          QString::fromUtf8(kauflink), QString::fromUtf8(internetlink)});
-    }
-
-    WishListWindow& open() {
-        window = std::make_unique<WishListWindow>(wunschliste, prompts, errors, online.services());
-        window->show();
-        return *window;
-    }
-
-    std::vector<WishListEntry> stored() {
-        Table reader(database);
-        return readWishList(reader, QStringLiteral("nummer"));
-    }
-
-    QLineEdit& field(const char* name) { return child<QLineEdit>(*window, name); }
-    QLabel& mode() { return child<QLabel>(*window, "Label1"); }
-    QAbstractButton& link(const char* name) { return child<QAbstractButton>(*window, name); }
-    QWidget& buyPicture() { return child<QWidget>(*window, "amazonkaufen"); }
-
-    // Each row's cells joined by "|", hidden columns included.
-    QStringList rows() {
-        QTableWidget& list = window->list();
-        QStringList texts;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < list.columnCount(); ++column) {
-                cells << list.item(row, column)->text();
-            }
-            texts << cells.join(QLatin1Char('|'));
-        }
-        return texts;
-    }
-
-    void select(std::initializer_list<int> rows) {
-        QTableWidget& list = window->list();
-        list.clearSelection();
-        for (const int row : rows) {
-            list.selectionModel()->select(list.model()->index(row, 1),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
-    void type(const char* name, const char* text) { field(name).setText(QString::fromUtf8(text)); }
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
-    Table wunschliste{database};
-    ScriptedPrompts prompts;
-    ErrorHandler errors{prompts};
-    TestOnlineServices online;
-    std::unique_ptr<WishListWindow> window;
-};
 
 TEST_F(WishListWindowTest, ListShowsItsColumnsInReleaseOrder) {
     store(1, "Brazil", "2024-06-01", 12.99, "http://shop/b", "http://info/b");
@@ -135,7 +40,7 @@ TEST_F(WishListWindowTest, ListShowsItsColumnsInReleaseOrder) {
                              "Wenn kein Eintrag markiert ist, befinden Sie sich im "
                              "Hinzufügen-Modus."));
     EXPECT_FALSE(buyPicture().isVisible());
-    EXPECT_FALSE(link("XPHoverLabel3").isEnabled());
+    EXPECT_TRUE(link("XPHoverLabel3").isEnabled());
 }
 
 TEST_F(WishListWindowTest, SavingInAddModeNumbersAfterTheLastEntryAndStaysInAddMode) {
@@ -360,22 +265,5 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{3, {"alien", "Brazil", "Casablanca"}},
                     // Hidden columns cannot be clicked; their captions do not sort either.
                     SortCase{5, {"Brazil", "Casablanca", "alien"}}));
-
-TEST_F(WishListWindowTest, DoubleClickOpensTheInformationLinkOrSaysThereIsNone) {
-    store(1, "Alien", "2023-01-15", 5, "", "http://info/a");
-    store(2, "Brazil", "2024-06-01", 9);
-    open();
-    QTableWidget& list = window->list();
-    select({0});
-    list.itemDoubleClicked(list.item(0, 1));
-    EXPECT_EQ(online.browser().opened, QList<QUrl>{QUrl(QStringLiteral("http://info/a"))});
-
-    select({1});
-    prompts.answer(Answer::Ok);
-    list.itemDoubleClicked(list.item(1, 1));
-    EXPECT_EQ(prompts.lastText(),
-              QStringLiteral("Für diesen Film wurde keine Info-Seite hinterlegt."));
-    EXPECT_EQ(online.browser().opened.size(), 1);
-}
 
 }  // namespace
