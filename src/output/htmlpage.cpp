@@ -28,6 +28,9 @@ QString filledLine(const QString& line, const HtmlMedium* medium, std::optional<
         if (closing < 0) {
             break;
         }
+        if (from == 0) {
+            filled.reserve(line.size() + 64);
+        }
         const QString key =
             line.mid(opening + kOpening.size(), closing - opening - kOpening.size());
         if (key.startsWith(kRepeat)) {
@@ -37,6 +40,9 @@ QString filledLine(const QString& line, const HtmlMedium* medium, std::optional<
         filled += QStringView(line).mid(from, opening - from);
         filled += placeholderValue(key, medium);
         from = closing + kClosing.size();
+    }
+    if (from == 0) {
+        return line;
     }
     filled += QStringView(line).mid(from);
     return filled;
