@@ -85,7 +85,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
 
     QMenu* exports = addMenu(menuBar, QStringLiteral("Export"), QStringLiteral("Export1"));
     addCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
-    addCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
+    htmlExport_ =
+        addWorkingCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
 
     QMenu* favourites = addMenu(menuBar, QStringLiteral("Favoriten"), QStringLiteral("Favoriten1"));
     manageFavourites_ =

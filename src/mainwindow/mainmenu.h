@@ -25,6 +25,8 @@ public:
     // The online services' commands.
     QAction& proxySetup() { return *proxySetup_; }
     QAction& updates() { return *updates_; }
+    // "Export" → "HTML-Datei".
+    QAction& htmlExport() { return *htmlExport_; }
     // "Favoriten" → "Verwalten".
     QAction& manageFavourites() { return *manageFavourites_; }
     // The "?" menu's links to the maker and its about box.
@@ -79,6 +81,7 @@ private:
     QAction* extendedCastInfos_ = nullptr;
     QAction* proxySetup_ = nullptr;
     QAction* updates_ = nullptr;
+    QAction* htmlExport_ = nullptr;
     QAction* manageFavourites_ = nullptr;
     QAction* homepage_ = nullptr;
     QAction* forum_ = nullptr;

@@ -23,6 +23,7 @@
 #include "favouritesstrip.h"
 #include "genrepresetsdialog.h"
 #include "hoverlink.h"
+#include "htmlexport.h"
 #include "infopanel.h"
 #include "lendingcommands.h"
 #include "lendingdialog.h"
@@ -204,6 +205,14 @@ void MainWindow::connectCommands() {
     connect(&menu_->wishList(), &QAction::triggered, this, &MainWindow::openWishList);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
     connect(&menu_->manageFavourites(), &QAction::triggered, this, &MainWindow::manageFavourites);
+    connect(&menu_->htmlExport(), &QAction::triggered, this, [this] {
+        std::vector<int> shown;
+        for (const CollectionRow& row : list_->collectionModel().rows()) {
+            shown.push_back(row.nummer);
+        }
+        errors_.guard(
+            [&] { exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_); });
+    });
     connectHelpMenu();
     // The lookup dialogs read the option from the online services.
     connect(&menu_->extendedCastInfos(), &QAction::toggled, this,

@@ -1,0 +1,69 @@
+#include "htmlexport.h"
+
+#include "database.h"
+#include "htmlfile.h"
+#include "htmltemplate.h"
+#include "progress.h"
+#include "prompts.h"
+#include "samepath.h"
+#include "storedhtmlmedia.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The progress is told after this many media, not after each.
+constexpr qint64 kProgressStep = 256;
+
+// Tells the progress how many media the page holds so far.
+class CountedMedia : public HtmlMediaCursor {
+public:
+    CountedMedia(HtmlMediaCursor& media, ProgressRun& run) : media_(media), run_(run) {}
+
+    const HtmlMedium* current() const override { return media_.current(); }
+    void next() override {
+        media_.next();
+        if (++passed_ % kProgressStep == 0) {
+            run_.advance(passed_);
+        }
+    }
+
+private:
+    HtmlMediaCursor& media_;
+    ProgressRun& run_;
+    qint64 passed_ = 0;
+};
+
+}  // namespace
+
+void exportHtmlPage(Database& database, const QStringList& listStatement,
+                    const std::vector<int>& shownMedia, Prompts& prompts, Progress& progress) {
+    const std::optional<QString> chosen = prompts.saveFile(
+        {u"HTML-Datei"_s, u"HTML-Dateien (*.htm, *html)|*.htm;*.html|Alle Dateien (*.*)|*.*"_s,
+         QString(), QString()});
+    if (!chosen) {
+        return;
+    }
+    const QString fileName = htmlFileName(*chosen);
+    if (!database.path().isEmpty() && isSamePath(fileName, database.path())) {
+        prompts.message(MessageKind::Information,
+                        u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
+                        u"Sie ein anderes Ausgabeziel."_s);
+        return;
+    }
+    bool written = false;
+    {
+        ProgressRun run(progress, u"Die HTML-Datei wird geschrieben ..."_s,
+                        static_cast<qint64>(shownMedia.size()));
+        StoredHtmlMedia media(database, listStatement,
+                              QSet<int>(shownMedia.begin(), shownMedia.end()));
+        CountedMedia counted(media, run);
+        written = writeHtmlPage(fileName, builtInHtmlTemplate(), counted);
+    }
+    if (!written) {
+        prompts.message(MessageKind::Error, u"Die Datei %1 konnte nicht geschrieben werden."_s.arg(
+                                                QDir::toNativeSeparators(fileName)));
+    }
+}

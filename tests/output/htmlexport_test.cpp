@@ -1,0 +1,269 @@
+#include "htmlexport.h"
+#include "database.h"
+#include "dberror.h"
+#include "htmlfile.h"
+#include "parsedpage.h"
+#include "recordingprogress.h"
+#include "scriptedprompts.h"
+#include "testcollection.h"
+#include "tmpfsmount.h"
+#include "win1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kByTitle{u"select *from haupt"_s, u"order by titel"_s};
+const QStringList kHeader{u"Nummer"_s, u"Titel"_s, u"Darsteller"_s, u"Genre"_s, u"Laufzeit"_s};
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TestMedium film(int nummer, const QString& titel, int visiblenr, const QString& laufzeit) {
+    TestMedium medium;
+    medium.nummer = nummer;
+    medium.titel = titel;
+    medium.visiblenr = visiblenr;
+    medium.laufzeit = laufzeit;
+    return medium;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class HtmlExportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        createCollection(collectionPath,
+                         {film(1, u"Tom & Jerry <Die \"Rückkehr\">"_s, 12, u"95"_s),
+                          film(2, u"Alien"_s, 3, u"117"_s), film(3, u"Café Noir"_s, 7, u"170"_s)});
+        setMediumField(collectionPath, 1, u"darsteller"_s, u"Łukasz Żak & Zoë"_s);
+        setMediumField(collectionPath, 1, u"genre"_s, u"Komödie"_s);
+        setMediumField(collectionPath, 2, u"darsteller"_s, u"Sigourney Weaver"_s);
+        setMediumField(collectionPath, 2, u"genre"_s, u"Science-Fiction"_s);
+        setMediumField(collectionPath, 2, u"laufzeit"_s, QVariant());
+        setMediumField(collectionPath, 3, u"darsteller"_s, u"花樣年華 <Maggie Cheung>"_s);
+        setMediumField(collectionPath, 3, u"genre"_s, u"Drama"_s);
+        database.open(collectionPath);
+    }
+
+    // Runs the export with `chosen` as the user's answer to the file dialog.
+    void exportTo(const QString& chosen, const QStringList& statement = kByTitle,
+                  const std::vector<int>& shown = {1, 2, 3}) {
+        prompts.chooseFile(chosen);
+        exportHtmlPage(database, statement, shown, prompts, progress);
+    }
+
+    QTemporaryDir folder;
+    const QString collectionPath = folder.filePath(u"movies.mdb"_s);
+    const QString pages = folder.filePath(u"seiten"_s);
+    Database database;
+    ScriptedPrompts prompts;
+    RecordingProgress progress;
+};
+
+const QStringList kTom{u"12"_s, u"Tom & Jerry <Die \"Rückkehr\">"_s, u"Łukasz Żak & Zoë"_s,
+                       u"Komödie"_s, u"95 min."_s};
+const QStringList kAlien{u"3"_s, u"Alien"_s, u"Sigourney Weaver"_s, u"Science-Fiction"_s,
+                         u" min."_s};
+const QStringList kCafe{u"7"_s, u"Café Noir"_s, u"花樣年華 <Maggie Cheung>"_s, u"Drama"_s,
+                        u"170 min."_s};
+
+TEST_F(HtmlExportTest, AParserReadsOneRowPerMediumWithTheTextsAsStored) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    exportTo(pages + u"/liste.htm"_s);
+    EXPECT_TRUE(prompts.messages().empty());
+
+    const ParsedPage page = parseHtmlPage(pages + u"/liste.htm"_s);
+    ASSERT_TRUE(page.parsed) << page.error.toStdString();
+    EXPECT_EQ(page.title, u"Meine Film-Sammlung"_s);
+    ASSERT_EQ(page.rows.size(), 4U);
+    EXPECT_EQ(page.rows[0], kHeader);
+    EXPECT_EQ(page.rows[1], kAlien);
+    EXPECT_EQ(page.rows[2], kCafe);
+    EXPECT_EQ(page.rows[3], kTom);
+}
+
+TEST_F(HtmlExportTest, TheFileIsWindows1252WithCrLfLineEnds) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    exportTo(pages + u"/liste.htm"_s);
+    QFile file(pages + u"/liste.htm"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    EXPECT_TRUE(bytes.startsWith("<html>\r\n\r\n<head>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("</body>\r\n</html>\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 63);
+    EXPECT_EQ(bytes.count('\n'), 63);
+    // é, ö and ë are single bytes; characters the code page lacks are references.
+    EXPECT_TRUE(bytes.contains("Caf\xE9 Noir"));
+    EXPECT_TRUE(
+        bytes.contains("Kom\xF6"
+                       "die"));
+    EXPECT_TRUE(bytes.contains("&#321;ukasz &#379;ak &amp; Zo\xEB"));
+    EXPECT_TRUE(bytes.contains("&#33457;&#27171;&#24180;&#33775; &lt;Maggie Cheung&gt;"));
+    EXPECT_TRUE(
+        bytes.contains("Tom &amp; Jerry &lt;Die &quot;R\xFC"
+                       "ckkehr&quot;&gt;"));
+    EXPECT_FALSE(bytes.contains("\xC3"));
+    EXPECT_EQ(win1252::fromUnicode(win1252::toUnicode(bytes)), bytes);
+}
+
+TEST_F(HtmlExportTest, ThePageFollowsTheListsOrderAndShowsOnlyTheMediaItShows) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    exportTo(pages + u"/liste.htm"_s,
+             {u"select *from haupt"_s, u"order by visiblenr DESC, titel DESC"_s}, {3, 1});
+    const ParsedPage page = parseHtmlPage(pages + u"/liste.htm"_s);
+    ASSERT_TRUE(page.parsed) << page.error.toStdString();
+    EXPECT_EQ(page.rows, (std::vector<QStringList>{kHeader, kTom, kCafe}));
+
+    // Only the statement's ordering lines count: its first line is the list's whole collection.
+    exportTo(pages + u"/alle.htm"_s,
+             {u"select *from haupt where nummer = 2"_s, u"order by laufzeit DESC, titel"_s});
+    const ParsedPage all = parseHtmlPage(pages + u"/alle.htm"_s);
+    ASSERT_TRUE(all.parsed) << all.error.toStdString();
+    EXPECT_EQ(all.rows, (std::vector<QStringList>{kHeader, kTom, kCafe, kAlien}));
+}
+
+TEST_F(HtmlExportTest, AnEmptyListGivesOneRowOfEmptyCells) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    exportTo(pages + u"/leer.htm"_s, kByTitle, {});
+    const ParsedPage page = parseHtmlPage(pages + u"/leer.htm"_s);
+    ASSERT_TRUE(page.parsed) << page.error.toStdString();
+    EXPECT_EQ(page.rows,
+              (std::vector<QStringList>{kHeader, {u""_s, u""_s, u""_s, u""_s, u" min."_s}}));
+}
+
+struct NameCase {
+    const char* chosen;
+    const char* written;
+};
+
+TEST(HtmlFileNameTest, OnlyANameWithoutExtensionGetsHtm) {
+    const NameCase cases[] = {
+        {"/daten/liste", "/daten/liste.htm"},
+        {"/daten/liste.htm", "/daten/liste.htm"},
+        {"/daten/liste.html", "/daten/liste.html"},
+        {"/daten/liste.txt", "/daten/liste.txt"},
+        {"/daten/meine.filme", "/daten/meine.filme"},
+        {"/daten.alt/liste", "/daten.alt/liste.htm"},
+        {"liste", "liste.htm"},
+    };
+    for (const NameCase& name : cases) {
+        EXPECT_EQ(htmlFileName(QString::fromUtf8(name.chosen)), QString::fromUtf8(name.written))
+            << name.chosen;
+    }
+}
+
+TEST_F(HtmlExportTest, TheChosenNameGetsHtmOnlyWithoutExtension) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    exportTo(pages + u"/liste"_s);
+    exportTo(pages + u"/seite.html"_s);
+    EXPECT_EQ(filesIn(pages), (QStringList{u"liste.htm"_s, u"seite.html"_s}));
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(HtmlExportTest, TheDialogOffersHtmlFiles) {
+    prompts.chooseFile(std::nullopt);
+    exportHtmlPage(database, kByTitle, {1, 2, 3}, prompts, progress);
+    ASSERT_EQ(prompts.fileRequests().size(), 1U);
+    EXPECT_EQ(prompts.fileRequests()[0].filter,
+              u"HTML-Dateien (*.htm, *html)|*.htm;*.html|Alle Dateien (*.*)|*.*"_s);
+}
+
+TEST_F(HtmlExportTest, CancellingWritesNothing) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    prompts.chooseFile(std::nullopt);
+    exportHtmlPage(database, kByTitle, {1, 2, 3}, prompts, progress);
+    EXPECT_TRUE(filesIn(pages).isEmpty());
+    EXPECT_EQ(filesIn(folder.path()), QStringList{u"movies.mdb"_s});
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(progress.begun, 0);
+}
+
+TEST_F(HtmlExportTest, AnExistingFileIsReplaced) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    writeFile(pages + u"/liste.htm"_s, QByteArray(100000, 'x'));
+    exportTo(pages + u"/liste.htm"_s);
+    const ParsedPage page = parseHtmlPage(pages + u"/liste.htm"_s);
+    ASSERT_TRUE(page.parsed) << page.error.toStdString();
+    EXPECT_EQ(page.rows.size(), 4U);
+    EXPECT_EQ(filesIn(pages), QStringList{u"liste.htm"_s});
+    EXPECT_EQ(progress.begun, 1);
+    EXPECT_EQ(progress.ended, 1);
+    EXPECT_EQ(progress.totals, std::vector<qint64>{3});
+}
+
+TEST_F(HtmlExportTest, AReadOnlyFolderGetsAnErrorBoxAndNoFile) {
+    TmpfsMount mount(pages, 1024 * 1024, TmpfsMount::Access::ReadOnly);
+    if (!mount.isMounted()) {
+        GTEST_SKIP() << mount.error().toStdString();
+    }
+    prompts.answer(Answer::Ok);
+    exportTo(pages + u"/liste"_s);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompts.lastText(),
+              u"Die Datei %1 konnte nicht geschrieben werden."_s.arg(pages + u"/liste.htm"_s));
+    EXPECT_TRUE(filesIn(pages).isEmpty());
+}
+
+TEST_F(HtmlExportTest, AFullFileSystemKeepsThePreviousFile) {
+    std::vector<TestMedium> many;
+    for (int nummer = 1; nummer <= 300; ++nummer) {
+        many.push_back(film(nummer, u"Film %1"_s.arg(nummer), nummer, u"90"_s));
+    }
+    const QString bigCollection = folder.filePath(u"gross.mdb"_s);
+    createCollection(bigCollection, many);
+    database.close();
+    database.open(bigCollection);
+    std::vector<int> shown;
+    for (const TestMedium& medium : many) {
+        shown.push_back(medium.nummer);
+    }
+
+    TmpfsMount mount(pages, 64 * 1024);
+    if (!mount.isMounted()) {
+        GTEST_SKIP() << mount.error().toStdString();
+    }
+    writeFile(pages + u"/liste.htm"_s, "alt");
+    prompts.answer(Answer::Ok);
+    exportTo(pages + u"/liste.htm"_s, kByTitle, shown);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(filesIn(pages), QStringList{u"liste.htm"_s});
+    EXPECT_EQ(fileBytes(pages + u"/liste.htm"_s), QByteArray("alt"));
+    EXPECT_EQ(progress.ended, 1);
+}
+
+TEST_F(HtmlExportTest, AnEngineErrorLeavesNoFile) {
+    ASSERT_TRUE(QDir().mkpath(pages));
+    prompts.chooseFile(pages + u"/liste.htm"_s);
+    EXPECT_THROW(exportHtmlPage(database, {u"select *from haupt"_s, u"order by gibtsnicht"_s},
+                                {1, 2, 3}, prompts, progress),
+                 DbError);
+    EXPECT_TRUE(filesIn(pages).isEmpty());
+    EXPECT_EQ(progress.ended, progress.begun);
+}
+
+TEST_F(HtmlExportTest, TheCollectionFileIsNeverOverwritten) {
+    const QByteArray before = fileBytes(collectionPath);
+    prompts.answer(Answer::Ok);
+    exportTo(collectionPath);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Information);
+    EXPECT_EQ(fileBytes(collectionPath), before);
+    EXPECT_EQ(progress.begun, 0);
+}
+
+}  // namespace
