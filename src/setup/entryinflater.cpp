@@ -1,8 +1,9 @@
 #include "entryinflater.h"
 
 #include <zlib.h>
+#include "wholefilewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 
@@ -93,10 +94,9 @@ ExtractionResult inflateToFile(QByteArrayView stream, const QString& path, qint6
     if (!inflated.error.isEmpty()) {
         return {ExtractionStatus::InflateError, {}, inflated.error};
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(inflated.bytes) != inflated.bytes.size() ||
-        !file.commit()) {
-        return {ExtractionStatus::WriteError, {}, file.errorString()};
+    const QString error = writeWholeFile(path, inflated.bytes);
+    if (!error.isEmpty()) {
+        return {ExtractionStatus::WriteError, {}, error};
     }
     if (isProgramImage(inflated.bytes)) {
         QFile::setPermissions(

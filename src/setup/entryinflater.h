@@ -16,10 +16,9 @@ struct InflatedBytes {
 InflatedBytes inflateStream(QByteArrayView stream,
                             qint64 maxSize = archivelayout::kMaxInflatedSize);
 
-// Inflates `stream` and writes the bytes to `path`, created or replaced. The bytes go to a
-// temporary file beside it that is renamed to `path` only when complete, so a failed or
-// interrupted write never leaves a partial file under that name. Linux has no ".exe": a file
-// that starts as an ELF image or a "#!" script is made executable, so that the installed
-// program can be started.
+// Inflates `stream` and writes the bytes to `path`, created or replaced through writeWholeFile,
+// so a failed or interrupted write never leaves a partial file under that name. Linux has no
+// ".exe": a file that starts as an ELF image or a "#!" script is made executable, so that the
+// installed program can be started.
 ExtractionResult inflateToFile(QByteArrayView stream, const QString& path,
                                qint64 maxSize = archivelayout::kMaxInflatedSize);
