@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archivelayout.h"
+
 #include <zlib.h>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,7 +11,7 @@
 // One file for the archive, uncompressed.
 struct ArchiveEntry {
     QString name;  // relative to the installation folder, "/" between folders
-    quint8 writeMode = 0;
+    quint8 writeMode = archivelayout::kWriteIfMissing;
     QByteArray content;
 };
 

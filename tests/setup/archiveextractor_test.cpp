@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -342,21 +341,17 @@ TEST_P(BadSizeTest, RefusesSizesThatDoNotFitTheFile) {
     expectNothingOutside();
 }
 
-void putInt(QByteArray& bytes, qsizetype offset, qint32 value) {
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BadSizeTest,
     ::testing::Values(
         BadSizeCase{"Negative",
-                    [](QByteArray& setup, qsizetype record) { putInt(setup, record + 264, -1); }},
+                    [](QByteArray& setup, qsizetype record) { putInt32(setup, record + 264, -1); }},
         BadSizeCase{"Largest", [](QByteArray& setup,
-                                  qsizetype record) { putInt(setup, record + 264, 0x7FFFFFFF); }},
+                                  qsizetype record) { putInt32(setup, record + 264, 0x7FFFFFFF); }},
         BadSizeCase{"IntoTheTrailer",
                     [](QByteArray& setup, qsizetype record) {
-                        putInt(setup, record + 264,
-                               static_cast<qint32>(setup.size() - (record + 268) - 11));
+                        putInt32(setup, record + 264,
+                                 static_cast<qint32>(setup.size() - (record + 268) - 11));
                     }}),
     [](const ::testing::TestParamInfo<BadSizeCase>& tested) {
         return std::string(tested.param.name);
@@ -377,7 +372,7 @@ TEST_F(ArchiveExtractorTest, RefusesCountsAndOffsetsThatDoNotFitTheFile) {
         SCOPED_TRACE(testing::Message() << bad.offset << " " << bad.count);
         const ExtractionResult result = extractArchive(path, install_, bad.offset, bad.count);
         EXPECT_EQ(result.status, ExtractionStatus::DamagedArchive);
-        // Three counted where two are: the two are written before the third is missed.
+        // With three counted where two are, the two are written before the third is missed.
         for (const QString& name : filesBelow(install_)) {
             ASSERT_TRUE(QFile::remove(installed(name)));
         }

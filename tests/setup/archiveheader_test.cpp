@@ -3,7 +3,6 @@
 #include "setupfiles.h"
 
 #include <gtest/gtest.h>
-#include <QtEndian>
 
 namespace {
 
@@ -92,10 +91,6 @@ struct DamagedCase {
     void (*spoil)(QByteArray& setup, qsizetype imageSize);
 };
 
-void putInt(QByteArray& bytes, qsizetype offset, qint32 value) {
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
 class DamagedHeaderTest : public ArchiveHeaderTest,
                           public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -117,23 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TrailerAlone", [](QByteArray& setup, qsizetype) { setup = setup.right(12); }},
         DamagedCase{"Empty", [](QByteArray& setup, qsizetype) { setup.clear(); }},
         DamagedCase{"HeaderOffsetNegative",
-                    [](QByteArray& setup, qsizetype) { putInt(setup, setup.size() - 4, -1); }},
+                    [](QByteArray& setup, qsizetype) { putInt32(setup, setup.size() - 4, -1); }},
         DamagedCase{"HeaderOffsetIntoTheTrailer",
                     [](QByteArray& setup, qsizetype) {
-                        putInt(setup, setup.size() - 4, static_cast<qint32>(setup.size() - 68));
+                        putInt32(setup, setup.size() - 4, static_cast<qint32>(setup.size() - 68));
                     }},
         DamagedCase{
             "HeaderOffsetBeyondTheFile",
-            [](QByteArray& setup, qsizetype) { putInt(setup, setup.size() - 4, 0x7FFFFFFF); }},
+            [](QByteArray& setup, qsizetype) { putInt32(setup, setup.size() - 4, 0x7FFFFFFF); }},
         DamagedCase{"EntryCountNegative",
-                    [](QByteArray& setup, qsizetype image) { putInt(setup, image + 60, -2); }},
+                    [](QByteArray& setup, qsizetype image) { putInt32(setup, image + 60, -2); }},
         DamagedCase{"MoreEntriesThanRecordsFit",
-                    [](QByteArray& setup, qsizetype image) { putInt(setup, image + 60, 2); }},
+                    [](QByteArray& setup, qsizetype image) { putInt32(setup, image + 60, 2); }},
         DamagedCase{
             "EntryCountHuge",
-            [](QByteArray& setup, qsizetype image) { putInt(setup, image + 60, 0x7FFFFFFF); }},
+            [](QByteArray& setup, qsizetype image) { putInt32(setup, image + 60, 0x7FFFFFFF); }},
         DamagedCase{"TotalSizeNegative",
-                    [](QByteArray& setup, qsizetype image) { putInt(setup, image + 64, -1); }}),
+                    [](QByteArray& setup, qsizetype image) { putInt32(setup, image + 64, -1); }}),
     [](const ::testing::TestParamInfo<DamagedCase>& tested) {
         return std::string(tested.param.name);
     });

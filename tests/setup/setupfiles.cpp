@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 
 QByteArray setupExecutable() {
     return QByteArray(
@@ -26,6 +27,10 @@ QByteArray rawSetupProgram(const QByteArray& executable, const QByteArray& produ
     }
     bytes += archiverecords::trailer(static_cast<qint32>(executable.size()));
     return bytes;
+}
+
+void putInt32(QByteArray& bytes, qsizetype offset, qint32 value) {
+    qToLittleEndian(value, bytes.data() + offset);
 }
 
 QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {

@@ -20,6 +20,9 @@ QByteArray setupExecutable();
 QByteArray rawSetupProgram(const QByteArray& executable, const QByteArray& product,
                            const QByteArray& version, const std::vector<RawEntry>& entries);
 
+// Overwrites the little-endian 32-bit field at `offset`, to spoil a size or count.
+void putInt32(QByteArray& bytes, qsizetype offset, qint32 value);
+
 // Writes `bytes` to `name` in `folder` and returns the path.
 QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes);
 
