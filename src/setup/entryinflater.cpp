@@ -1,8 +1,8 @@
 #include "entryinflater.h"
 
-#include <zlib.h>
 #include "wholefilewrite.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <algorithm>
 #include <climits>
@@ -13,11 +13,10 @@ namespace {
 constexpr qint64 kFirstGuessFactor = 4;
 constexpr qint64 kSmallestOutput = 64 * 1024;
 
+constexpr char kElfMagic[] = {'\x7F', 'E', 'L', 'F'};
+
 bool isProgramImage(QByteArrayView bytes) {
-    return bytes.startsWith(
-               "\x7F"
-               "ELF") ||
-           bytes.startsWith("#!");
+    return bytes.startsWith(QByteArrayView(kElfMagic, sizeof kElfMagic)) || bytes.startsWith("#!");
 }
 
 QString tooLargeMessage(qint64 maxSize) {
