@@ -103,6 +103,7 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "ProxySetup1",
                              "Updates1",
                              "MeineDVDWunschliste1",
+                             "ExcelDatei1",
                              "Verwalten1",
                              "Homepage1",
                              "Forum1",
@@ -111,8 +112,8 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name :
-         {"Verleihen1", "Retourniert1", "ExcelDatei1", "HTMLDatei1", "Expertendruckmodus1",
-          "Bearbeiten2", "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
+         {"Verleihen1", "Retourniert1", "HTMLDatei1", "Expertendruckmodus1", "Bearbeiten2",
+          "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"XPHoverLabel1"}) {
