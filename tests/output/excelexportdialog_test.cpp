@@ -290,6 +290,22 @@ TEST_F(ExcelExportDialogTest, AFileThatCannotBeWrittenGivesAnErrorAndTheDialogSt
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
 }
 
+TEST_F(ExcelExportDialogTest, AnEngineErrorIsShownAndLeavesNoFileAndTheSelectionAsItWas) {
+    use({u"Titel"_s});
+    fileName().setText(target);
+    selectRows({2});
+    database.close();
+    prompts.answer(Answer::Ok);
+    click("XPHoverLabel4");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
+    EXPECT_NE(prompts.lastText(), kFailed);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(child<TaskBox>(dialog, "XPTaskPanel1").isEnabled());
+    EXPECT_EQ(selectedRows(), std::vector<int>{2});
+}
+
 TEST_F(ExcelExportDialogTest, MoreMediaThanAWorksheetHoldsAreRefusedBeforeWriting) {
     QStandardItemModel many(65535, 1);
     for (int row = 0; row < many.rowCount(); ++row) {
