@@ -84,7 +84,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
         addCommand(*lendingMenu_, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
 
     QMenu* exports = addMenu(menuBar, QStringLiteral("Export"), QStringLiteral("Export1"));
-    addCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
+    excelExport_ =
+        addWorkingCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
     htmlExport_ =
         addWorkingCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
 

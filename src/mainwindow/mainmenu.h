@@ -43,6 +43,8 @@ public:
     QAction& viewSetup() { return *viewSetup_; }
     QAction& genrePresets() { return *genrePresets_; }
     QAction& wishList() { return *wishList_; }
+    // "Export" → "Excel-Datei".
+    QAction& excelExport() { return *excelExport_; }
     // The "Verleih" menu, its commands, and those of the list's context menu; the lending
     // commands offer them.
     QMenu& lendingMenu() { return *lendingMenu_; }
@@ -95,6 +97,7 @@ private:
     QAction* viewSetup_ = nullptr;
     QAction* genrePresets_ = nullptr;
     QAction* wishList_ = nullptr;
+    QAction* excelExport_ = nullptr;
     QMenu* lendingMenu_ = nullptr;
     QAction* lend_ = nullptr;
     QAction* takeBack_ = nullptr;

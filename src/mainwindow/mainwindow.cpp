@@ -19,6 +19,8 @@
 #include "dvdgeneralname.h"
 #include "editdialog.h"
 #include "errorhandler.h"
+#include "excelexportdialog.h"
+#include "excelviewselection.h"
 #include "favouritesdialog.h"
 #include "favouritesstrip.h"
 #include "genrepresetsdialog.h"
@@ -93,7 +95,8 @@ QSize desktopSize() {
 
 MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& settings,
                        Prompts& prompts, const ErrorHandler& errors, const Clock& clock,
-                       MountTableSource& mounts, OnlineServices& online, QWidget* parent)
+                       MountTableSource& mounts, OnlineServices& online,
+                       const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
       database_(database),
       tables_(tables),
@@ -145,6 +148,10 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
+    listSelection_ = std::make_unique<ExcelViewSelection>(
+        *list_, [this](int row) { return list_->collectionModel().nummerAt(row); });
+    excelExport_ =
+        new ExcelExportDialog(database_, *listSelection_, prompts_, errors_, programFolder, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -203,6 +210,7 @@ void MainWindow::connectCommands() {
     connect(&menu_->genrePresets(), &QAction::triggered, this, &MainWindow::openGenrePresets);
     connect(&menu_->proxySetup(), &QAction::triggered, this, &MainWindow::openProxySetup);
     connect(&menu_->wishList(), &QAction::triggered, this, &MainWindow::openWishList);
+    connect(&menu_->excelExport(), &QAction::triggered, this, &MainWindow::openExcelExport);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
     connect(&menu_->manageFavourites(), &QAction::triggered, this, &MainWindow::manageFavourites);
     connect(&menu_->htmlExport(), &QAction::triggered, this, [this] {
@@ -497,6 +505,12 @@ void MainWindow::openProxySetup() {
 void MainWindow::openWishList() {
     wishList_->move(pos() + QPoint(100, 60));
     wishList_->exec();
+}
+
+void MainWindow::openExcelExport() {
+    const int listLeft = list_->parentWidget()->mapTo(this, QPoint()).x();
+    excelExport_->move(pos() + QPoint(listLeft - 25, 35));
+    excelExport_->exec();
 }
 
 void MainWindow::manageFavourites() {

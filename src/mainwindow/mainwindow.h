@@ -21,6 +21,8 @@ class DetailsColumn;
 class DiscInsertion;
 class EditDialog;
 class ErrorHandler;
+class ExcelExportDialog;
+class ExcelViewSelection;
 class FavouritesDialog;
 class FavouritesStrip;
 class GenrePresetsDialog;
@@ -46,10 +48,11 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `mounts` tells of discs that the system mounts; `online` reaches the online services.
+    // `mounts` tells of discs that the system mounts; `online` reaches the online services;
+    // `programFolder` holds the export profiles.
     MainWindow(Database& database, CollectionTables& tables, Settings& settings, Prompts& prompts,
                const ErrorHandler& errors, const Clock& clock, MountTableSource& mounts,
-               OnlineServices& online, QWidget* parent = nullptr);
+               OnlineServices& online, const QString& programFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The full list build: the whole collection in the order of the list's statement, which
@@ -106,6 +109,8 @@ private:
     void openProxySetup();
     // "Meine DVD Wunschliste": modal, at a fixed offset from the main window.
     void openWishList();
+    // "Excel-Datei": modal, near the left edge of the list.
+    void openExcelExport();
     void listDoubleClickAction();
     // "Favoriten" → "Verwalten": modal over the main window; the strip shows the outcome.
     void manageFavourites();
@@ -143,6 +148,7 @@ private:
     std::unique_ptr<DatabaseCommands> databaseCommands_;
     std::unique_ptr<UpdateCommand> updateCommand_;
     std::unique_ptr<Progress> progress_;
+    std::unique_ptr<ExcelViewSelection> listSelection_;
     LentList lentList_;
     VisibleNumbers visibleNumbers_;
     QString coverFolder_;
@@ -157,6 +163,7 @@ private:
     GenrePresetsDialog* genrePresets_ = nullptr;
     ProxySetupDialog* proxySetup_ = nullptr;
     WishListWindow* wishList_ = nullptr;
+    ExcelExportDialog* excelExport_ = nullptr;
     FavouritesStrip* favourites_ = nullptr;
     FavouritesDialog* favouritesDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

@@ -43,6 +43,6 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
     tables_ = std::make_unique<CollectionTables>(database_);
     online_ = std::make_unique<OnlineServices>(settings_, browser_);
     window_ = std::make_unique<MainWindow>(database_, *tables_, settings_, prompts_, errors_,
-                                           clock_, mounts_, *online_);
+                                           clock_, mounts_, *online_, programFolder);
     return true;
 }

@@ -103,6 +103,7 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "ProxySetup1",
                              "Updates1",
                              "MeineDVDWunschliste1",
+                             "ExcelDatei1",
                              "Verwalten1",
                              "HTMLDatei1",
                              "Homepage1",
@@ -111,9 +112,8 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "InfozumProgramm1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name :
-         {"Verleihen1", "Retourniert1", "ExcelDatei1", "Expertendruckmodus1", "Bearbeiten2",
-          "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
+    for (const char* name : {"Verleihen1", "Retourniert1", "Expertendruckmodus1", "Bearbeiten2",
+                             "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"XPHoverLabel1"}) {

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <functional>
 
-// A list of the view setup: column captions, each entry carrying its column width. Entries are
-// moved by dragging them between the lists of one window, or within a list, where the list's
-// drop rule allows it.
+// A list of field captions in a window that chooses fields (the view setup, the Excel export),
+// each entry carrying a column width where the window has one. Entries are moved by dragging
+// them between the lists of one window, or within a list, where the list's drop rule allows it.
 class CaptionListWidget : public QListWidget {
     Q_OBJECT
 
