@@ -92,13 +92,15 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     detailGrid->setVerticalSpacing(2);
     product_ = boldLabel(QString(), details);
     product_->setObjectName(QStringLiteral("product"));
+    // The product text may take up to 50 characters; a second line keeps it whole.
+    product_->setWordWrap(true);
     size_ = boldLabel(QString(), details);
     size_->setObjectName(QStringLiteral("size"));
     auto* productCaption = new QLabel(QStringLiteral("Programm:"), details);
     auto* sizeCaption = new QLabel(QStringLiteral("Größe der Installation:"), details);
     productCaption->setBuddy(product_);
     sizeCaption->setBuddy(size_);
-    detailGrid->addWidget(productCaption, 0, 0);
+    detailGrid->addWidget(productCaption, 0, 0, Qt::AlignTop);
     detailGrid->addWidget(product_, 0, 1);
     detailGrid->addWidget(sizeCaption, 1, 0);
     detailGrid->addWidget(size_, 1, 1);
@@ -161,7 +163,7 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     status_->setFixedWidth(kStatusPanel0Width);
     QLabel* notice =
         statusPanel(QStringLiteral("StatusBar1Panel1"), QStringLiteral("Hinweis"), bar);
-    notice->setText(QStringLiteral("Tessaloft Software"));
+    notice->setText(QStringLiteral("© Tessaloft"));
     notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(status_);
     bar->addWidget(notice, 1);

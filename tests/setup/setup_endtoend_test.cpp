@@ -32,7 +32,7 @@ protected:
     static bool holdsOpen(qint64 pid, const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::System)) {
+        for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System)) {
             if (descriptor.symLinkTarget() == canonical) {
                 return true;
             }
