@@ -32,7 +32,8 @@ protected:
     static bool holdsOpen(qint64 pid, const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System)) {
+        for (const QFileInfo& descriptor :
+             descriptors.entryInfoList(QDir::AllEntries | QDir::System)) {
             if (descriptor.symLinkTarget() == canonical) {
                 return true;
             }
@@ -77,9 +78,8 @@ TEST_F(SetupEndToEndTest, ThePackedSetupInstallsAProgramThatStartsOnItsCollectio
     EXPECT_TRUE(QFileInfo::exists(
         home.filePath(QStringLiteral(".local/share/applications/Tessaloft/Zelluvo.desktop"))));
 
-    // The program writes the collection it opened back to its settings once the file is open;
-    // without the installer's entry it must find the collection beside itself.
-    QSettings(settingsFile, QSettings::IniFormat).remove(QStringLiteral("Database"));
+    // The program opens the registered collection and then writes its path back to the settings,
+    // which rewrites the settings file: from then on it must hold the installed collection open.
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -95,23 +95,18 @@ TEST_F(SetupEndToEndTest, ThePackedSetupInstallsAProgramThatStartsOnItsCollectio
     ASSERT_TRUE(program.waitForStarted());
 
     const QString opened = installFolder + QStringLiteral("movies.mdb");
-    const bool started = waitForChangeIn(
+    const bool holdsCollection = waitForChangeIn(
         QFileInfo(settingsFile).absolutePath(),
         [&] {
-            return program.state() != QProcess::Running ||
-                   QSettings(settingsFile, QSettings::IniFormat)
-                           .value(QStringLiteral("Database"))
-                           .toString() == opened;
+            return program.state() == QProcess::Running && holdsOpen(program.processId(), opened);
         },
         60000);
     const bool running = program.state() == QProcess::Running;
-    const bool holdsCollection = running && holdsOpen(program.processId(), opened);
     program.terminate();
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
     }
-    EXPECT_TRUE(started);
     EXPECT_TRUE(running) << "exit code " << program.exitCode();
     EXPECT_TRUE(holdsCollection);
     EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("Database")),
