@@ -224,7 +224,7 @@ bool SetupWizard::confirmUpdate() {
 }
 
 void SetupWizard::chooseFolder() {
-    std::optional<QString> chosen =
+    const std::optional<QString> chosen =
         ::chooseFolder(prompts_, QStringLiteral("Ordner suchen"), QString());
     if (!chosen) {
         return;

@@ -5,6 +5,10 @@
 // scripted prompts: a separate process could not be answered. The installed program then runs
 // as a process of its own, offscreen, with its home and settings in the temporary folder.
 
+#include "archivebytes.h"
+#include "archiveheader.h"
+#include "archivelayout.h"
+#include "entryname.h"
 #include "hoverlink.h"
 #include "installfiles.h"
 #include "programversion.h"
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -47,6 +52,36 @@ protected:
     QString installFolder =
         home.filePath(QStringLiteral("Programme/Zelluvo Filme")) + QLatin1Char('/');
 };
+
+TEST(PackedSetupTest, CarriesTheCollectionAndThenTheProgramOfThisRelease) {
+    const QString packed = QStringLiteral(ZELLUVO_PACKED_SETUP);
+    const std::optional<ArchiveHeader> header = readArchiveHeader(packed);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->versionText, QLatin1String(kProgramVersion));
+    EXPECT_EQ(header->productText,
+              QStringLiteral("Zelluvo - Version %1 (built %2)")
+                  .arg(QLatin1String(kProgramVersion), QLatin1String(kProgramBuild)));
+    ASSERT_EQ(header->entryCount, 2);
+
+    QFile file(packed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const struct {
+        const char* name;
+        char writeMode;
+    } entries[] = {{"movies.mdb", 0}, {"zelluvo", 1}};
+    qint64 position = header->firstEntryOffset;
+    for (const auto& entry : entries) {
+        ASSERT_TRUE(file.seek(position));
+        const QByteArray record = file.read(archivelayout::kEntryRecordSize);
+        ASSERT_TRUE(record.startsWith(archivelayout::kEntryMagic));
+        EXPECT_EQ(entryname::fromField(QByteArrayView(record).sliced(archivelayout::kNameOffset,
+                                                                     archivelayout::kNameSize)),
+                  QLatin1String(entry.name));
+        EXPECT_EQ(record.at(archivelayout::kWriteModeOffset), entry.writeMode) << entry.name;
+        position += archivelayout::kEntryRecordSize +
+                    archivebytes::readInt32(record, archivelayout::kCompressedSizeOffset);
+    }
+}
 
 TEST_F(SetupEndToEndTest, ThePackedSetupInstallsAProgramThatStartsOnItsCollection) {
     ASSERT_TRUE(QDir().mkpath(installFolder));
