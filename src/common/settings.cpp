@@ -52,6 +52,10 @@ bool Settings::contains(const QString& name) const {
     return store_->contains(name);
 }
 
+bool Settings::exists() const {
+    return ::exists(*store_);
+}
+
 void Settings::sync() {
     store_->sync();
 }

@@ -20,6 +20,8 @@ public:
     QString value(const QString& name) const;
     void setValue(const QString& name, const QString& value);
     bool contains(const QString& name) const;
+    // Whether the key exists: its file does, even when empty, as a registry key would.
+    bool exists() const;
     void sync();
     // The folder of the settings file, where the program keeps other data of the user too.
     QString folder() const;

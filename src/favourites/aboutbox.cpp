@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include "programicon.h"
+#include "programversion.h"
 #include "urlopener.h"
 
 #include <QFrame>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -43,7 +45,8 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 0);
 
-    QLabel* product = centredLabel(QStringLiteral("Zelluvo 2.25"), this);
+    QLabel* product =
+        centredLabel(QStringLiteral("Zelluvo ") + QLatin1String(kProgramVersion), this);
     QFont large = product->font();
     large.setPointSize(large.pointSize() * 2);
     large.setBold(true);
@@ -98,8 +101,11 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
-    for (const char* part : {"Zelluvo", "Version 2.25", "Build 230105"}) {
-        status->addWidget(new QLabel(QString::fromUtf8(part), status), 1);
+    const QStringList parts{QStringLiteral("Zelluvo"),
+                            QStringLiteral("Version ") + QLatin1String(kProgramVersion),
+                            QStringLiteral("Build ") + QLatin1String(kProgramBuild)};
+    for (const QString& part : parts) {
+        status->addWidget(new QLabel(part, status), 1);
     }
     layout->addWidget(status);
     setFixedSize(sizeHint());

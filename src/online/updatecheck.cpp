@@ -1,6 +1,7 @@
 #include "updatecheck.h"
 
 #include "httpclient.h"
+#include "programversion.h"
 #include "serviceaddresses.h"
 
 namespace {
@@ -14,6 +15,7 @@ UpdateAnswer check_updates(HttpClient& client, const ServiceAddresses& addresses
     const ScopedReadTimeout timeout(client, kReadTimeoutMs);
     const QByteArray answer =
         client.post(addresses.maker + QLatin1String("/include/checkupdates.php"),
-                    {QStringLiteral("version=2.25"), QStringLiteral("releasenr=1")});
+                    {QStringLiteral("version=") + QLatin1String(kProgramVersion),
+                     QStringLiteral("releasenr=1")});
     return readUpdateAnswer(answer, client.request_status() == HttpClient::kAnswered);
 }

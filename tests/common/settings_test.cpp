@@ -142,4 +142,20 @@ TEST_F(SettingsTest, OldKeyIsKeptWhenTheNewOneCannotBeWritten) {
               QStringLiteral("/alt.mdb"));
 }
 
+TEST(SettingsKeyTest, ExistsOnceItsFileOrAValueDoes) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Tessaloft/Zelluvo.conf"));
+    Settings missing(std::make_unique<QSettings>(path, QSettings::IniFormat));
+    EXPECT_FALSE(missing.exists());
+    missing.setValue(QStringLiteral("Version"), QStringLiteral("2.25"));
+    EXPECT_TRUE(missing.exists());
+
+    const QString emptyPath = folder.filePath(QStringLiteral("leer.conf"));
+    QFile empty(emptyPath);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_TRUE(Settings(std::make_unique<QSettings>(emptyPath, QSettings::IniFormat)).exists());
+}
+
 }  // namespace

@@ -1,0 +1,311 @@
+#include "setupwizard.h"
+#include "archiveheader.h"
+#include "hoverlink.h"
+#include "installfiles.h"
+#include "scriptedprompts.h"
+#include "setupfiles.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray kProgram = "#!/bin/sh\necho Zelluvo\n";
+const QString kDamaged = QStringLiteral("Der Installer ist beschädigt, Setup wird beendet.");
+const QString kFinished = QStringLiteral(
+    "Die Installation wurde erfolgreich durchgeführt. Vielen Dank für Ihr Vertrauen in unser "
+    "Produkt.");
+const QString kUpdateQuestion = QStringLiteral(
+    "Die installierte Programmversion ist auf dem neuesten Stand, das Update ist nicht "
+    "erforderlich. Wollen Sie das Update trotzdem durchführen?");
+
+class SetupWizardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        const QString carried = temp.filePath(QStringLiteral("carried.mdb"));
+        makeCurrentCollection(carried);
+        collection = readFile(carried);
+        setupFile = makeSetupProgram(temp, QStringLiteral("2.25"), collection, kProgram);
+        ASSERT_FALSE(setupFile.isEmpty());
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+
+    SetupWizard& wizard() {
+        if (!wizard_) {
+            wizard_ = std::make_unique<SetupWizard>(prompts, *settings, setupFile, folders);
+        }
+        return *wizard_;
+    }
+
+    // The wizard as the setup program opens it: archive read, window shown, update confirmed.
+    bool open() {
+        if (!wizard().readArchive()) {
+            return false;
+        }
+        wizard().show();
+        return wizard().confirmUpdate();
+    }
+
+    template <typename Widget>
+    Widget* control(const char* name) {
+        auto* widget = wizard().findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString statusText() { return control<QLabel>("StatusBar1Panel0")->text(); }
+
+    void chooseFolder(const QString& chosen) {
+        prompts.chooseFolderAnswer(chosen);
+        control<QToolButton>("janButtonEdit1Button")->click();
+    }
+
+    void startInstallation() {
+        prompts.answer(Answer::Ok);
+        control<HoverLink>("XPHoverLabel1")->click();
+    }
+
+    QTemporaryDir temp;
+    QString folder = temp.filePath(QStringLiteral("Mein Zelluvo"));
+    ShortcutFolders folders{temp.filePath(QStringLiteral("Desktop")),
+                            temp.filePath(QStringLiteral("applications")),
+                            temp.filePath(QStringLiteral("bin"))};
+    QByteArray collection;
+    QString setupFile;
+    std::unique_ptr<Settings> settings =
+        settingsInFile(temp.filePath(QStringLiteral("config/Zelluvo.conf")));
+    ScriptedPrompts prompts;
+    std::unique_ptr<SetupWizard> wizard_;
+};
+
+TEST_F(SetupWizardTest, ShowsItsTextsAndTheCarriedProgram) {
+    ASSERT_TRUE(open());
+
+    EXPECT_EQ(wizard().windowTitle(), QStringLiteral("Tessaloft Setup Wizard"));
+    EXPECT_EQ(wizard().size(), QSize(503, 331));
+    EXPECT_EQ(wizard().minimumSize(), wizard().maximumSize());
+    QStringList labels;
+    for (const QLabel* label : wizard().findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    for (const QString& text :
+         {QStringLiteral("Willkommen!"),
+          QStringLiteral("Der Tessaloft Installations-Assistent wird\n"
+                         "Sie    bei     der    Einrichtung    Ihrer    Software\n"
+                         "unterstützen."),
+          QStringLiteral("Programm:"), QStringLiteral("Zelluvo - Version 2.25 (built 230105)"),
+          QStringLiteral("Größe der Installation:"),
+          QStringLiteral("%1 KBytes").arg((collection.size() + kProgram.size()) / 1024),
+          QStringLiteral("Zielordner:")}) {
+        EXPECT_TRUE(labels.contains(text)) << text.toStdString();
+    }
+    QStringList groups;
+    for (const QGroupBox* group : wizard().findChildren<QGroupBox*>()) {
+        groups << group->title();
+    }
+    EXPECT_EQ(groups,
+              QStringList({QStringLiteral("Programmdetails"), QStringLiteral("Installation"),
+                           QStringLiteral("Verknüpfungen")}));
+    const struct {
+        const char* name;
+        const char* text;
+        bool checked;
+    } boxes[] = {{"desktopShortcut", "Desktop", false},
+                 {"startMenuShortcut", "Startmenü", true},
+                 {"quickLaunchShortcut", "Quicklaunch", false}};
+    for (const auto& box : boxes) {
+        const auto* check = control<QCheckBox>(box.name);
+        EXPECT_EQ(check->text(), QString::fromUtf8(box.text));
+        EXPECT_EQ(check->isChecked(), box.checked) << box.name;
+    }
+    EXPECT_TRUE(control<QLineEdit>("janButtonEdit1")->isReadOnly());
+    EXPECT_EQ(control<HoverLink>("XPHoverLabel1")->text(), QStringLiteral("Starten"));
+    EXPECT_FALSE(control<HoverLink>("XPHoverLabel1")->isEnabled());
+    EXPECT_EQ(control<QLabel>("StatusBar1Panel0")->width(), 380);
+    EXPECT_FALSE(control<QLabel>("StatusBar1Panel1")->text().isEmpty());
+}
+
+TEST_F(SetupWizardTest, AFreshSystemIsToldSoAndNotAsked) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Das Programm ist noch nicht auf Ihrem System installiert."));
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_TRUE(wizard().isVisible());
+}
+
+TEST_F(SetupWizardTest, AnInstalledVersionAsNewAsTheCarriedOneAsksFirst) {
+    const struct {
+        const char* installed;
+        bool asked;
+        Answer answer;
+        bool goesOn;
+    } cases[] = {{"2.25", true, Answer::Yes, true},
+                 {"2.25", true, Answer::No, false},
+                 {"2.3", true, Answer::No, false},
+                 {"2.24", false, Answer::Ok, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        wizard_.reset();
+        settings->setValue(QStringLiteral("Version"), QString::fromLatin1(c.installed));
+        ScriptedPrompts asked;
+        if (c.asked) {
+            asked.answer(c.answer);
+        }
+        SetupWizard window(asked, *settings, setupFile, folders);
+        ASSERT_TRUE(window.readArchive());
+        window.show();
+        EXPECT_EQ(window.confirmUpdate(), c.goesOn);
+        EXPECT_EQ(window.isVisible(), c.goesOn);
+        EXPECT_EQ(asked.messages().size(), c.asked ? 1U : 0U);
+        if (c.asked) {
+            EXPECT_EQ(asked.lastText(), kUpdateQuestion);
+            EXPECT_EQ(asked.messages().back().buttons, Buttons::YesNo);
+        }
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusBar1Panel0"))->text(),
+                  QStringLiteral("Eine Version des Programms (%1) ist auf Ihrem System "
+                                 "installiert.")
+                      .arg(QString::fromLatin1(c.installed)));
+    }
+}
+
+TEST_F(SetupWizardTest, ADamagedTrailerEndsTheSetupBeforeAnythingIsWritten) {
+    QByteArray bytes = readFile(setupFile);
+    bytes.replace(bytes.size() - 12, 5, "LASTX");
+    setupFile = writeFile(temp, QStringLiteral("damaged"), bytes);
+    prompts.answer(Answer::Ok);
+
+    EXPECT_FALSE(wizard().readArchive());
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Error);
+    EXPECT_EQ(prompts.lastText(), kDamaged);
+    EXPECT_FALSE(wizard().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(settings->folder()));
+}
+
+TEST_F(SetupWizardTest, StartenIsEnabledOnlyForAnExistingFolder) {
+    ASSERT_TRUE(open());
+    const auto* start = control<HoverLink>("XPHoverLabel1");
+
+    chooseFolder(temp.filePath(QStringLiteral("gibt es nicht")));
+    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(),
+              temp.filePath(QStringLiteral("gibt es nicht/")));
+    EXPECT_FALSE(start->isEnabled());
+
+    chooseFolder(folder);
+    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(), folder + QLatin1Char('/'));
+    EXPECT_TRUE(start->isEnabled());
+
+    // Cancelling keeps the folder.
+    prompts.chooseFolderAnswer(std::nullopt);
+    control<QToolButton>("janButtonEdit1Button")->click();
+    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(), folder + QLatin1Char('/'));
+    EXPECT_TRUE(start->isEnabled());
+
+    EXPECT_EQ(prompts.folderTitles(), QStringList(3, QStringLiteral("Ordner suchen")));
+    EXPECT_EQ(prompts.folderStarts(), QStringList(3, QString()));
+}
+
+TEST_F(SetupWizardTest, StartenInstallsCreatesTheChosenShortcutsAndCloses) {
+    ASSERT_TRUE(open());
+    chooseFolder(folder);
+    control<QCheckBox>("desktopShortcut")->setChecked(true);
+    control<QCheckBox>("quickLaunchShortcut")->setChecked(true);
+
+    startInstallation();
+
+    EXPECT_EQ(prompts.lastText(), kFinished);
+    EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
+    EXPECT_FALSE(wizard().isVisible());
+    const QString installed = folder + QLatin1Char('/');
+    EXPECT_EQ(readFile(installed + QStringLiteral("zelluvo")), kProgram);
+    EXPECT_TRUE(hasGenres(installed + QStringLiteral("movies.mdb")));
+    EXPECT_EQ(settings->value(QStringLiteral("Version")), QStringLiteral("2.25"));
+    EXPECT_EQ(settings->value(QStringLiteral("Database")),
+              installed + QStringLiteral("movies.mdb"));
+    EXPECT_EQ(filesBelow(temp.filePath(QStringLiteral("Desktop"))),
+              QStringList({QStringLiteral("Zelluvo.desktop")}));
+    EXPECT_EQ(
+        filesBelow(temp.filePath(QStringLiteral("applications"))),
+        QStringList({QStringLiteral("Tessaloft"), QStringLiteral("Tessaloft/Zelluvo.desktop")}));
+    EXPECT_EQ(filesBelow(temp.filePath(QStringLiteral("bin"))),
+              QStringList({QStringLiteral("zelluvo")}));
+}
+
+TEST_F(SetupWizardTest, WithNoShortcutCheckedTheRestStillRuns) {
+    ASSERT_TRUE(open());
+    chooseFolder(folder);
+    control<QCheckBox>("startMenuShortcut")->setChecked(false);
+
+    startInstallation();
+
+    EXPECT_EQ(prompts.lastText(), kFinished);
+    EXPECT_EQ(settings->value(QStringLiteral("Version")), QStringLiteral("2.25"));
+    for (const char* shortcutFolder : {"Desktop", "applications", "bin"}) {
+        EXPECT_FALSE(QFileInfo::exists(temp.filePath(QString::fromLatin1(shortcutFolder))))
+            << shortcutFolder;
+    }
+}
+
+TEST_F(SetupWizardTest, ADamagedRecordEndsTheSetupKeepingTheFilesBeforeIt) {
+    ASSERT_TRUE(open());
+    QByteArray bytes = readFile(setupFile);
+    const qsizetype second = bytes.indexOf("FILEC", bytes.indexOf("FILEC") + 1);
+    ASSERT_GT(second, 0);
+    bytes[second] = 'X';
+    writeFile(temp, QStringLiteral("setupwizard"), bytes);
+    chooseFolder(folder);
+    prompts.answer(Answer::Ok);
+
+    control<HoverLink>("XPHoverLabel1")->click();
+
+    EXPECT_EQ(prompts.lastText(), kDamaged);
+    EXPECT_FALSE(wizard().isVisible());
+    EXPECT_EQ(filesBelow(folder), QStringList({QStringLiteral("movies.mdb")}));
+    EXPECT_FALSE(settings->contains(QStringLiteral("Version")));
+}
+
+TEST_F(SetupWizardTest, AFailingStepIsShownAndTheWindowStaysOpen) {
+    const QString notACollection =
+        writeFile(temp, QStringLiteral("kaputt.mdb"), QByteArray("keine Datenbank").repeated(100));
+    settings->setValue(QStringLiteral("Database"), notACollection);
+    ASSERT_TRUE(open());
+    chooseFolder(folder);
+
+    startInstallation();
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Error);
+    EXPECT_NE(prompts.lastText(), kFinished);
+    EXPECT_TRUE(wizard().isVisible());
+}
+
+TEST_F(SetupWizardTest, TheControlsAreReachedByTabInTheirOrder) {
+    ASSERT_TRUE(open());
+    chooseFolder(folder);
+    wizard().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
+    control<QLineEdit>("janButtonEdit1")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList(
+                         {QStringLiteral("janButtonEdit1"), QStringLiteral("janButtonEdit1Button"),
+                          QStringLiteral("desktopShortcut"), QStringLiteral("startMenuShortcut"),
+                          QStringLiteral("quickLaunchShortcut"), QStringLiteral("XPHoverLabel1")}));
+    EXPECT_EQ(control<QToolButton>("janButtonEdit1Button")->accessibleName(),
+              QStringLiteral("Ordner suchen"));
+}
+
+}  // namespace
