@@ -10,6 +10,7 @@
 #include "collectiontables.h"
 #include "compaction.h"
 #include "coverfolder.h"
+#include "coverprint.h"
 #include "coverviewer.h"
 #include "databasecommands.h"
 #include "databaseswitch.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
+    coverPrint_ = new CoverPrint(prompts_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
     listSelection_ = std::make_unique<ExcelViewSelection>(
@@ -300,6 +302,12 @@ void MainWindow::connectList() {
     connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
         coverViewer_->showCover(coverPath, screen()->availableGeometry());
     });
+    connect(panel, &InfoPanel::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *this); });
+    connect(detailView_, &DetailView::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *detailView_); });
+    connect(coverViewer_, &CoverViewer::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *coverViewer_); });
     connect(panel, &InfoPanel::detailViewRequested, this, [this] {
         if (menu_->detailView().isEnabled()) {
             menu_->detailView().trigger();

@@ -12,6 +12,7 @@ class AddDialog;
 class Clock;
 class CollectionList;
 class CollectionSearch;
+class CoverPrint;
 class CoverViewer;
 struct CollectionTables;
 class Database;
@@ -72,6 +73,7 @@ public:
     FavouritesDialog& favouritesDialog() { return *favouritesDialog_; }
     AboutBox& aboutBox() { return *aboutBox_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
+    CoverPrint& coverPrint() { return *coverPrint_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -169,6 +171,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
+    CoverPrint* coverPrint_ = nullptr;
     DetailView* detailView_ = nullptr;
     LendingCommands* lending_ = nullptr;
     DiscInsertion* discInsertion_ = nullptr;

@@ -20,8 +20,8 @@ CoverRectangle coverRectangle(CoverTarget target) {
     return kRectangles.at(static_cast<std::size_t>(target));
 }
 
-bool printCover(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle,
-                const QImage& picture, CoverTarget target) {
+bool printCover(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle, const QImage& picture,
+                CoverTarget target) {
     PrintModule module(device, setJobTitle);
     device.setPageOrientation(QPageLayout::Landscape);
     if (!module.begin(QStringLiteral("Zelluvo CoverPrint"))) {

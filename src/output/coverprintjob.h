@@ -23,5 +23,5 @@ CoverRectangle coverRectangle(CoverTarget target);
 
 // Prints the picture as one landscape page titled "Zelluvo CoverPrint", stretched into the
 // target's rectangle with a thin frame around it. False when the device cannot start the job.
-bool printCover(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle,
-                const QImage& picture, CoverTarget target);
+bool printCover(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle, const QImage& picture,
+                CoverTarget target);

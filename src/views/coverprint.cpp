@@ -21,7 +21,9 @@ QString notPrintable(const QString& path, const QString& reason) {
 }  // namespace
 
 CoverPrint::CoverPrint(Prompts& prompts, QWidget* dialogParent)
-    : QObject(dialogParent), prompts_(prompts), targetDialog_(new CoverTargetDialog(dialogParent)) {}
+    : QObject(dialogParent),
+      prompts_(prompts),
+      targetDialog_(new CoverTargetDialog(dialogParent)) {}
 
 void CoverPrint::print(const QString& path, const QWidget& over) {
     if (path.isEmpty()) {

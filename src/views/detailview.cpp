@@ -232,8 +232,7 @@ void DetailView::buildWindowMenu() {
     });
     printCover_ = windowMenu_->addAction(QStringLiteral("Drucken"));
     printCover_->setObjectName(QStringLiteral("printCover"));
-    connect(printCover_, &QAction::triggered, this,
-            [this] { Q_EMIT printRequested(coverPath_); });
+    connect(printCover_, &QAction::triggered, this, [this] { Q_EMIT printRequested(coverPath_); });
 }
 
 void DetailView::showMedium(int nummer, const QString& coverFolder) {

@@ -169,8 +169,7 @@ void InfoPanel::createCover() {
     printCover_ = coverMenu_->addAction(QStringLiteral("Drucken"));
     printCover_->setObjectName(QStringLiteral("Drucken2"));
     printCover_->setEnabled(false);
-    connect(printCover_, &QAction::triggered, this,
-            [this] { Q_EMIT printRequested(coverPath_); });
+    connect(printCover_, &QAction::triggered, this, [this] { Q_EMIT printRequested(coverPath_); });
     cover_->setContextMenu(coverMenu_);
 
     startPicture_ = new QLabel(canvas);
