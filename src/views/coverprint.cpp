@@ -42,7 +42,7 @@ void CoverPrint::print(const QString& path, const QWidget& over) {
                          notPrintable(path, QStringLiteral(" ist kein lesbares Bild.")));
         return;
     }
-    const int target = targetDialog_->chooseTarget(over.frameGeometry().topLeft() + kDialogOffset);
+    const int target = targetDialog_->chooseTarget(over.pos() + kDialogOffset);
     if (target == CoverTargetDialog::kNoTarget) {
         return;
     }
