@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QSize kClientSize{384, 197};
-constexpr int kTaskBoxWidth = 130;
+constexpr int kTaskBoxWidth = 110;
 
 }  // namespace
 
