@@ -31,6 +31,7 @@
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lendingoverview.h"
+#include "listprintjob.h"
 #include "lookupdialog.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
@@ -39,6 +40,8 @@
 #include "mountwatcher.h"
 #include "onlineservices.h"
 #include "placement.h"
+#include "printedrows.h"
+#include "printoptionsdialog.h"
 #include "proxysetupdialog.h"
 #include "qtprogress.h"
 #include "records.h"
@@ -154,6 +157,11 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         *list_, [this](int row) { return list_->collectionModel().nummerAt(row); });
     excelExport_ =
         new ExcelExportDialog(database_, *listSelection_, prompts_, errors_, programFolder, this);
+    printOptions_ =
+        new PrintOptionsDialog(listPrintSwitches_,
+                               {[this](const ListPrintOptions& options) { printList(options); },
+                                [this] { return exportHtml(); }},
+                               this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -215,14 +223,9 @@ void MainWindow::connectCommands() {
     connect(&menu_->excelExport(), &QAction::triggered, this, &MainWindow::openExcelExport);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
     connect(&menu_->manageFavourites(), &QAction::triggered, this, &MainWindow::manageFavourites);
-    connect(&menu_->htmlExport(), &QAction::triggered, this, [this] {
-        std::vector<int> shown;
-        for (const CollectionRow& row : list_->collectionModel().rows()) {
-            shown.push_back(row.nummer);
-        }
-        errors_.guard(
-            [&] { exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_); });
-    });
+    connect(&menu_->htmlExport(), &QAction::triggered, this, &MainWindow::exportHtml);
+    menu_->printList().setEnabled(true);
+    connect(&menu_->printList(), &QAction::triggered, this, &MainWindow::openPrintOptions);
     connectHelpMenu();
     // The lookup dialogs read the option from the online services.
     connect(&menu_->extendedCastInfos(), &QAction::toggled, this,
@@ -519,6 +522,36 @@ void MainWindow::openExcelExport() {
     const int listLeft = list_->parentWidget()->mapTo(this, QPoint()).x();
     excelExport_->move(pos() + QPoint(listLeft - 25, 35));
     excelExport_->exec();
+}
+
+void MainWindow::openPrintOptions() {
+    const QPoint link = taskColumn_->printLink().mapTo(this, QPoint());
+    printOptions_->move(pos() + link + QPoint(20, 20));
+    tables_.haupt.close();
+    tables_.sprachen.close();
+    tables_.untertitel.close();
+    printOptions_->exec();
+}
+
+void MainWindow::printList(const ListPrintOptions& options) {
+    const CollectionModel& model = list_->collectionModel();
+    std::vector<int> nummers;
+    for (const int row : printedRows(model.rowCount(), list_->selectedRowNumbers())) {
+        nummers.push_back(model.nummerAt(row));
+    }
+    errors_.guard([&] { printCollectionList(database_, nummers, prompts_, options); });
+}
+
+bool MainWindow::exportHtml() {
+    std::vector<int> shown;
+    for (const CollectionRow& row : list_->collectionModel().rows()) {
+        shown.push_back(row.nummer);
+    }
+    bool written = false;
+    errors_.guard([&] {
+        written = exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_);
+    });
+    return written;
 }
 
 void MainWindow::manageFavourites() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lentlist.h"
+#include "listprint.h"
 #include "mainshortcuts.h"
 #include "visiblenumbers.h"
 
@@ -33,6 +34,7 @@ class MainStatusBar;
 class MountTableSource;
 class MountWatcher;
 class OnlineServices;
+class PrintOptionsDialog;
 class Progress;
 class Prompts;
 class ProxySetupDialog;
@@ -74,6 +76,7 @@ public:
     AboutBox& aboutBox() { return *aboutBox_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
     CoverPrint& coverPrint() { return *coverPrint_; }
+    PrintOptionsDialog& printOptionsDialog() { return *printOptions_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -113,6 +116,12 @@ private:
     void openWishList();
     // "Excel-Datei": modal, near the left edge of the list.
     void openExcelExport();
+    // "Drucken": the print options, modal, beside the task column's "Drucken" link.
+    void openPrintOptions();
+    // Prints the selected media, or the whole list while at most one is selected.
+    void printList(const ListPrintOptions& options);
+    // Writes the media the list shows as an HTML page; true when a page was written.
+    bool exportHtml();
     void listDoubleClickAction();
     // "Favoriten" → "Verwalten": modal over the main window; the strip shows the outcome.
     void manageFavourites();
@@ -166,6 +175,9 @@ private:
     ProxySetupDialog* proxySetup_ = nullptr;
     WishListWindow* wishList_ = nullptr;
     ExcelExportDialog* excelExport_ = nullptr;
+    // The print's colour and lent marking, kept between print jobs.
+    ListPrintOptions listPrintSwitches_;
+    PrintOptionsDialog* printOptions_ = nullptr;
     FavouritesStrip* favourites_ = nullptr;
     FavouritesDialog* favouritesDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

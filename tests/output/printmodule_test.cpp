@@ -1,5 +1,6 @@
 #include "printmodule.h"
 #include "pdfreading.h"
+#include "printcolours.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,17 +30,6 @@ protected:
 
     QTemporaryDir folder_;
 };
-
-// Colours as the page rasteriser gives them back, a step of rounding apart at most.
-::testing::AssertionResult closeTo(const QColor& actual, const QColor& expected) {
-    if (std::abs(actual.red() - expected.red()) <= 2 &&
-        std::abs(actual.green() - expected.green()) <= 2 &&
-        std::abs(actual.blue() - expected.blue()) <= 2) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << actual.name().toStdString() << " is not " << expected.name().toStdString();
-}
 
 struct PixelCase {
     double mm;
