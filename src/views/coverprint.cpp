@@ -46,12 +46,19 @@ void CoverPrint::print(const QString& path, const QWidget& over) {
     if (target == CoverTargetDialog::kNoTarget) {
         return;
     }
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
     if (!prompts_.setupPrinter(printer)) {
         return;
     }
-    const auto setJobTitle = [&printer](const QString& title) { printer.setDocName(title); };
-    if (!printCover(printer, setJobTitle, picture, static_cast<CoverTarget>(target))) {
+    // As the list, the cover goes to the printer from its preview.
+    bool started = true;
+    prompts_.previewPrint(printer, [&](QPrinter& pages) {
+        started = printCover(
+            pages, [&pages](const QString& title) { pages.setDocName(title); }, picture,
+            static_cast<CoverTarget>(target));
+    });
+    if (!started) {
         prompts_.message(MessageKind::Error,
                          QStringLiteral("Der Drucker konnte den Druck des Covers nicht beginnen."));
     }

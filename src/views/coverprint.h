@@ -8,8 +8,8 @@ class Prompts;
 class QWidget;
 
 // The cover print: asks for the kind of box, then for the printer, and prints the cover file
-// stretched to the box's size on one landscape page. The detail view, the info panel's cover
-// menu and the cover viewer all print through it.
+// from the print preview, stretched to the box's size on one landscape page. The detail view, the
+// info panel's cover menu and the cover viewer all print through it.
 class CoverPrint : public QObject {
     Q_OBJECT
 

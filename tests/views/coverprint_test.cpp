@@ -24,27 +24,17 @@ namespace {
 constexpr int kDpi = 72;
 const QColor kCoverColour(30, 120, 200);
 
-// Scripted prompts whose accepted printer writes a PDF file, on a page without margins so that
+// A printer as the user would set it up to write a PDF file, on paper without margins so that
 // millimetres count from the paper's edge.
-class PdfPrompts : public ScriptedPrompts {
-public:
-    explicit PdfPrompts(QString path) : path_(std::move(path)) {}
-
-    bool setupPrinter(QPrinter& printer) override {
-        if (!ScriptedPrompts::setupPrinter(printer)) {
-            return false;
-        }
+std::function<void(QPrinter&)> pdfPrinter(const QString& path) {
+    return [path](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path_);
+        printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         printer.setPageMargins(QMarginsF());
-        return true;
-    }
-
-private:
-    QString path_;
-};
+    };
+}
 
 int pixelsOf(double mm) {
     return static_cast<int>(std::lround(mm * kDpi / 25.4));
@@ -92,7 +82,7 @@ protected:
     }
 
     QTemporaryDir folder_;
-    PdfPrompts prompts_{folder_.filePath(u"cover.pdf"_s)};
+    ScriptedPrompts prompts_;
     QWidget over_;
     CoverPrint print_{prompts_, &over_};
     QTimer poll_;
@@ -137,7 +127,7 @@ TEST_F(CoverPrintTest, MissingOrUnreadableFileIsReportedAndNothingPrints) {
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
-TEST_F(CoverPrintTest, ClosingTheTargetDialogOrCancellingThePrinterPrintsNothing) {
+TEST_F(CoverPrintTest, ClosingTheTargetDialogThePrinterSetupOrThePreviewPrintsNothing) {
     const QString cover = coverFile();
     // "Schließen" asks for no printer: an unscripted printer setup would fail the test.
     print_.print(cover, over_);
@@ -148,6 +138,13 @@ TEST_F(CoverPrintTest, ClosingTheTargetDialogOrCancellingThePrinterPrintsNothing
     prompts_.acceptPrinter(false);
     print_.print(cover, over_);
     EXPECT_EQ(dialogs_, 2);
+    EXPECT_EQ(prompts_.previewCount(), 0);
+
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(false);
+    print_.print(cover, over_);
+    EXPECT_EQ(dialogs_, 3);
+    EXPECT_EQ(prompts_.previewCount(), 1);
     EXPECT_FALSE(QFile::exists(pdf()));
     EXPECT_TRUE(prompts_.messages().empty());
 }
@@ -184,8 +181,10 @@ class CoverPrintTargetTest : public CoverPrintTest,
 TEST_P(CoverPrintTargetTest, PrintsTheChosenBoxsCover) {
     const PrintCase& c = GetParam();
     answerDialog_ = [&c](CoverTargetDialog& dialog) { choose(dialog, c.target); };
-    prompts_.acceptPrinter(true);
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
     print_.print(coverFile(), over_);
+    EXPECT_EQ(prompts_.previewCount(), 1);
 
     ASSERT_EQ(pdfPageCount(pdf()), 1);
     EXPECT_EQ(pdfTitle(pdf()), u"Zelluvo CoverPrint"_s);
