@@ -3,6 +3,7 @@
 #include "rounding.h"
 
 #include <QPagedPaintDevice>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,7 @@ struct Column {
     Placement placement;
     int textX;
     // Millimetres the text may take before it is cut; 0 for no cut.
-    int allowance;
+    double allowance;
     QColor colour;
 };
 
@@ -58,6 +59,15 @@ struct Layout {
     // A new page starts after a row whose bottom reaches this.
     int lastRowBottom;
     bool marksLent;
+    int widthPercent = kWidestListPercent;
+
+    // A millimetre x of the layout after narrowing, halves to the even neighbour.
+    int x(int standard) const {
+        return kTableLeft +
+               static_cast<int>(roundHalfEven((standard - kTableLeft) * widthPercent / 100.0));
+    }
+
+    static constexpr int kTableLeft = 10;
 };
 
 const Layout& landscapeLayout() {
@@ -84,6 +94,28 @@ const Layout& portraitLayout() {
         280,
         false};
     return layout;
+}
+
+// The layout with the captions, colours and width the options choose.
+Layout chosenLayout(const Layout& standard, const ListPrintOptions& options) {
+    Layout chosen = standard;
+    chosen.widthPercent =
+        std::clamp(options.widthPercent, kNarrowestListPercent, kWidestListPercent);
+    for (Column& column : chosen.columns) {
+        const auto field = static_cast<std::size_t>(column.value);
+        if (!options.captions.at(field).isEmpty()) {
+            column.caption = options.captions.at(field);
+        }
+        if (options.backgrounds.at(field).isValid()) {
+            column.colour = options.backgrounds.at(field);
+        }
+        column.left = chosen.x(column.left);
+        column.right = chosen.x(column.right);
+        column.captionX = chosen.x(column.captionX);
+        column.textX = chosen.x(column.textX);
+        column.allowance = column.allowance * chosen.widthPercent / 100.0;
+    }
+    return chosen;
 }
 
 QString valueOf(const PrintedMedium& medium, Value value) {
@@ -152,7 +184,7 @@ private:
                     y, text);
                 break;
             case Placement::RunningTime:
-                module_.outText(runningTimeX(medium.laufzeit), y, text);
+                module_.outText(layout_.x(runningTimeX(medium.laufzeit)), y, text);
                 break;
         }
     }
@@ -166,8 +198,9 @@ private:
 
 bool printMediaList(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle,
                     PrintedMedia& media, const ListPrintOptions& options) {
-    const Layout& layout =
-        options.orientation == ListOrientation::Landscape ? landscapeLayout() : portraitLayout();
+    const Layout layout = chosenLayout(
+        options.orientation == ListOrientation::Landscape ? landscapeLayout() : portraitLayout(),
+        options);
     device.setPageOrientation(layout.orientation);
     PrintModule module(device, setJobTitle);
     if (!module.begin(kListPrintJobTitle)) {
@@ -192,6 +225,14 @@ bool printMediaList(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle
     }
     module.end();
     return true;
+}
+
+QString standardCaption(ListField field) {
+    return landscapeLayout().columns.at(static_cast<std::size_t>(field)).caption;
+}
+
+QColor standardBackground(ListField field) {
+    return landscapeLayout().columns.at(static_cast<std::size_t>(field)).colour;
 }
 
 QString fittedText(const PrintModule& module, const QString& text, double allowancePixels) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <array>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -13,6 +14,13 @@ inline const QString kListPrintJobTitle = QStringLiteral("Zelluvo Movie List");
 
 enum class ListOrientation { Portrait, Landscape };
 
+// The printed fields in the landscape layout's order; portrait prints the first four.
+enum class ListField { Number, Title, Cast, Genre, RunningTime };
+inline constexpr int kListFieldCount = 5;
+// The table's width in percent of the layout's own width, as the print layout window allows it.
+inline constexpr int kNarrowestListPercent = 50;
+inline constexpr int kWidestListPercent = 100;
+
 // How the collection list is printed. The defaults give the colour landscape list.
 struct ListPrintOptions {
     ListOrientation orientation = ListOrientation::Landscape;
@@ -21,7 +29,17 @@ struct ListPrintOptions {
     // Colours every cell of a lent medium's row in `lentColour`; landscape only.
     bool markLent = false;
     QColor lentColour = QColor(196, 200, 225);
+    // The print layout window's choices, indexed by ListField. An empty caption and an invalid
+    // colour keep the layout's own.
+    std::array<QString, kListFieldCount> captions{};
+    std::array<QColor, kListFieldCount> backgrounds{};
+    // Narrows every column alike, from the table's left edge.
+    int widthPercent = kWidestListPercent;
 };
+
+// The layouts' own header caption and colour of a field.
+QString standardCaption(ListField field);
+QColor standardBackground(ListField field);
 
 // One row of the printed list: the values of a medium as stored.
 struct PrintedMedium {
