@@ -41,6 +41,7 @@
 #include "onlineservices.h"
 #include "placement.h"
 #include "printedrows.h"
+#include "printlayoutwindow.h"
 #include "printoptionsdialog.h"
 #include "proxysetupdialog.h"
 #include "qtprogress.h"
@@ -62,6 +63,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -162,6 +164,13 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
                                {[this](const ListPrintOptions& options) { printList(options); },
                                 [this] { return exportHtml(); }},
                                this);
+    printLayout_ = new PrintLayoutWindow(
+        prompts_,
+        [](const QColor& current, QWidget& parent) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(current, &parent);
+            return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+        },
+        [this](const ListPrintOptions& options) { printList(options); }, programFolder, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -525,12 +534,14 @@ void MainWindow::openExcelExport() {
 }
 
 void MainWindow::openPrintOptions() {
+    QDialog& shown =
+        menu_->expertPrinting().isChecked() ? static_cast<QDialog&>(*printLayout_) : *printOptions_;
     const QPoint link = taskColumn_->printLink().mapTo(this, QPoint());
-    printOptions_->move(pos() + link + QPoint(20, 20));
+    shown.move(pos() + link + QPoint(20, 20));
     tables_.haupt.close();
     tables_.sprachen.close();
     tables_.untertitel.close();
-    printOptions_->exec();
+    shown.exec();
 }
 
 void MainWindow::printList(const ListPrintOptions& options) {

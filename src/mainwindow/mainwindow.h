@@ -34,6 +34,7 @@ class MainStatusBar;
 class MountTableSource;
 class MountWatcher;
 class OnlineServices;
+class PrintLayoutWindow;
 class PrintOptionsDialog;
 class Progress;
 class Prompts;
@@ -77,6 +78,7 @@ public:
     CoverViewer& coverViewer() { return *coverViewer_; }
     CoverPrint& coverPrint() { return *coverPrint_; }
     PrintOptionsDialog& printOptionsDialog() { return *printOptions_; }
+    PrintLayoutWindow& printLayoutWindow() { return *printLayout_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -178,6 +180,7 @@ private:
     // The print's colour and lent marking, kept between print jobs.
     ListPrintOptions listPrintSwitches_;
     PrintOptionsDialog* printOptions_ = nullptr;
+    PrintLayoutWindow* printLayout_ = nullptr;
     FavouritesStrip* favourites_ = nullptr;
     FavouritesDialog* favouritesDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

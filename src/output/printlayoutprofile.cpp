@@ -23,9 +23,8 @@ QString line(const QString& name, const QString& value) {
 }
 
 QString colourText(const QColor& colour) {
-    return colour.isValid()
-               ? u"%1,%2,%3"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue())
-               : QString();
+    return colour.isValid() ? u"%1,%2,%3"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue())
+                            : QString();
 }
 
 // "r,g,b" with each part from 0 to 255; an empty text is the layout's own colour.

@@ -9,8 +9,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,13 +187,13 @@ QWidget* PrintLayoutWindow::createChoices() {
     auto* row = new QHBoxLayout(choices);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(radioGroup(u"Seitenformat"_s, u"RadioGroup1"_s,
-                              {u"Portrait"_s, u"Landscape"_s}, pageFormat_));
+    row->addWidget(radioGroup(u"Seitenformat"_s, u"RadioGroup1"_s, {u"Portrait"_s, u"Landscape"_s},
+                              pageFormat_));
     row->addWidget(
         radioGroup(u"Gestaltung"_s, u"RadioGroup2"_s, {u"Graustufen"_s, u"Farbe"_s}, design_));
     connect(pageFormat_, &QButtonGroup::idClicked, this, [this](int id) {
-        options_.orientation = id == kLandscape ? ListOrientation::Landscape
-                                                : ListOrientation::Portrait;
+        options_.orientation =
+            id == kLandscape ? ListOrientation::Landscape : ListOrientation::Portrait;
         showOptions();
     });
     connect(design_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -233,8 +233,7 @@ QWidget* PrintLayoutWindow::createChoices() {
     caption_->setAccessibleName(u"Feldbezeichnung"_s);
     caption_->lineEdit()->setMaxLength(40);
     captionRow->addWidget(caption_);
-    connect(caption_, &QComboBox::currentTextChanged, this,
-            &PrintLayoutWindow::setSelectedCaption);
+    connect(caption_, &QComboBox::currentTextChanged, this, &PrintLayoutWindow::setSelectedCaption);
     row->addWidget(captionBox, 1);
 
     auto* widthBox = new QGroupBox(u"Platzbedarf"_s, choices);
@@ -247,9 +246,8 @@ QWidget* PrintLayoutWindow::createChoices() {
     width_->setAccessibleName(u"Platzbedarf in % Seitenbreite"_s);
     widthRow->addWidget(width_);
     widthRow->addWidget(captionFor(u"% Seitenbreite"_s, width_));
-    connect(width_, &QSpinBox::valueChanged, this, [this](int percent) {
-        options_.widthPercent = percent;
-    });
+    connect(width_, &QSpinBox::valueChanged, this,
+            [this](int percent) { options_.widthPercent = percent; });
     row->addWidget(widthBox);
 
     setTabOrder(fields_, pageFormat_->button(kPortrait));
@@ -287,8 +285,9 @@ void PrintLayoutWindow::fillFieldTable() {
     fields_->setRowCount(landscape ? kLandscapeFields : kPortraitFields);
     for (int row = 0; row < fields_->rowCount(); ++row) {
         const QColor background = options_.colour ? backgroundOf(options_, row) : Qt::white;
-        const QStringList cells{captionOf(options_, row), kRowPoints, kRowStyle, kRowLines,
-                                kTextColour, colourText(background)};
+        const QStringList cells{
+            captionOf(options_, row), kRowPoints, kRowStyle, kRowLines, kTextColour,
+            colourText(background)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(QColor(row % 2 == 0 ? kEvenRowColour : kOddRowColour));

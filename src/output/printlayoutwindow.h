@@ -15,8 +15,7 @@ class QTableWidget;
 class QToolButton;
 
 // Asks the user for a colour, starting at `current`; nothing when the user cancels.
-using ColourChooser =
-    std::function<std::optional<QColor>(const QColor& current, QWidget& parent)>;
+using ColourChooser = std::function<std::optional<QColor>(const QColor& current, QWidget& parent)>;
 
 // "Drucken" of the expert print mode: the list layout in detail. The field table lists the
 // printed fields with their captions and background colours, activating a row (Enter or a
@@ -31,8 +30,8 @@ public:
     // `printList` prints the collection list with the chosen layout; `profileFolder` is where
     // the profile dialogs start.
     PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColour,
-                      std::function<void(const ListPrintOptions&)> printList,
-                      QString profileFolder, QWidget* parent = nullptr);
+                      std::function<void(const ListPrintOptions&)> printList, QString profileFolder,
+                      QWidget* parent = nullptr);
 
     const ListPrintOptions& options() const { return options_; }
 

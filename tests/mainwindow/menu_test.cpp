@@ -109,11 +109,12 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Homepage1",
                              "Forum1",
                              "Kontakt1",
-                             "InfozumProgramm1"}) {
+                             "InfozumProgramm1",
+                             "Expertendruckmodus1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"Verleihen1", "Retourniert1", "Expertendruckmodus1", "Bearbeiten2",
-                             "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
+    for (const char* name : {"Verleihen1", "Retourniert1", "Bearbeiten2", "Entfernen2", "Drucken1",
+                             "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
     for (const char* name : {"XPHoverLabel1"}) {
