@@ -76,7 +76,7 @@ QString colourText(const QColor& colour) {
     if (colour == QColor(Qt::white)) {
         return u"Weiß"_s;
     }
-    return u"RGB(%1, %2, %3)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    return u"%1, %2, %3"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 QPixmap swatch(const QColor& colour) {
@@ -113,7 +113,11 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    right->addWidget(createFieldTable(), 1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(createFieldTable(), 1);
+    top->addWidget(createPageChoices());
+    right->addLayout(top, 1);
     right->addWidget(createChoices());
     layout->addLayout(right, 1);
     setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
@@ -153,11 +157,14 @@ QWidget* PrintLayoutWindow::createFieldTable() {
     fields_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fields_->setTabKeyNavigation(false);
     fields_->verticalHeader()->setDefaultSectionSize(fields_->fontMetrics().height() + 4);
-    const int widths[] = {90, 50, 90, 50, 70, 130};
+    // The widths of the layout, wider where this font needs more for a column's caption.
+    const int widths[] = {90, 50, 90, 50, 70, 100};
+    const QFontMetrics header(fields_->horizontalHeader()->font());
     for (int column = 0; column < 6; ++column) {
-        fields_->setColumnWidth(column, widths[column]);
+        const int captionWidth =
+            header.horizontalAdvance(fields_->horizontalHeaderItem(column)->text()) + 20;
+        fields_->setColumnWidth(column, std::max(widths[column], captionWidth));
     }
-    fields_->horizontalHeader()->setStretchLastSection(true);
     fields_->setToolTip(u"Eingabetaste oder Doppelklick: Hintergrundfarbe des Feldes wählen"_s);
     connect(fields_, &QTableWidget::itemSelectionChanged, this,
             &PrintLayoutWindow::showSelectedCaption);
@@ -182,15 +189,16 @@ QWidget* PrintLayoutWindow::radioGroup(const QString& title, const QString& name
     return box;
 }
 
-QWidget* PrintLayoutWindow::createChoices() {
+QWidget* PrintLayoutWindow::createPageChoices() {
     auto* choices = new QWidget(this);
-    auto* row = new QHBoxLayout(choices);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    row->addWidget(radioGroup(u"Seitenformat"_s, u"RadioGroup1"_s, {u"Portrait"_s, u"Landscape"_s},
-                              pageFormat_));
-    row->addWidget(
+    auto* column = new QVBoxLayout(choices);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(radioGroup(u"Seitenformat"_s, u"RadioGroup1"_s,
+                                 {u"Portrait"_s, u"Landscape"_s}, pageFormat_));
+    column->addWidget(
         radioGroup(u"Gestaltung"_s, u"RadioGroup2"_s, {u"Graustufen"_s, u"Farbe"_s}, design_));
+    column->addStretch(1);
     connect(pageFormat_, &QButtonGroup::idClicked, this, [this](int id) {
         options_.orientation =
             id == kLandscape ? ListOrientation::Landscape : ListOrientation::Portrait;
@@ -200,6 +208,14 @@ QWidget* PrintLayoutWindow::createChoices() {
         options_.colour = id == kColour;
         showOptions();
     });
+    return choices;
+}
+
+QWidget* PrintLayoutWindow::createChoices() {
+    auto* choices = new QWidget(this);
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
 
     auto* lent = new QGroupBox(u"Verliehen"_s, choices);
     lent->setObjectName(u"GroupBox1"_s);
@@ -210,6 +226,7 @@ QWidget* PrintLayoutWindow::createChoices() {
     lentColour_ = new QToolButton(lent);
     lentColour_->setObjectName(u"Button1"_s);
     lentColour_->setText(u"..."_s);
+    lentColour_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     lentColour_->setAccessibleName(u"Farbe verliehener Medien"_s);
     lentColour_->setToolTip(u"Farbe verliehener Medien"_s);
     lentColour_->setFocusPolicy(Qt::StrongFocus);
@@ -232,9 +249,11 @@ QWidget* PrintLayoutWindow::createChoices() {
     caption_->setInsertPolicy(QComboBox::NoInsert);
     caption_->setAccessibleName(u"Feldbezeichnung"_s);
     caption_->lineEdit()->setMaxLength(40);
+    caption_->setMinimumContentsLength(8);
+    caption_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     captionRow->addWidget(caption_);
     connect(caption_, &QComboBox::currentTextChanged, this, &PrintLayoutWindow::setSelectedCaption);
-    row->addWidget(captionBox, 1);
+    row->addWidget(captionBox);
 
     auto* widthBox = new QGroupBox(u"Platzbedarf"_s, choices);
     widthBox->setObjectName(u"GroupBox3"_s);
@@ -249,6 +268,7 @@ QWidget* PrintLayoutWindow::createChoices() {
     connect(width_, &QSpinBox::valueChanged, this,
             [this](int percent) { options_.widthPercent = percent; });
     row->addWidget(widthBox);
+    row->addStretch(1);
 
     setTabOrder(fields_, pageFormat_->button(kPortrait));
     setTabOrder(pageFormat_->button(kPortrait), pageFormat_->button(kLandscape));

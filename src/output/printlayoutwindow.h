@@ -38,6 +38,9 @@ public:
 private:
     QWidget* createTaskBox();
     QWidget* createFieldTable();
+    // "Seitenformat" and "Gestaltung".
+    QWidget* createPageChoices();
+    // "Verliehen", "Feldbezeichnung" and "Platzbedarf".
     QWidget* createChoices();
     QWidget* radioGroup(const QString& title, const QString& name, const QStringList& items,
                         QButtonGroup*& group);
