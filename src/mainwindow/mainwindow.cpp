@@ -166,8 +166,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
                                this);
     printLayout_ = new PrintLayoutWindow(
         prompts_,
-        [](const QColor& current, QWidget& parent) -> std::optional<QColor> {
-            const QColor chosen = QColorDialog::getColor(current, &parent);
+        [](const QColor& current, QWidget& over) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(current, &over);
             return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
         },
         [this](const ListPrintOptions& options) { printList(options); }, programFolder, this);
