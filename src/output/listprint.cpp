@@ -239,11 +239,20 @@ QString fittedText(const PrintModule& module, const QString& text, double allowa
     if (module.textWidthPixels(text) <= allowancePixels) {
         return text;
     }
-    QString cut = text;
-    while (!cut.isEmpty() && module.textWidthPixels(cut + kEllipsis) > allowancePixels) {
-        cut.chop(1);
+    // Characters are dropped from the end until the rest and the dots fit. The width grows
+    // with every character kept, so the longest rest that fits is found by halving instead of
+    // measuring every length of a long cast list.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (module.textWidthPixels(text.left(middle) + kEllipsis) <= allowancePixels) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
     }
-    return cut + kEllipsis;
+    return text.left(fits) + kEllipsis;
 }
 
 int runningTimeX(const QString& laufzeit) {

@@ -2,7 +2,6 @@
 
 #include "rounding.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 
@@ -19,6 +18,7 @@ int millimetresToPixels(double mm, double pixelsPerMm) {
 PrintModule::PrintModule(QPagedPaintDevice& device, JobTitleSetter setJobTitle)
     : device_(device),
       setJobTitle_(std::move(setJobTitle)),
+      metrics_(font_, &device),
       pen_(Qt::black, 1, Qt::SolidLine),
       brush_(Qt::white, Qt::SolidPattern) {
     readPrinterSettings();
@@ -59,6 +59,7 @@ void PrintModule::setFont(const QString& family, int points, bool bold) {
     font_ = QFont(family, points, bold ? QFont::Bold : QFont::Normal);
     // Metrics as the printer lays the text out, not rounded to a screen's pixels.
     font_.setHintingPreference(QFont::PreferNoHinting);
+    metrics_ = QFontMetricsF(font_, &device_);
     if (painter_.isActive()) {
         painter_.setFont(font_);
     }
@@ -79,14 +80,12 @@ void PrintModule::setLineStyle(int width, Qt::PenStyle style) {
 }
 
 void PrintModule::outText(int x, int y, const QString& text) {
-    const QFontMetricsF metrics(font_, &device_);
-    painter_.drawText(QPointF(xPixels(x), yPixels(y) + metrics.ascent()), text);
+    painter_.drawText(QPointF(xPixels(x), yPixels(y) + metrics_.ascent()), text);
 }
 
 void PrintModule::textCenterX(int y, const QString& text) {
-    const QFontMetricsF metrics(font_, &device_);
-    const auto left = roundHalfEven((pageWidthPixels_ - metrics.horizontalAdvance(text)) / 2);
-    painter_.drawText(QPointF(static_cast<double>(left), yPixels(y) + metrics.ascent()), text);
+    const auto left = roundHalfEven((pageWidthPixels_ - metrics_.horizontalAdvance(text)) / 2);
+    painter_.drawText(QPointF(static_cast<double>(left), yPixels(y) + metrics_.ascent()), text);
 }
 
 void PrintModule::drawRect(int x1, int y1, int x2, int y2) {
@@ -110,7 +109,7 @@ double PrintModule::textWidthMm(const QString& text) const {
 }
 
 double PrintModule::textWidthPixels(const QString& text) const {
-    return QFontMetricsF(font_, &device_).horizontalAdvance(text);
+    return metrics_.horizontalAdvance(text);
 }
 
 int PrintModule::xPixels(double mm) const {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -70,6 +71,8 @@ private:
     JobTitleSetter setJobTitle_;
     QPainter painter_;
     QFont font_;
+    // The font's metrics on the device, kept because text is measured many times per row.
+    QFontMetricsF metrics_;
     QPen pen_;
     QBrush brush_;
     int pageWidthPixels_ = 0;

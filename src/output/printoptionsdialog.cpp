@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QSize kClientSize{384, 197};
-constexpr int kTaskBoxWidth = 110;
+constexpr int kTaskBoxWidth = 120;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ PrintOptionsDialog::PrintOptionsDialog(ListPrintOptions& switches, PrintOutputs 
     setModal(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(8);
+    layout->setSpacing(4);
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
     right->addWidget(createOutputChoice());
@@ -59,6 +59,7 @@ QWidget* PrintOptionsDialog::createOutputChoice() {
     auto* group = new QGroupBox(u"Ausgabe"_s, this);
     group->setObjectName(u"RadioGroup1"_s);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
     outputChoice_ = new QButtonGroup(group);
     // Two columns, filled from top to bottom.
     const std::array<QString, 3> texts{u"Papier (S/W)"_s, u"Papier (Farbe)"_s, u"Html-Datei"_s};
@@ -77,6 +78,7 @@ QWidget* PrintOptionsDialog::createProfileChoice() {
     auto* group = new QGroupBox(u"Erweiterte Einstellungen"_s, this);
     group->setObjectName(u"GroupBox1"_s);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
     profiles_ = new QComboBox(group);
     profiles_->setObjectName(u"ComboBox1"_s);
     profiles_->addItems(

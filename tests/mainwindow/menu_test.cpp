@@ -106,6 +106,7 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "ExcelDatei1",
                              "Verwalten1",
                              "HTMLDatei1",
+                             "Drucken1",
                              "Homepage1",
                              "Forum1",
                              "Kontakt1",
@@ -113,14 +114,11 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "Expertendruckmodus1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"Verleihen1", "Retourniert1", "Bearbeiten2", "Entfernen2", "Drucken1",
+    for (const char* name : {"Verleihen1", "Retourniert1", "Bearbeiten2", "Entfernen2",
                              "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel1"}) {
-        EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
-    }
-    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
+    for (const char* name : {"XPHoverLabel1", "XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
         EXPECT_TRUE(child<QWidget>(window, name).isEnabled()) << name;
     }
 }

@@ -170,8 +170,8 @@ TEST_F(PrintOptionsDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     // The outputs are one stop, entered at the first.
-    EXPECT_EQ(reached, (QStringList{u"Aufgaben"_s, u"Drucken"_s, u"Schließen"_s,
-                                    u"Papier (S/W)"_s, u"Layoutprofil:"_s}));
+    EXPECT_EQ(reached, (QStringList{u"Aufgaben"_s, u"Drucken"_s, u"Schließen"_s, u"Papier (S/W)"_s,
+                                    u"Layoutprofil:"_s}));
     // The arrow keys move between the outputs and choose them.
     output(u"Papier (Farbe)"_s).setFocus();
     QTest::keyClick(&output(u"Papier (Farbe)"_s), Qt::Key_Right);
