@@ -103,7 +103,8 @@ TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
         open();
         EXPECT_TRUE(shown);
     }
-    EXPECT_FALSE(child<QAction>(window, "Expertendruckmodus1").isEnabled());
+    // The print layout window takes the options' place only in the expert print mode.
+    EXPECT_FALSE(child<QAction>(window, "Expertendruckmodus1").isChecked());
 }
 
 TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
