@@ -51,12 +51,12 @@ ListField fieldAt(int row) {
     return static_cast<ListField>(row);
 }
 
-QString captionOf(const ListPrintOptions& options, int row) {
+QString fieldCaption(const ListPrintOptions& options, int row) {
     const QString& chosen = options.captions.at(static_cast<std::size_t>(row));
     return chosen.isEmpty() ? standardCaption(fieldAt(row)) : chosen;
 }
 
-QColor backgroundOf(const ListPrintOptions& options, int row) {
+QColor fieldBackground(const ListPrintOptions& options, int row) {
     const QColor& chosen = options.backgrounds.at(static_cast<std::size_t>(row));
     return chosen.isValid() ? chosen : standardBackground(fieldAt(row));
 }
@@ -304,9 +304,9 @@ void PrintLayoutWindow::fillFieldTable() {
     const bool landscape = options_.orientation == ListOrientation::Landscape;
     fields_->setRowCount(landscape ? kLandscapeFields : kPortraitFields);
     for (int row = 0; row < fields_->rowCount(); ++row) {
-        const QColor background = options_.colour ? backgroundOf(options_, row) : Qt::white;
+        const QColor background = options_.colour ? fieldBackground(options_, row) : Qt::white;
         const QStringList cells{
-            captionOf(options_, row), kRowPoints, kRowStyle, kRowLines, kTextColour,
+            fieldCaption(options_, row), kRowPoints, kRowStyle, kRowLines, kTextColour,
             colourText(background)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -327,7 +327,7 @@ void PrintLayoutWindow::showSelectedCaption() {
     const QSignalBlocker quiet(caption_);
     caption_->clear();
     caption_->addItems(captionChoices(fieldAt(row)));
-    caption_->setCurrentText(captionOf(options_, row));
+    caption_->setCurrentText(fieldCaption(options_, row));
 }
 
 void PrintLayoutWindow::setSelectedCaption(const QString& caption) {
@@ -339,7 +339,7 @@ void PrintLayoutWindow::setSelectedCaption(const QString& caption) {
     const QString trimmed = caption.trimmed();
     options_.captions.at(static_cast<std::size_t>(row)) =
         trimmed == standardCaption(fieldAt(row)) ? QString() : trimmed;
-    fields_->item(row, Feld)->setText(captionOf(options_, row));
+    fields_->item(row, Feld)->setText(fieldCaption(options_, row));
 }
 
 void PrintLayoutWindow::chooseBackground(int row) {
@@ -347,7 +347,7 @@ void PrintLayoutWindow::chooseBackground(int row) {
     if (!options_.colour || row < 0) {
         return;
     }
-    if (const std::optional<QColor> chosen = chooseColour_(backgroundOf(options_, row), *this)) {
+    if (const std::optional<QColor> chosen = chooseColour_(fieldBackground(options_, row), *this)) {
         options_.backgrounds.at(static_cast<std::size_t>(row)) = *chosen;
         showOptions();
     }
