@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +175,10 @@ struct PrintCase {
     int target;
     QRect millimetres;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* out) {
+    *out << "target " << c.target;
+}
 
 class CoverPrintTargetTest : public CoverPrintTest,
                              public ::testing::WithParamInterface<PrintCase> {};
