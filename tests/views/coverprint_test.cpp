@@ -171,6 +171,27 @@ TEST_F(CoverPrintTest, TheTargetDialogOffersTheThreeBoxesTheDvdFirst) {
     EXPECT_EQ(dialogs_, 1);
 }
 
+TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
+    answerDialog_ = [](CoverTargetDialog& dialog) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, dialog.findChildren<QRadioButton*>().at(0));
+        QTest::keyClick(focused, Qt::Key_Down);
+        EXPECT_TRUE(dialog.findChildren<QRadioButton*>().at(1)->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(),
+                  dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
+    print_.print(coverFile(), over_);
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    // The CD front: 10 to 132 mm wide, so the page is white at 140 mm.
+    const QImage page = pdfPageImage(pdf(), 1, kDpi);
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(130), pixelsOf(100))));
+    EXPECT_EQ(page.pixelColor(pixelsOf(140), pixelsOf(100)), QColor(Qt::white));
+}
+
 struct PrintCase {
     int target;
     QRect millimetres;
