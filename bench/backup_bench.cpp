@@ -48,6 +48,7 @@ public:
         return target->path();
     }
     bool setupPrinter(QPrinter&) override { return false; }
+    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 
 class NoProgress : public Progress {

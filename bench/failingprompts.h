@@ -20,4 +20,5 @@ public:
         return std::nullopt;
     }
     bool setupPrinter(QPrinter&) override { return false; }
+    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -37,6 +38,9 @@ public:
                                                 const QString& startFolder) = 0;
     // False when the user cancels the printer setup.
     virtual bool setupPrinter(QPrinter& printer) = 0;
+    // Shows the pages `paint` draws before they go to the printer; printing from there paints
+    // them on the printer. False when the user closes the preview without printing.
+    virtual bool previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The German caption of a message box of this kind.

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <utility>
 #include <vector>
@@ -179,6 +181,15 @@ std::optional<QString> QtPrompts::chooseFolder(const QString& title, const QStri
 bool QtPrompts::setupPrinter(QPrinter& printer) {
     const FocusReturn focus;
     QPrintDialog dialog(&printer, frontWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    const FocusReturn focus;
+    QPrintPreviewDialog dialog(&printer, frontWindow());
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* pages) { paint(*pages); });
     return dialog.exec() == QDialog::Accepted;
 }
 

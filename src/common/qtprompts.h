@@ -22,6 +22,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     bool setupPrinter(QPrinter& printer) override;
+    bool previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     // The modal dialog in front, else the active window, else the parent window.

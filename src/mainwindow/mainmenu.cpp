@@ -124,9 +124,9 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
         "Eingabemaske zu gelangen");
     diskomat_->setStatusTip(diskomatHint);
     diskomat_->setToolTip(diskomatHint);
-    QAction* expertPrinting = addCommand(*options, QStringLiteral("Erweiterter Druckmodus"),
-                                         QStringLiteral("Expertendruckmodus1"));
-    expertPrinting->setCheckable(true);
+    expertPrinting_ = addWorkingCommand(*options, QStringLiteral("Erweiterter Druckmodus"),
+                                        QStringLiteral("Expertendruckmodus1"));
+    expertPrinting_->setCheckable(true);
     options->addSeparator();
 
     QMenu* presets = addMenu(*options, QStringLiteral("Vorgaben"), QStringLiteral("Vorgaben1"));

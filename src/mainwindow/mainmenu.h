@@ -40,6 +40,8 @@ public:
     QAction& removeMedia() { return *removeMedia_; }
     QAction& detailView() { return *detailView_; }
     QAction& printList() { return *printList_; }
+    // "Erweiterter Druckmodus": while checked, "Drucken" opens the print layout window.
+    QAction& expertPrinting() { return *expertPrinting_; }
     QAction& viewSetup() { return *viewSetup_; }
     QAction& genrePresets() { return *genrePresets_; }
     QAction& wishList() { return *wishList_; }
@@ -94,6 +96,7 @@ private:
     QAction* removeMedia_ = nullptr;
     QAction* detailView_ = nullptr;
     QAction* printList_ = nullptr;
+    QAction* expertPrinting_ = nullptr;
     QAction* viewSetup_ = nullptr;
     QAction* genrePresets_ = nullptr;
     QAction* wishList_ = nullptr;

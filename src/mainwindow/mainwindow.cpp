@@ -10,6 +10,7 @@
 #include "collectiontables.h"
 #include "compaction.h"
 #include "coverfolder.h"
+#include "coverprint.h"
 #include "coverviewer.h"
 #include "databasecommands.h"
 #include "databaseswitch.h"
@@ -30,6 +31,7 @@
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lendingoverview.h"
+#include "listprintjob.h"
 #include "lookupdialog.h"
 #include "mainmenu.h"
 #include "mainstatusbar.h"
@@ -38,6 +40,9 @@
 #include "mountwatcher.h"
 #include "onlineservices.h"
 #include "placement.h"
+#include "printedrows.h"
+#include "printlayoutwindow.h"
+#include "printoptionsdialog.h"
 #include "proxysetupdialog.h"
 #include "qtprogress.h"
 #include "records.h"
@@ -58,6 +63,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -146,12 +152,25 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
+    coverPrint_ = new CoverPrint(prompts_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
     listSelection_ = std::make_unique<ExcelViewSelection>(
         *list_, [this](int row) { return list_->collectionModel().nummerAt(row); });
     excelExport_ =
         new ExcelExportDialog(database_, *listSelection_, prompts_, errors_, programFolder, this);
+    printOptions_ =
+        new PrintOptionsDialog(listPrintSwitches_,
+                               {[this](const ListPrintOptions& options) { printList(options); },
+                                [this] { return exportHtml(); }},
+                               this);
+    printLayout_ = new PrintLayoutWindow(
+        prompts_,
+        [](const QColor& current, QWidget& over) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(current, &over);
+            return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+        },
+        [this](const ListPrintOptions& options) { printList(options); }, programFolder, this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -213,14 +232,9 @@ void MainWindow::connectCommands() {
     connect(&menu_->excelExport(), &QAction::triggered, this, &MainWindow::openExcelExport);
     connect(&menu_->updates(), &QAction::triggered, this, [this] { updateCommand_->run(); });
     connect(&menu_->manageFavourites(), &QAction::triggered, this, &MainWindow::manageFavourites);
-    connect(&menu_->htmlExport(), &QAction::triggered, this, [this] {
-        std::vector<int> shown;
-        for (const CollectionRow& row : list_->collectionModel().rows()) {
-            shown.push_back(row.nummer);
-        }
-        errors_.guard(
-            [&] { exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_); });
-    });
+    connect(&menu_->htmlExport(), &QAction::triggered, this, &MainWindow::exportHtml);
+    menu_->printList().setEnabled(true);
+    connect(&menu_->printList(), &QAction::triggered, this, &MainWindow::openPrintOptions);
     connectHelpMenu();
     // The lookup dialogs read the option from the online services.
     connect(&menu_->extendedCastInfos(), &QAction::toggled, this,
@@ -300,6 +314,12 @@ void MainWindow::connectList() {
     connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
         coverViewer_->showCover(coverPath, screen()->availableGeometry());
     });
+    connect(panel, &InfoPanel::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *this); });
+    connect(detailView_, &DetailView::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *detailView_); });
+    connect(coverViewer_, &CoverViewer::printRequested, this,
+            [this](const QString& coverPath) { coverPrint_->print(coverPath, *coverViewer_); });
     connect(panel, &InfoPanel::detailViewRequested, this, [this] {
         if (menu_->detailView().isEnabled()) {
             menu_->detailView().trigger();
@@ -511,6 +531,38 @@ void MainWindow::openExcelExport() {
     const int listLeft = list_->parentWidget()->mapTo(this, QPoint()).x();
     excelExport_->move(pos() + QPoint(listLeft - 25, 35));
     excelExport_->exec();
+}
+
+void MainWindow::openPrintOptions() {
+    QDialog& shown =
+        menu_->expertPrinting().isChecked() ? static_cast<QDialog&>(*printLayout_) : *printOptions_;
+    const QPoint link = taskColumn_->printLink().mapTo(this, QPoint());
+    shown.move(pos() + link + QPoint(20, 20));
+    tables_.haupt.close();
+    tables_.sprachen.close();
+    tables_.untertitel.close();
+    shown.exec();
+}
+
+void MainWindow::printList(const ListPrintOptions& options) {
+    const CollectionModel& model = list_->collectionModel();
+    std::vector<int> nummers;
+    for (const int row : printedRows(model.rowCount(), list_->selectedRowNumbers())) {
+        nummers.push_back(model.nummerAt(row));
+    }
+    errors_.guard([&] { printCollectionList(database_, nummers, prompts_, options); });
+}
+
+bool MainWindow::exportHtml() {
+    std::vector<int> shown;
+    for (const CollectionRow& row : list_->collectionModel().rows()) {
+        shown.push_back(row.nummer);
+    }
+    bool written = false;
+    errors_.guard([&] {
+        written = exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_);
+    });
+    return written;
 }
 
 void MainWindow::manageFavourites() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lentlist.h"
+#include "listprint.h"
 #include "mainshortcuts.h"
 #include "visiblenumbers.h"
 
@@ -12,6 +13,7 @@ class AddDialog;
 class Clock;
 class CollectionList;
 class CollectionSearch;
+class CoverPrint;
 class CoverViewer;
 struct CollectionTables;
 class Database;
@@ -32,6 +34,8 @@ class MainStatusBar;
 class MountTableSource;
 class MountWatcher;
 class OnlineServices;
+class PrintLayoutWindow;
+class PrintOptionsDialog;
 class Progress;
 class Prompts;
 class ProxySetupDialog;
@@ -72,6 +76,9 @@ public:
     FavouritesDialog& favouritesDialog() { return *favouritesDialog_; }
     AboutBox& aboutBox() { return *aboutBox_; }
     CoverViewer& coverViewer() { return *coverViewer_; }
+    CoverPrint& coverPrint() { return *coverPrint_; }
+    PrintOptionsDialog& printOptionsDialog() { return *printOptions_; }
+    PrintLayoutWindow& printLayoutWindow() { return *printLayout_; }
     LendingCommands& lending() { return *lending_; }
     const LentList& lentList() const { return lentList_; }
     VisibleNumbers& visibleNumbers() { return visibleNumbers_; }
@@ -111,6 +118,12 @@ private:
     void openWishList();
     // "Excel-Datei": modal, near the left edge of the list.
     void openExcelExport();
+    // "Drucken": the print options, modal, beside the task column's "Drucken" link.
+    void openPrintOptions();
+    // Prints the selected media, or the whole list while at most one is selected.
+    void printList(const ListPrintOptions& options);
+    // Writes the media the list shows as an HTML page; true when a page was written.
+    bool exportHtml();
     void listDoubleClickAction();
     // "Favoriten" → "Verwalten": modal over the main window; the strip shows the outcome.
     void manageFavourites();
@@ -164,11 +177,16 @@ private:
     ProxySetupDialog* proxySetup_ = nullptr;
     WishListWindow* wishList_ = nullptr;
     ExcelExportDialog* excelExport_ = nullptr;
+    // The print's colour and lent marking, kept between print jobs.
+    ListPrintOptions listPrintSwitches_;
+    PrintOptionsDialog* printOptions_ = nullptr;
+    PrintLayoutWindow* printLayout_ = nullptr;
     FavouritesStrip* favourites_ = nullptr;
     FavouritesDialog* favouritesDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     EditDialog* editDialog_ = nullptr;
     CoverViewer* coverViewer_ = nullptr;
+    CoverPrint* coverPrint_ = nullptr;
     DetailView* detailView_ = nullptr;
     LendingCommands* lending_ = nullptr;
     DiscInsertion* discInsertion_ = nullptr;

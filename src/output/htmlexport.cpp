@@ -38,20 +38,20 @@ private:
 
 }  // namespace
 
-void exportHtmlPage(Database& database, const QStringList& listStatement,
+bool exportHtmlPage(Database& database, const QStringList& listStatement,
                     const std::vector<int>& shownMedia, Prompts& prompts, Progress& progress) {
     const std::optional<QString> chosen = prompts.saveFile(
         {u"HTML-Datei"_s, u"HTML-Dateien (*.htm, *html)|*.htm;*.html|Alle Dateien (*.*)|*.*"_s,
          QString(), QString()});
     if (!chosen) {
-        return;
+        return false;
     }
     const QString fileName = htmlFileName(*chosen);
     if (!database.path().isEmpty() && isSamePath(fileName, database.path())) {
         prompts.message(MessageKind::Information,
                         u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
                         u"Sie ein anderes Ausgabeziel."_s);
-        return;
+        return false;
     }
     bool written = false;
     {
@@ -66,4 +66,5 @@ void exportHtmlPage(Database& database, const QStringList& listStatement,
         prompts.message(MessageKind::Error, u"Die Datei %1 konnte nicht geschrieben werden."_s.arg(
                                                 QDir::toNativeSeparators(fileName)));
     }
+    return written;
 }

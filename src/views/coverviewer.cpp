@@ -40,10 +40,9 @@ void CoverViewer::createMenu() {
     scaleAction_->setObjectName(QStringLiteral("aufFenstergreskalieren1"));
     scaleAction_->setCheckable(true);
     connect(scaleAction_, &QAction::triggered, this, &CoverViewer::setScaled);
-    // The cover print comes with printing; until then the entry is there but cannot be chosen.
     QAction* print = menu_->addAction(QStringLiteral("Drucken"));
     print->setObjectName(QStringLiteral("Drucken1"));
-    print->setEnabled(false);
+    connect(print, &QAction::triggered, this, [this] { Q_EMIT printRequested(path_); });
     menu_->addSeparator();
     QAction* close = menu_->addAction(QStringLiteral("Schließen"));
     close->setObjectName(QStringLiteral("Schlieen1"));
@@ -58,6 +57,7 @@ void CoverViewer::showCover(const QString& path, const QRect& desktop) {
     if (picture.isNull()) {
         return;
     }
+    path_ = path;
     fileName_ = QFileInfo(path).fileName();
     move(desktop.left() + 40, desktop.top() + 30);
     resize(desktop.width() - 80, desktop.height() - 130);

@@ -20,6 +20,10 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // "Drucken": the cover print of the file shown.
+    void printRequested(const QString& path);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -39,5 +43,6 @@ private:
     QLabel* image_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction* scaleAction_ = nullptr;
+    QString path_;
     QString fileName_;
 };

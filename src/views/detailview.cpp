@@ -230,8 +230,9 @@ void DetailView::buildWindowMenu() {
         editRequested_ = true;
         reject();
     });
-    // The cover print is not part of the program yet.
-    windowMenu_->addAction(QStringLiteral("Drucken"))->setEnabled(false);
+    printCover_ = windowMenu_->addAction(QStringLiteral("Drucken"));
+    printCover_->setObjectName(QStringLiteral("printCover"));
+    connect(printCover_, &QAction::triggered, this, [this] { Q_EMIT printRequested(coverPath_); });
 }
 
 void DetailView::showMedium(int nummer, const QString& coverFolder) {
@@ -327,6 +328,8 @@ void DetailView::fillStars(const MediumRecord& medium) {
 
 void DetailView::fillCover(const MediumRecord& medium, const QString& coverFolder) {
     coverPath_ = resolveCoverFile(medium.cover, coverFolder);
+    // Without a stored cover there is nothing to print.
+    printCover_->setEnabled(!coverPath_.isEmpty());
     const qreal ratio = devicePixelRatioF();
     QPixmap area(kThumbnailArea * ratio);
     area.setDevicePixelRatio(ratio);

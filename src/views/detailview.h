@@ -14,6 +14,7 @@ class HoverLink;
 class HoverPanel;
 class JustifiedLabel;
 class PictureButton;
+class QAction;
 class QLabel;
 class QMenu;
 class TrackGrid;
@@ -43,6 +44,10 @@ public:
     QMenu& windowMenu() const { return *windowMenu_; }
 
     void done(int result) override;
+
+Q_SIGNALS:
+    // "Drucken" in the window menu: the cover print of the medium's cover file.
+    void printRequested(const QString& coverPath);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +107,7 @@ private:
     HoverPanel* panel2_;
     HoverPanel* panel3_;
     QMenu* windowMenu_ = nullptr;
+    QAction* printCover_ = nullptr;
 
     QTimer showme_;
     HoverField hoverField_ = HoverField::None;

@@ -166,10 +166,10 @@ void InfoPanel::createCover() {
     preview_->setObjectName(QStringLiteral("Vorschau1"));
     preview_->setEnabled(false);
     connect(preview_, &QAction::triggered, this, [this] { Q_EMIT previewRequested(coverPath_); });
-    // The cover print comes with printing.
     printCover_ = coverMenu_->addAction(QStringLiteral("Drucken"));
     printCover_->setObjectName(QStringLiteral("Drucken2"));
     printCover_->setEnabled(false);
+    connect(printCover_, &QAction::triggered, this, [this] { Q_EMIT printRequested(coverPath_); });
     cover_->setContextMenu(coverMenu_);
 
     startPicture_ = new QLabel(canvas);
@@ -315,7 +315,9 @@ void InfoPanel::showSelectedMedium(int nummer) {
         coverFileFound = true;
     }
     showCover(medium->coverThumb);
+    // The print needs the file the preview shows.
     preview_->setEnabled(coverFileFound && !medium->coverThumb.isEmpty());
+    printCover_->setEnabled(preview_->isEnabled());
     shown_ = nummer;
     Q_EMIT mediumShown(nummer);
 }
@@ -363,6 +365,7 @@ void InfoPanel::resetTexts(Preview preview) {
     description_->hide();
     if (preview == Preview::Disable) {
         preview_->setEnabled(false);
+        printCover_->setEnabled(false);
     }
 }
 

@@ -42,8 +42,8 @@ public:
     // Lets the next selection load even the medium shown now, whose record has changed.
     void forgetShownMedium() { shown_.reset(); }
     // Refreshes the panel for a medium the edit dialog saved or stepped to, its visible number
-    // with leading zeros; kNoMedium shows the empty panel. Leaves the lending box and "Vorschau"
-    // as they are.
+    // with leading zeros; kNoMedium shows the empty panel. Leaves the lending box, "Vorschau" and
+    // "Drucken" as they are.
     void Rebuild_InfoWindow(int nummer);
     // The empty panel, as after start.
     void clearshortinfo();
@@ -68,6 +68,8 @@ Q_SIGNALS:
     void detailViewRequested();
     // "Vorschau": the full cover.
     void previewRequested(const QString& coverPath);
+    // "Drucken": the cover print of that same file.
+    void printRequested(const QString& coverPath);
     // The panel has loaded a medium's record.
     void mediumShown(int nummer);
 
@@ -82,7 +84,8 @@ private:
     void createArrows();
     void openOnClick(QWidget& widget);
 
-    // Empties the texts and hides the description; "Vorschau" goes off unless it is kept.
+    // Empties the texts and hides the description; "Vorschau" and "Drucken" go off unless they
+    // are kept.
     enum class Preview { Disable, Keep };
     void resetTexts(Preview preview);
     void showTexts(const PanelTexts& texts);

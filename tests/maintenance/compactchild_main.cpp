@@ -24,6 +24,7 @@ public:
         return std::nullopt;
     }
     bool setupPrinter(QPrinter&) override { return false; }
+    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 
 class SilentProgress : public Progress {

@@ -2,8 +2,11 @@
 #include "adddialog.h"
 #include "collectionlist.h"
 #include "mainwindowfixture.h"
+#include "printoptionsdialog.h"
 #include "taskbox.h"
 #include "testoutput.h"
+
+#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <string_view>
 
 namespace {
 
@@ -290,6 +294,13 @@ TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers)
     EXPECT_EQ(triggered.count(), 1);
 }
 
+// "Drucken" opens the modal print options; they are closed again once they are in front.
+void closePrintOptionsWhenOpen(std::string_view command) {
+    if (command == "Drucken1") {
+        whenModalOpens<PrintOptionsDialog>([](PrintOptionsDialog& dialog) { dialog.reject(); });
+    }
+}
+
 TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
     MainWindow& window = startShown();
     for (const auto& [key, name] :
@@ -301,6 +312,7 @@ TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
         QTest::keyClick(&window.collectionList(), key, Qt::ControlModifier);
         EXPECT_EQ(triggered.count(), 0) << name;
         command.setEnabled(true);
+        closePrintOptionsWhenOpen(name);
         QTest::keyClick(&window.collectionList(), key, Qt::ControlModifier);
         EXPECT_EQ(triggered.count(), 1) << name;
     }
@@ -322,6 +334,7 @@ TEST_F(MainWindowTest, CommandKeysTypedInATextFieldRunTheCommandAndNeverReachThe
             QSignalSpy triggered(&command, &QAction::triggered);
             field->setFocus();
             search.setCursorPosition(2);
+            closePrintOptionsWhenOpen(name);
 
             // As the user types it: the key arrives at the window, which hands it on.
             QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier);

@@ -106,20 +106,19 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
                              "ExcelDatei1",
                              "Verwalten1",
                              "HTMLDatei1",
+                             "Drucken1",
                              "Homepage1",
                              "Forum1",
                              "Kontakt1",
-                             "InfozumProgramm1"}) {
+                             "InfozumProgramm1",
+                             "Expertendruckmodus1"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"Verleihen1", "Retourniert1", "Expertendruckmodus1", "Bearbeiten2",
-                             "Entfernen2", "Drucken1", "Verleihen2", "Retourniert2"}) {
+    for (const char* name : {"Verleihen1", "Retourniert1", "Bearbeiten2", "Entfernen2",
+                             "Verleihen2", "Retourniert2"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel1"}) {
-        EXPECT_FALSE(child<QWidget>(window, name).isEnabled()) << name;
-    }
-    for (const char* name : {"XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
+    for (const char* name : {"XPHoverLabel1", "XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
         EXPECT_TRUE(child<QWidget>(window, name).isEnabled()) << name;
     }
 }

@@ -46,6 +46,7 @@ ScriptedPrompts::~ScriptedPrompts() {
     reportLeftOver(files_.size(), "file choice(s)");
     reportLeftOver(folders_.size(), "folder choice(s)");
     reportLeftOver(printers_.size(), "printer setup answer(s)");
+    reportLeftOver(previews_.size(), "print preview answer(s)");
 }
 
 Answer ScriptedPrompts::message(MessageKind kind, const QString& text, Buttons buttons) {
@@ -102,12 +103,26 @@ std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title,
     return take(folders_);
 }
 
-bool ScriptedPrompts::setupPrinter(QPrinter&) {
+bool ScriptedPrompts::setupPrinter(QPrinter& printer) {
     if (printers_.empty()) {
         unexpected_ << QStringLiteral("printer setup without a scripted answer");
         return false;
     }
-    const bool next = printers_.front();
+    const std::function<bool(QPrinter&)> next = std::move(printers_.front());
     printers_.pop_front();
-    return next;
+    return next(printer);
+}
+
+bool ScriptedPrompts::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    ++previewCount_;
+    if (previews_.empty()) {
+        unexpected_ << QStringLiteral("print preview without a scripted answer");
+        return false;
+    }
+    const bool print = previews_.front();
+    previews_.pop_front();
+    if (print) {
+        paint(printer);
+    }
+    return print;
 }

@@ -33,11 +33,24 @@ public:
     void chooseFile(std::nullopt_t) { files_.push_back(QString()); }
     void chooseFolderAnswer(const QString& next) { folders_.push_back(next); }
     void chooseFolderAnswer(std::nullopt_t) { folders_.push_back(QString()); }
-    void acceptPrinter(bool next) { printers_.push_back(next); }
+    void acceptPrinter(bool next) {
+        printers_.push_back([next](QPrinter&) { return next; });
+    }
+    // Accepts the printer setup after `choose` has set the printer up as the user would, for
+    // example to print into a PDF file.
+    void setUpPrinter(std::function<void(QPrinter&)> choose) {
+        printers_.push_back([choose = std::move(choose)](QPrinter& printer) {
+            choose(printer);
+            return true;
+        });
+    }
+    // True prints from the preview, false closes it without printing.
+    void answerPreview(bool print) { previews_.push_back(print); }
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
     const QStringList& folderTitles() const { return folderTitles_; }
+    int previewCount() const { return previewCount_; }
     // The folder each folder dialog opened at ("" for none).
     const QStringList& folderStarts() const { return folderStarts_; }
     // The text of the last message box, or "" when none was shown.
@@ -48,6 +61,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     bool setupPrinter(QPrinter& printer) override;
+    bool previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     std::optional<QString> nextFile(const FileRequest& request);
@@ -56,7 +70,9 @@ private:
     std::deque<Answer> answers_;
     std::deque<QString> files_;
     std::deque<QString> folders_;
-    std::deque<bool> printers_;
+    std::deque<std::function<bool(QPrinter&)>> printers_;
+    std::deque<bool> previews_;
+    int previewCount_ = 0;
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     QStringList folderTitles_;

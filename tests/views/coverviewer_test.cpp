@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -191,7 +192,7 @@ TEST_F(CoverViewerTest, EscapeCloses) {
     EXPECT_TRUE(closedByEscape);
 }
 
-TEST_F(CoverViewerTest, TheMenuOffersScalingAndClosingAndKeepsPrintingForLater) {
+TEST_F(CoverViewerTest, TheMenuOffersScalingPrintingAndClosing) {
     const QString path = writePicture(dir_, {400, 560});
     bool closedFromMenu = false;
     whenModalOpens<CoverViewer>([&](CoverViewer& shown) {
@@ -203,7 +204,10 @@ TEST_F(CoverViewerTest, TheMenuOffersScalingAndClosingAndKeepsPrintingForLater) 
         EXPECT_EQ(entries, QStringList({u"auf Fenstergröße skalieren"_qs, u"Drucken"_qs, u"-"_qs,
                                         u"Schließen"_qs}));
         EXPECT_TRUE(menu->actions()[0]->isCheckable());
-        EXPECT_FALSE(menu->actions()[1]->isEnabled());
+        QSignalSpy prints(&shown, &CoverViewer::printRequested);
+        menu->actions()[1]->trigger();
+        ASSERT_EQ(prints.count(), 1);
+        EXPECT_EQ(prints.first().at(0).toString(), path);
 
         // Shift+F10 on the picture opens it with the keyboard; Return on "Schließen" closes.
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));

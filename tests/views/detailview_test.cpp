@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QWheelEvent>
@@ -463,8 +464,10 @@ TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
     EXPECT_EQ(price->text(QAccessible::Name), u"12,50 €"_s);
 }
 
-TEST_F(DetailViewTest, OffersEditAndADisabledPrintInTheWindowMenu) {
+TEST_F(DetailViewTest, OffersEditAndTheCoverPrintInTheWindowMenu) {
     storeRichMedium(1);
+    storeMedium(2, {{u"cover"_s, u"/nirgends/alien.jpg"_s}});
+    QSignalSpy prints(&view, &DetailView::printRequested);
     open(1);
     QStringList entries;
     std::vector<bool> enabled;
@@ -473,7 +476,17 @@ TEST_F(DetailViewTest, OffersEditAndADisabledPrintInTheWindowMenu) {
         enabled.push_back(action->isEnabled());
     }
     EXPECT_EQ(entries, (QStringList{u"Bearbeiten"_s, u"Drucken"_s}));
+    // Without a stored cover there is nothing to print.
     EXPECT_EQ(enabled, (std::vector<bool>{true, false}));
+
+    // A stored path is printed even when the file is gone: the print itself tells the user.
+    ASSERT_TRUE(view.fill(2, QString()));
+    QAction* print = view.windowMenu().actions().at(1);
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_EQ(prints.count(), 1);
+    EXPECT_EQ(prints.first().at(0).toString(), u"/nirgends/alien.jpg"_s);
+
     QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(view.windowMenu().isVisible());
     view.windowMenu().hide();

@@ -95,6 +95,7 @@ protected:
     bool shown(const char* objectName) { return !part<QWidget>(*panel_, objectName).isHidden(); }
     CoverPicture& cover() { return part<CoverPicture>(*panel_, "Image1"); }
     QAction& preview() { return part<QAction>(*panel_, "Vorschau1"); }
+    QAction& print() { return part<QAction>(*panel_, "Drucken2"); }
     JustifiedLabel& description() { return part<JustifiedLabel>(*panel_, "memo1"); }
 
     QTemporaryDir dir_;
@@ -193,6 +194,7 @@ TEST_F(InfoPanelTest, ThumbnailThatIsNoPictureShowsTheNoCoverPicture) {
         EXPECT_FALSE(shown("Image2"));
         EXPECT_TRUE(cover().thumbnailRect().isEmpty());
         EXPECT_FALSE(preview().isEnabled());
+        EXPECT_FALSE(print().isEnabled());
     }
 }
 
@@ -214,11 +216,15 @@ TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
     EXPECT_EQ(QImage::fromData(stored, "JPEG").size(), QSize(113, 169));
     EXPECT_EQ(cover().thumbnailRect(), QRect(60, 0, 96, 144));
     ASSERT_TRUE(preview().isEnabled());
-    EXPECT_FALSE(part<QAction>(panel, "Drucken2").isEnabled());
+    ASSERT_TRUE(print().isEnabled());
+    QSignalSpy prints(&panel, &InfoPanel::printRequested);
     preview().trigger();
+    print().trigger();
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.first().at(0).toString(),
               QDir(folder).filePath(QStringLiteral("matrix.jpg")));
+    ASSERT_EQ(prints.count(), 1);
+    EXPECT_EQ(prints.first().at(0).toString(), previews.first().at(0).toString());
 
     // The edit dialog's refresh makes a thumbnail only from the stored path itself.
     set(1, "cover_thumb", QByteArray());
@@ -243,8 +249,10 @@ TEST_F(InfoPanelTest, PreviewOnlyForACoverFileThatIsThere) {
     preview().trigger();
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.first().at(0).toString(), coverFile);
+    EXPECT_TRUE(print().isEnabled());
     panel.showSelectedMedium(2);
     EXPECT_FALSE(preview().isEnabled());
+    EXPECT_FALSE(print().isEnabled());
     EXPECT_FALSE(cover().thumbnailRect().isEmpty());
 }
 

@@ -1,0 +1,129 @@
+#include "printoptionsdialog.h"
+
+#include "hoverlink.h"
+#include "taskbox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kClientSize{384, 197};
+constexpr int kTaskBoxWidth = 120;
+
+}  // namespace
+
+PrintOptionsDialog::PrintOptionsDialog(ListPrintOptions& switches, PrintOutputs outputs,
+                                       QWidget* parent)
+    : QDialog(parent), switches_(switches), outputs_(std::move(outputs)) {
+    setObjectName(u"Form17"_s);
+    setWindowTitle(u"Druckoptionen"_s);
+    setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(createOutputChoice());
+    right->addWidget(createProfileChoice());
+    right->addStretch(1);
+    layout->addLayout(right, 1);
+    showProfileChoice();
+    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+}
+
+QWidget* PrintOptionsDialog::createTaskBox() {
+    auto* taskBox = new TaskBox(u"Aufgaben"_s, this);
+    taskBox->setObjectName(u"XPTaskPanel1"_s);
+    taskBox->setFixedWidth(kTaskBoxWidth);
+    taskBox->addSection(u"Liste"_s);
+    HoverLink* print = taskBox->addLink(u"Drucken"_s, u"XPHoverLabel2"_s);
+    taskBox->contentLayout()->addSpacing(6);
+    taskBox->addSection(u"Fenster"_s);
+    HoverLink* close = taskBox->addLink(u"Schließen"_s, u"XPHoverLabel1"_s);
+    connect(print, &QAbstractButton::clicked, this, &PrintOptionsDialog::run);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    return taskBox;
+}
+
+QWidget* PrintOptionsDialog::createOutputChoice() {
+    auto* group = new QGroupBox(u"Ausgabe"_s, this);
+    group->setObjectName(u"RadioGroup1"_s);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    outputChoice_ = new QButtonGroup(group);
+    // Two columns, filled from top to bottom.
+    const std::array<QString, 3> texts{u"Papier (S/W)"_s, u"Papier (Farbe)"_s, u"Html-Datei"_s};
+    for (int output = PaperBlackAndWhite; output <= HtmlFile; ++output) {
+        auto* button = new QRadioButton(texts[output], group);
+        button->setObjectName(u"RadioGroup1Item%1"_s.arg(output));
+        outputChoice_->addButton(button, output);
+        grid->addWidget(button, output % 2, output / 2);
+    }
+    outputChoice_->button(PaperColour)->setChecked(true);
+    connect(outputChoice_, &QButtonGroup::idClicked, this, &PrintOptionsDialog::showProfileChoice);
+    return group;
+}
+
+QWidget* PrintOptionsDialog::createProfileChoice() {
+    auto* group = new QGroupBox(u"Erweiterte Einstellungen"_s, this);
+    group->setObjectName(u"GroupBox1"_s);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    profiles_ = new QComboBox(group);
+    profiles_->setObjectName(u"ComboBox1"_s);
+    profiles_->addItems(
+        {u"Hochformat (intern)"_s, u"Querformat (intern)"_s, u"Verleih (intern)"_s});
+    profiles_->setCurrentIndex(Landscape);
+    profileLabel_ = new QLabel(u"Layoutprofil:"_s, group);
+    profileLabel_->setObjectName(u"Label1"_s);
+    profileLabel_->setBuddy(profiles_);
+    unavailable_ = new QLabel(u"für dieses Ausgabeziel nicht verfügbar"_s, group);
+    unavailable_->setObjectName(u"Label2"_s);
+    grid->addWidget(profileLabel_, 0, 0);
+    grid->addWidget(profiles_, 0, 1);
+    grid->addWidget(unavailable_, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+void PrintOptionsDialog::showProfileChoice() {
+    const bool paper = outputChoice_->checkedId() != HtmlFile;
+    profileLabel_->setVisible(paper);
+    profiles_->setVisible(paper);
+    unavailable_->setVisible(!paper);
+}
+
+void PrintOptionsDialog::run() {
+    switches_.markLent = false;
+    const int output = outputChoice_->checkedId();
+    if (output == HtmlFile) {
+        if (outputs_.exportHtml()) {
+            accept();
+        }
+        return;
+    }
+    switches_.colour = output == PaperColour;
+    switches_.orientation = ListOrientation::Landscape;
+    switch (profiles_->currentIndex()) {
+        case Portrait:
+            switches_.orientation = ListOrientation::Portrait;
+            break;
+        case Lending:
+            switches_.markLent = true;
+            break;
+        default:
+            break;
+    }
+    outputs_.printList(switches_);
+    accept();
+}

@@ -1,0 +1,76 @@
+#include "mainmenu.h"
+#include "mainwindow.h"
+#include "mainwindowfixture.h"
+#include "pdfreading.h"
+#include "printlayoutwindow.h"
+#include "printoptionsdialog.h"
+
+#include "../common/whenmodalopens.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class PrintLayoutWiringTest : public MainWindowFixture {};
+
+TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfTheOptions) {
+    MainWindow& window = startShown();
+    auto& expert = child<QAction>(window, "Expertendruckmodus1");
+    auto& print = child<QAction>(window, "Drucken1");
+    EXPECT_TRUE(expert.isEnabled());
+    EXPECT_TRUE(expert.isCheckable());
+    EXPECT_FALSE(expert.isChecked());
+
+    QStringList opened;
+    const auto closeWhatOpens = [&opened] {
+        whenModalOpens<QDialog>([&opened](QDialog& dialog) {
+            opened << dialog.objectName();
+            dialog.reject();
+        });
+    };
+    closeWhatOpens();
+    print.trigger();
+    expert.trigger();
+    closeWhatOpens();
+    print.trigger();
+    EXPECT_EQ(window.printLayoutWindow().pos(), window.printOptionsDialog().pos());
+    expert.trigger();
+    closeWhatOpens();
+    print.trigger();
+    EXPECT_EQ(opened, (QStringList{window.printOptionsDialog().objectName(), u"Form27"_qs,
+                                   window.printOptionsDialog().objectName()}));
+}
+
+TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayout) {
+    MainWindow& window = startShown();
+    child<QAction>(window, "Expertendruckmodus1").trigger();
+    const QString pdf = folder.filePath(QStringLiteral("liste.pdf"));
+    prompts.setUpPrinter([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    prompts.answerPreview(true);
+    whenModalOpens<PrintLayoutWindow>([](PrintLayoutWindow& layout) {
+        auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("ListView1"));
+        fields->setCurrentCell(4, 0);
+        layout.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("XPHoverLabel1")),
+                        Qt::Key_Space);
+    });
+    child<QAction>(window, "Drucken1").trigger();
+
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    const QString text = pdfPageText(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Spieldauer")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Laufzeit")));
+    // The collection's three media.
+    EXPECT_TRUE(text.contains(QStringLiteral("Alien")));
+}
+
+}  // namespace

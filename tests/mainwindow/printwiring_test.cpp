@@ -1,0 +1,190 @@
+#include "collectionlist.h"
+#include "mainwindow.h"
+#include "mainwindowfixture.h"
+#include "pdfreading.h"
+#include "printcolours.h"
+#include "printoptionsdialog.h"
+
+#include "../common/whenmodalopens.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kLent(196, 200, 225);
+const QColor kTitleGreen(204, 255, 204);
+
+class PrintWiringTest : public MainWindowFixture {
+protected:
+    // The printer setup answered with a PDF file printed on the whole sheet, and the preview
+    // with printing.
+    void printToPdf() {
+        prompts.setUpPrinter([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageMargins(QMarginsF());
+        });
+        prompts.answerPreview(true);
+    }
+
+    // Opens "Drucken" from the task column and runs the choice in the print options.
+    void print(MainWindow& window, const QString& output, const QString& profile) {
+        bool ran = false;
+        whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+                if (button->text() == output) {
+                    button->click();
+                }
+            }
+            child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
+            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            ran = true;
+        });
+        child<QAbstractButton>(window, "XPHoverLabel1").click();
+        EXPECT_TRUE(ran);
+    }
+
+    // The titles in list order of the list's rows.
+    QStringList titlesOfRows(MainWindow& window, const std::vector<int>& rows) {
+        const CollectionList& list = window.collectionList();
+        QStringList titles;
+        for (const int row : rows) {
+            titles << list.model()->index(row, 1).data().toString();
+        }
+        return titles;
+    }
+
+    // The printed titles, top to bottom.
+    QStringList printedTitles() {
+        QStringList titles;
+        for (const PdfWord& word : pdfWords(pdf, 1)) {
+            if (word.box.left() > 19 && word.box.left() < 21 && word.box.top() > 16) {
+                titles << word.text;
+            }
+        }
+        return titles;
+    }
+
+    void select(MainWindow& window, const std::vector<int>& rows) {
+        CollectionList& list = window.collectionList();
+        list.clearSelection();
+        for (const int row : rows) {
+            list.selectionModel()->select(list.model()->index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    const QString pdf = folder.filePath(u"liste.pdf"_s);
+};
+
+TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
+    MainWindow& window = startShown();
+    auto& link = child<QAbstractButton>(window, "XPHoverLabel1");
+    const QPoint expected = window.pos() + link.mapTo(&window, QPoint()) + QPoint(20, 20);
+    const std::function<void()> ways[] = {
+        [&] { link.click(); }, [&] { child<QAction>(window, "Drucken1").trigger(); },
+        [&] { QTest::keyClick(&window.collectionList(), Qt::Key_D, Qt::ControlModifier); }};
+    for (const auto& open : ways) {
+        bool shown = false;
+        whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
+            EXPECT_EQ(dialog.pos(), expected);
+            shown = true;
+            child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+        });
+        open();
+        EXPECT_TRUE(shown);
+    }
+    // The print layout window takes the options' place only in the expert print mode.
+    EXPECT_FALSE(child<QAction>(window, "Expertendruckmodus1").isChecked());
+}
+
+TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
+    MainWindow& window = startShown();
+    select(window, {1});
+    printToPdf();
+    print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_EQ(pdfTitle(pdf), u"Zelluvo Movie List"_s);
+    EXPECT_EQ(printedTitles(), titlesOfRows(window, {0, 1, 2}));
+}
+
+TEST_F(PrintWiringTest, PrintsOnlyTheSelectedMediaWhenTwoAreSelected) {
+    MainWindow& window = startShown();
+    select(window, {2, 0});
+    printToPdf();
+    print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
+    EXPECT_EQ(printedTitles(), titlesOfRows(window, {0, 2}));
+}
+
+TEST_F(PrintWiringTest, TheLendingProfileMarksLentMediaOnlyInColour) {
+    MainWindow& window = startShown();
+    const QStringList titles = titlesOfRows(window, {0, 1, 2});
+    const auto alien = static_cast<double>(titles.indexOf(u"Alien"_s));
+    const auto other = static_cast<double>(titles.indexOf(u"Heat"_s));
+    ASSERT_GE(alien, 0);
+    struct Case {
+        QString output;
+        QString profile;
+        QColor lent;
+        QColor notLent;
+    };
+    for (const Case& run :
+         {Case{u"Papier (Farbe)"_s, u"Verleih (intern)"_s, kLent, kTitleGreen},
+          Case{u"Papier (S/W)"_s, u"Verleih (intern)"_s, Qt::white, Qt::white},
+          Case{u"Papier (Farbe)"_s, u"Querformat (intern)"_s, kTitleGreen, kTitleGreen}}) {
+        printToPdf();
+        print(window, run.output, run.profile);
+        // Ten pixels a millimetre; the title cells start at x 18 mm, the rows at y 16 mm.
+        const QImage page = pdfPageImage(pdf, 1, 254);
+        ASSERT_GT(page.width(), page.height());
+        const auto at = [&page](double row) {
+            return page.pixelColor(185, static_cast<int>((16.5 + 5 * row) * 10));
+        };
+        EXPECT_TRUE(closeTo(at(alien), run.lent)) << run.output.toStdString();
+        EXPECT_TRUE(closeTo(at(other), run.notLent)) << run.output.toStdString();
+    }
+}
+
+TEST_F(PrintWiringTest, ACancelledPrinterSetupPrintsNothingAndClosesTheOptions) {
+    MainWindow& window = startShown();
+    prompts.acceptPrinter(false);
+    print(window, u"Papier (Farbe)"_s, u"Hochformat (intern)"_s);
+    EXPECT_EQ(prompts.previewCount(), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PrintWiringTest, HtmlOutputWritesThePageAndClosesOnlyThen) {
+    MainWindow& window = startShown();
+    const QString page = folder.filePath(u"liste"_s);
+    bool ran = false;
+    whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text() == u"Html-Datei"_s) {
+                button->click();
+            }
+        }
+        prompts.chooseFile(std::nullopt);
+        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        EXPECT_TRUE(dialog.isVisible());
+        prompts.chooseFile(page);
+        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        EXPECT_FALSE(dialog.isVisible());
+        ran = true;
+    });
+    child<QAction>(window, "Drucken1").trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(QFile::exists(page + u".htm"_s));
+    EXPECT_EQ(prompts.fileRequests().size(), 2U);
+}
+
+}  // namespace

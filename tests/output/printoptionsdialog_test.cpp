@@ -1,0 +1,183 @@
+#include "printoptionsdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString accessibleName(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+class PrintOptionsDialogTest : public ::testing::Test {
+protected:
+    PrintOptionsDialogTest()
+        : dialog(switches, {[this](const ListPrintOptions& options) { printed.push_back(options); },
+                            [this] {
+                                ++htmlRuns;
+                                return htmlWritten;
+                            }}) {}
+
+    template <typename T>
+    T& control(const char* name) {
+        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("no control ") + name);
+        }
+        return *found;
+    }
+    QRadioButton& output(const QString& text) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text() == text) {
+                return *button;
+            }
+        }
+        throw std::runtime_error("no output " + text.toStdString());
+    }
+    QComboBox& profiles() { return control<QComboBox>("ComboBox1"); }
+    QLabel& unavailable() { return control<QLabel>("Label2"); }
+    void run() { control<QAbstractButton>("XPHoverLabel2").click(); }
+
+    ListPrintOptions switches{ListOrientation::Portrait, false, true};
+    std::vector<ListPrintOptions> printed;
+    int htmlRuns = 0;
+    bool htmlWritten = true;
+    PrintOptionsDialog dialog;
+};
+
+TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), u"Druckoptionen"_s);
+    EXPECT_EQ(dialog.objectName(), u"Form17"_s);
+    EXPECT_EQ(dialog.size(), QSize(384, 197));
+    EXPECT_TRUE(output(u"Papier (Farbe)"_s).isChecked());
+    EXPECT_EQ(profiles().currentText(), u"Querformat (intern)"_s);
+    EXPECT_EQ(profiles().count(), 3);
+    EXPECT_TRUE(profiles().isVisible());
+    EXPECT_TRUE(control<QLabel>("Label1").isVisible());
+    EXPECT_FALSE(unavailable().isVisible());
+    EXPECT_EQ(unavailable().text(), u"für dieses Ausgabeziel nicht verfügbar"_s);
+
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        ASSERT_TRUE(dialog.grab().save(QDir(screenshots).filePath(u"zelluvo-druckoptionen.png"_s)));
+    }
+    dialog.reject();
+}
+
+struct RunCase {
+    QString output;
+    QString profile;
+    ListOrientation orientation;
+    bool colour;
+    bool markLent;
+};
+
+class PrintOptionsRun : public PrintOptionsDialogTest,
+                        public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PrintOptionsRun, SetsTheSwitchesPrintsAndCloses) {
+    const RunCase& run = GetParam();
+    dialog.show();
+    output(run.output).click();
+    profiles().setCurrentText(run.profile);
+    this->run();
+    ASSERT_EQ(printed.size(), 1U);
+    EXPECT_EQ(printed[0].orientation, run.orientation);
+    EXPECT_EQ(printed[0].colour, run.colour);
+    EXPECT_EQ(printed[0].markLent, run.markLent);
+    EXPECT_EQ(printed[0].lentColour, QColor(196, 200, 225));
+    // The switches keep what this print used.
+    EXPECT_EQ(switches.colour, run.colour);
+    EXPECT_EQ(switches.markLent, run.markLent);
+    EXPECT_EQ(htmlRuns, 0);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintOptionsRun,
+                         ::testing::Values(RunCase{u"Papier (Farbe)"_s, u"Querformat (intern)"_s,
+                                                   ListOrientation::Landscape, true, false},
+                                           RunCase{u"Papier (S/W)"_s, u"Querformat (intern)"_s,
+                                                   ListOrientation::Landscape, false, false},
+                                           RunCase{u"Papier (Farbe)"_s, u"Hochformat (intern)"_s,
+                                                   ListOrientation::Portrait, true, false},
+                                           RunCase{u"Papier (S/W)"_s, u"Hochformat (intern)"_s,
+                                                   ListOrientation::Portrait, false, false},
+                                           RunCase{u"Papier (Farbe)"_s, u"Verleih (intern)"_s,
+                                                   ListOrientation::Landscape, true, true},
+                                           RunCase{u"Papier (S/W)"_s, u"Verleih (intern)"_s,
+                                                   ListOrientation::Landscape, false, true}));
+
+TEST_F(PrintOptionsDialogTest, HtmlHidesTheProfilesAndClosesOnlyAfterAPageWasWritten) {
+    dialog.show();
+    output(u"Html-Datei"_s).click();
+    EXPECT_FALSE(profiles().isVisible());
+    EXPECT_FALSE(control<QLabel>("Label1").isVisible());
+    EXPECT_TRUE(unavailable().isVisible());
+
+    htmlWritten = false;
+    run();
+    EXPECT_EQ(htmlRuns, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    // Lent marking is off after any run; the colour stays as the last paper print left it.
+    EXPECT_FALSE(switches.markLent);
+    EXPECT_FALSE(switches.colour);
+
+    htmlWritten = true;
+    run();
+    EXPECT_EQ(htmlRuns, 2);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(printed.empty());
+
+    output(u"Papier (S/W)"_s).click();
+    EXPECT_TRUE(profiles().isVisibleTo(&dialog));
+    EXPECT_FALSE(unavailable().isVisibleTo(&dialog));
+}
+
+TEST_F(PrintOptionsDialogTest, KeepsTheChoicesForTheNextOpening) {
+    dialog.show();
+    output(u"Papier (S/W)"_s).click();
+    profiles().setCurrentText(u"Hochformat (intern)"_s);
+    control<QAbstractButton>("XPHoverLabel1").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(printed.empty());
+    dialog.show();
+    EXPECT_TRUE(output(u"Papier (S/W)"_s).isChecked());
+    EXPECT_EQ(profiles().currentText(), u"Hochformat (intern)"_s);
+    dialog.reject();
+}
+
+TEST_F(PrintOptionsDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QStringList reached;
+    for (int step = 0; step < 5; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        reached << accessibleName(*focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // The outputs are one stop, entered at the first.
+    EXPECT_EQ(reached, (QStringList{u"Aufgaben"_s, u"Drucken"_s, u"Schließen"_s, u"Papier (S/W)"_s,
+                                    u"Layoutprofil:"_s}));
+    // The arrow keys move between the outputs and choose them.
+    output(u"Papier (Farbe)"_s).setFocus();
+    QTest::keyClick(&output(u"Papier (Farbe)"_s), Qt::Key_Right);
+    EXPECT_TRUE(output(u"Html-Datei"_s).isChecked());
+    EXPECT_TRUE(unavailable().isVisible());
+    dialog.reject();
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "coverprint.h"
+#include "covertargetdialog.h"
+#include "pdfreading.h"
+#include "scriptedprompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDpi = 72;
+const QColor kCoverColour(30, 120, 200);
+
+// A printer as the user would set it up to write a PDF file, on paper without margins so that
+// millimetres count from the paper's edge.
+std::function<void(QPrinter&)> pdfPrinter(const QString& path) {
+    return [path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF());
+    };
+}
+
+int pixelsOf(double mm) {
+    return static_cast<int>(std::lround(mm * kDpi / 25.4));
+}
+
+bool isCover(const QColor& colour) {
+    return std::abs(colour.red() - kCoverColour.red()) <= 6 &&
+           std::abs(colour.green() - kCoverColour.green()) <= 6 &&
+           std::abs(colour.blue() - kCoverColour.blue()) <= 6;
+}
+
+class CoverPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        over_.move(300, 200);
+        // The target dialog, whenever it opens, gets the test's answer and closes.
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<CoverTargetDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr) {
+                ++dialogs_;
+                dialogAt_ = dialog->pos();
+                answerDialog_(*dialog);
+            }
+        });
+        poll_.start(5);
+    }
+
+    QString coverFile(const QColor& colour = kCoverColour) {
+        const QString path = folder_.filePath(u"cover.jpg"_s);
+        QImage picture(300, 420, QImage::Format_RGB32);
+        picture.fill(colour);
+        EXPECT_TRUE(picture.save(path, "JPEG", 100));
+        return path;
+    }
+    QString pdf() const { return folder_.filePath(u"cover.pdf"_s); }
+
+    static void choose(CoverTargetDialog& dialog, int target) {
+        if (target >= 0) {
+            dialog.findChildren<QRadioButton*>().at(target)->click();
+        }
+        auto* link = dialog.findChild<QAbstractButton*>(target >= 0 ? u"XPHoverLabel1"_s
+                                                                    : u"XPHoverLabel2"_s);
+        QTest::keyClick(link, Qt::Key_Space);
+    }
+
+    QTemporaryDir folder_;
+    ScriptedPrompts prompts_;
+    QWidget over_;
+    CoverPrint print_{prompts_, &over_};
+    QTimer poll_;
+    std::function<void(CoverTargetDialog&)> answerDialog_ = [](CoverTargetDialog& dialog) {
+        choose(dialog, -1);
+    };
+    int dialogs_ = 0;
+    QPoint dialogAt_;
+};
+
+TEST_F(CoverPrintTest, EmptyPathDoesNothing) {
+    print_.print(QString(), over_);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_TRUE(prompts_.messages().empty());
+}
+
+TEST_F(CoverPrintTest, MissingOrUnreadableFileIsReportedAndNothingPrints) {
+    const QString missing = folder_.filePath(u"weg.jpg"_s);
+    const QString broken = folder_.filePath(u"kaputt.jpg"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8\xFF\xE0 kein Bild");
+    file.close();
+    prompts_.answer(Answer::Ok);
+    prompts_.answer(Answer::Ok);
+
+    print_.print(missing, over_);
+    print_.print(broken, over_);
+
+    ASSERT_EQ(prompts_.messages().size(), 2u);
+    EXPECT_EQ(prompts_.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompts_.messages()[0].text,
+              u"Die Datei "_s + missing +
+                  u" konnte nicht gefunden werden. Aus diesem Grund kann das Cover nicht "
+                  u"gedruckt werden."_s);
+    EXPECT_EQ(prompts_.messages()[1].kind, MessageKind::Error);
+    EXPECT_EQ(prompts_.messages()[1].text,
+              u"Die Datei "_s + broken +
+                  u" ist kein lesbares Bild. Aus diesem Grund kann das Cover nicht gedruckt "
+                  u"werden."_s);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(CoverPrintTest, ClosingTheTargetDialogThePrinterSetupOrThePreviewPrintsNothing) {
+    const QString cover = coverFile();
+    // "Schließen" asks for no printer: an unscripted printer setup would fail the test.
+    print_.print(cover, over_);
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(dialogAt_, over_.pos() + QPoint(20, 20));
+
+    answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 1); };
+    prompts_.acceptPrinter(false);
+    print_.print(cover, over_);
+    EXPECT_EQ(dialogs_, 2);
+    EXPECT_EQ(prompts_.previewCount(), 0);
+
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(false);
+    print_.print(cover, over_);
+    EXPECT_EQ(dialogs_, 3);
+    EXPECT_EQ(prompts_.previewCount(), 1);
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_TRUE(prompts_.messages().empty());
+}
+
+TEST_F(CoverPrintTest, TheTargetDialogOffersTheThreeBoxesTheDvdFirst) {
+    answerDialog_ = [](CoverTargetDialog& dialog) {
+        QStringList targets;
+        for (const QRadioButton* target : dialog.findChildren<QRadioButton*>()) {
+            targets << target->text();
+        }
+        EXPECT_EQ(targets, (QStringList{u"Cover: DVD (Amaray-Box)"_s, u"Cover: CD (Front)"_s,
+                                        u"Cover: CD (Back)"_s}));
+        EXPECT_TRUE(dialog.findChildren<QRadioButton*>().at(0)->isChecked());
+        EXPECT_EQ(dialog.windowTitle(), u"Druckoptionen"_s);
+        const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+        if (!screenshots.isEmpty()) {
+            dialog.grab().save(screenshots + u"/zelluvo-covertargetdialog.png"_s);
+        }
+        // Escape closes as "Schließen" does.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    };
+    print_.print(coverFile(), over_);
+    EXPECT_EQ(dialogs_, 1);
+}
+
+TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
+    answerDialog_ = [](CoverTargetDialog& dialog) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, dialog.findChildren<QRadioButton*>().at(0));
+        QTest::keyClick(focused, Qt::Key_Down);
+        EXPECT_TRUE(dialog.findChildren<QRadioButton*>().at(1)->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(),
+                  dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
+    print_.print(coverFile(), over_);
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    // The CD front: 10 to 132 mm wide, so the page is white at 140 mm.
+    const QImage page = pdfPageImage(pdf(), 1, kDpi);
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(130), pixelsOf(100))));
+    EXPECT_EQ(page.pixelColor(pixelsOf(140), pixelsOf(100)), QColor(Qt::white));
+}
+
+struct PrintCase {
+    int target;
+    QRect millimetres;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* out) {
+    *out << "target " << c.target;
+}
+
+class CoverPrintTargetTest : public CoverPrintTest,
+                             public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(CoverPrintTargetTest, PrintsTheChosenBoxsCover) {
+    const PrintCase& c = GetParam();
+    answerDialog_ = [&c](CoverTargetDialog& dialog) { choose(dialog, c.target); };
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
+    print_.print(coverFile(), over_);
+    EXPECT_EQ(prompts_.previewCount(), 1);
+
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    EXPECT_EQ(pdfTitle(pdf()), u"Zelluvo CoverPrint"_s);
+    const QImage page = pdfPageImage(pdf(), 1, kDpi);
+    EXPECT_GT(page.width(), page.height());
+    const QRect& mm = c.millimetres;
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(mm.left() + 2), pixelsOf(mm.top() + 2))));
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(mm.right() - 2), pixelsOf(mm.bottom() - 2))));
+    EXPECT_EQ(page.pixelColor(pixelsOf(mm.right() + 3), pixelsOf(mm.top() + 5)), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(pixelsOf(mm.left() + 5), pixelsOf(mm.bottom() + 3)),
+              QColor(Qt::white));
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        page.save(u"%1/zelluvo-coverprint-%2.png"_s.arg(screenshots).arg(c.target));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CoverPrintTargetTest,
+                         ::testing::Values(PrintCase{0, QRect(QPoint(10, 10), QPoint(283, 194))},
+                                           PrintCase{1, QRect(QPoint(10, 10), QPoint(132, 131))},
+                                           PrintCase{2, QRect(QPoint(10, 10), QPoint(161, 128))}));
+
+}  // namespace
