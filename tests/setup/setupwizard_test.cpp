@@ -132,6 +132,12 @@ TEST_F(SetupWizardTest, ShowsItsTextsAndTheCarriedProgram) {
     EXPECT_FALSE(control<HoverLink>("XPHoverLabel1")->isEnabled());
     EXPECT_EQ(control<QLabel>("StatusBar1Panel0")->width(), 380);
     EXPECT_FALSE(control<QLabel>("StatusBar1Panel1")->text().isEmpty());
+
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        ASSERT_TRUE(wizard().grab().save(
+            QDir(screenshots).filePath(QStringLiteral("zelluvo-setupwizard.png"))));
+    }
 }
 
 TEST_F(SetupWizardTest, AFreshSystemIsToldSoAndNotAsked) {
