@@ -157,7 +157,8 @@ protected:
 };
 
 // The update check waits up to 7 seconds: an answer a little later is none, while one after the
-// upload's 2 seconds still counts.
+// upload's 2 seconds still counts. "A little later" stays beyond the 5 % by which Qt's coarse
+// timer behind the client's timeout may fire late.
 TEST_P(SlowUpdateTest, WaitsSevenSecondsForTheUpdateCheck) {
     EXPECT_EQ(check_updates(client, addresses).answered, GetParam().answered);
     EXPECT_EQ(client.readTimeout(), HttpClient::kReadTimeoutMs);
@@ -165,7 +166,7 @@ TEST_P(SlowUpdateTest, WaitsSevenSecondsForTheUpdateCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, SlowUpdateTest,
                          testing::Values(Delay{"AfterTheUploadsTimeout", "checkupdates=2300", true},
-                                         Delay{"AfterItsOwnTimeout", "checkupdates=7300", false}),
+                                         Delay{"AfterItsOwnTimeout", "checkupdates=7800", false}),
                          [](const testing::TestParamInfo<Delay>& tested) {
                              return std::string(tested.param.name);
                          });

@@ -175,7 +175,9 @@ void ServiceServer::deliver(Script script, Answer answer, QHttpServerResponder&&
     }
     auto pending = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> socket = pending->socket();
-    QTimer::singleShot(delay, this, [pending, socket, answer] {
+    // A precise timer: a coarse one may fire up to 5 % early, and the clients' timeouts under
+    // test sit only a few hundred milliseconds below the delays.
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [pending, socket, answer] {
         // A client that gave up meanwhile has closed the connection; nothing is sent then.
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
             write(*pending, answer.body, answer.status);
