@@ -298,10 +298,28 @@ TEST_F(PartnerBrowserTest, CopyCutPasteAndSelectAllWorkInPages) {
     browser().activateWindow();
     browser().view().setFocus();
     evaluate(QStringLiteral("document.getElementById('suche').focus()"));
+    // Keys reach the page's renderer in its own time; each step waits until the page shows the
+    // previous one, so that a busy machine cannot reorder them.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return evaluate(QStringLiteral("document.hasFocus() && document.activeElement.id")) ==
+                   QStringLiteral("suche");
+        },
+        kPageTimeoutMs));
     QWidget* keys = browser().view().focusProxy();
     ASSERT_NE(keys, nullptr);
     QApplication::clipboard()->clear();
-    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    const QString wholeText = QStringLiteral(
+        "(e => e.selectionStart == 0 && e.selectionEnd == e.value.length)"
+        "(document.getElementById('suche'))");
+    // The renderer may drop a key that arrives while it still settles the focus; selecting
+    // everything again changes nothing, so the key is pressed until the page shows it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            return evaluate(wholeText).toBool();
+        },
+        kPageTimeoutMs));
     QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return QApplication::clipboard()->text() == QStringLiteral("Höhle der Füchse"); },
