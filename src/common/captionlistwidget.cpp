@@ -3,6 +3,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -122,4 +123,15 @@ void CaptionListWidget::dropEvent(QDropEvent* event) {
     stopAutoScroll();
     setState(QAbstractItemView::NoState);
     viewport()->update();
+}
+
+QToolButton* createEntryMoveButton(QWidget* parent, const QString& objectName, Qt::ArrowType arrow,
+                                   const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setArrowType(arrow);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
 }

@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <functional>
 
+class QToolButton;
+
 // A list of field captions in a window that chooses fields (the view setup, the Excel export),
 // each entry carrying a column width where the window has one. Entries are moved by dragging
 // them between the lists of one window, or within a list, where the list's drop rule allows it.
@@ -46,3 +48,8 @@ private:
 
     DropRule dropRule_;
 };
+
+// An arrow button that moves entries between or within caption lists, for the keyboard; its
+// text is its tooltip and its accessible name.
+QToolButton* createEntryMoveButton(QWidget* parent, const QString& objectName, Qt::ArrowType arrow,
+                                   const QString& text);

@@ -45,17 +45,6 @@ QWidget* ViewSetupDialog::createTaskBox() {
     return box;
 }
 
-QToolButton* ViewSetupDialog::createMoveButton(const QString& name, Qt::ArrowType arrow,
-                                               const QString& text) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setArrowType(arrow);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QWidget* ViewSetupDialog::createLists() {
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
@@ -79,14 +68,14 @@ QWidget* ViewSetupDialog::createLists() {
     });
 
     // The same moves for the keyboard.
-    showButton_ = createMoveButton(QStringLiteral("ButtonAnzeigen"), Qt::RightArrow,
-                                   QStringLiteral("Feld anzeigen"));
-    hideButton_ = createMoveButton(QStringLiteral("ButtonAusblenden"), Qt::LeftArrow,
-                                   QStringLiteral("Feld ausblenden"));
-    upButton_ = createMoveButton(QStringLiteral("ButtonNachOben"), Qt::UpArrow,
-                                 QStringLiteral("Nach oben"));
-    downButton_ = createMoveButton(QStringLiteral("ButtonNachUnten"), Qt::DownArrow,
-                                   QStringLiteral("Nach unten"));
+    showButton_ = createEntryMoveButton(this, QStringLiteral("ButtonAnzeigen"), Qt::RightArrow,
+                                        QStringLiteral("Feld anzeigen"));
+    hideButton_ = createEntryMoveButton(this, QStringLiteral("ButtonAusblenden"), Qt::LeftArrow,
+                                        QStringLiteral("Feld ausblenden"));
+    upButton_ = createEntryMoveButton(this, QStringLiteral("ButtonNachOben"), Qt::UpArrow,
+                                      QStringLiteral("Nach oben"));
+    downButton_ = createEntryMoveButton(this, QStringLiteral("ButtonNachUnten"), Qt::DownArrow,
+                                        QStringLiteral("Nach unten"));
     connect(showButton_, &QToolButton::clicked, this, [this] {
         CaptionListWidget::moveSelectedEntry(*available_, *shown_, shown_->count());
     });

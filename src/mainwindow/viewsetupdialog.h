@@ -37,7 +37,6 @@ Q_SIGNALS:
 private:
     QWidget* createTaskBox();
     QWidget* createLists();
-    QToolButton* createMoveButton(const QString& name, Qt::ArrowType arrow, const QString& text);
     void updateMoveButtons();
     std::vector<ListColumn> shownEntries() const;
     // Apply: the list gets the columns of "Vorhanden".

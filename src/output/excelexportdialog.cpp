@@ -90,17 +90,6 @@ QWidget* ExcelExportDialog::createTaskBox() {
     return taskBox_;
 }
 
-QToolButton* ExcelExportDialog::createMoveButton(const QString& name, Qt::ArrowType arrow,
-                                                 const QString& text) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setArrowType(arrow);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QWidget* ExcelExportDialog::createFieldLists() {
     auto* group = new QGroupBox(QStringLiteral("Zu exportierende Felder"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -121,14 +110,14 @@ QWidget* ExcelExportDialog::createFieldLists() {
     available_->setDropRule([this](const CaptionListWidget& source) { return &source == used_; });
 
     // The same moves for the keyboard: the buttons, and Enter or Delete on an entry.
-    useButton_ = createMoveButton(QStringLiteral("ButtonVerwenden"), Qt::LeftArrow,
-                                  QStringLiteral("Feld verwenden"));
-    dropButton_ = createMoveButton(QStringLiteral("ButtonEntfernen"), Qt::RightArrow,
-                                   QStringLiteral("Feld entfernen"));
-    upButton_ = createMoveButton(QStringLiteral("ButtonNachOben"), Qt::UpArrow,
-                                 QStringLiteral("Nach oben"));
-    downButton_ = createMoveButton(QStringLiteral("ButtonNachUnten"), Qt::DownArrow,
-                                   QStringLiteral("Nach unten"));
+    useButton_ = createEntryMoveButton(this, QStringLiteral("ButtonVerwenden"), Qt::LeftArrow,
+                                       QStringLiteral("Feld verwenden"));
+    dropButton_ = createEntryMoveButton(this, QStringLiteral("ButtonEntfernen"), Qt::RightArrow,
+                                        QStringLiteral("Feld entfernen"));
+    upButton_ = createEntryMoveButton(this, QStringLiteral("ButtonNachOben"), Qt::UpArrow,
+                                      QStringLiteral("Nach oben"));
+    downButton_ = createEntryMoveButton(this, QStringLiteral("ButtonNachUnten"), Qt::DownArrow,
+                                        QStringLiteral("Nach unten"));
     const auto use = [this] { moveEntry(*available_, *used_, used_->count()); };
     const auto drop = [this] { moveEntry(*used_, *available_, available_->count()); };
     connect(useButton_, &QToolButton::clicked, this, use);

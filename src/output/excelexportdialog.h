@@ -48,7 +48,6 @@ private:
     QWidget* createTaskBox();
     QWidget* createFieldLists();
     QWidget* createFileFields();
-    QToolButton* createMoveButton(const QString& name, Qt::ArrowType arrow, const QString& text);
     void FormShow();
     void fillFieldLists(const QStringList& used, const QStringList& available);
     // The drop-down's entry whose text it shows, as a typed name selects none; -1 for none.
