@@ -45,15 +45,7 @@ public:
     // The rows of the media, in the order of `nummers`; a medium no longer stored gives a row
     // of empty cells.
     std::vector<QStringList> rows(const std::vector<int>& nummers, size_t first, size_t count) {
-        QVariantList parameters;
-        QStringList placeholders;
-        for (size_t i = first; i < first + count; ++i) {
-            parameters.append(nummers[i]);
-            placeholders.append(QStringLiteral("?"));
-        }
-        Query query(database_,
-                    select_ + QStringLiteral(" where nummer in (%1)").arg(placeholders.join(u',')),
-                    parameters);
+        Query query = queryByNummers(database_, select_, std::span(nummers).subspan(first, count));
         QHash<int, QStringList> byNummer;
         while (query.next()) {
             byNummer.insert(static_cast<int>(query.integer(0)), cells(query));

@@ -3,7 +3,6 @@
 #include "query.h"
 
 #include <QHash>
-#include <QVariantList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -33,17 +32,11 @@ std::optional<PrintedMedium> StoredPrintMedia::next() {
 
 void StoredPrintMedia::readGroup() {
     const size_t end = std::min(nummers_.size(), read_ + kGroupSize);
-    QVariantList parameters;
-    QStringList placeholders;
-    for (size_t i = read_; i < end; ++i) {
-        parameters.append(nummers_[i]);
-        placeholders.append(u"?"_s);
-    }
-    Query query(database_,
-                selectColumns(u"haupt"_s, {u"nummer"_s, u"visiblenr"_s, u"titel"_s, u"darsteller"_s,
-                                           u"genre"_s, u"laufzeit"_s, u"verliehen"_s}) +
-                    u" where nummer in (%1)"_s.arg(placeholders.join(u',')),
-                parameters);
+    Query query = queryByNummers(
+        database_,
+        selectColumns(u"haupt"_s, {u"nummer"_s, u"visiblenr"_s, u"titel"_s, u"darsteller"_s,
+                                   u"genre"_s, u"laufzeit"_s, u"verliehen"_s}),
+        std::span(nummers_).subspan(read_, end - read_));
     QHash<int, PrintedMedium> byNummer;
     while (query.next()) {
         byNummer.insert(

@@ -77,3 +77,15 @@ QString selectColumns(const QString& table, const QStringList& columns) {
     }
     return QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(u", "), quoteIdentifier(table));
 }
+
+Query queryByNummers(Database& database, const QString& select, std::span<const int> nummers) {
+    QVariantList parameters;
+    parameters.reserve(static_cast<qsizetype>(nummers.size()));
+    for (const int nummer : nummers) {
+        parameters.append(nummer);
+    }
+    const QString placeholders =
+        QStringList(static_cast<qsizetype>(nummers.size()), QStringLiteral("?")).join(u',');
+    return Query(database, select + QStringLiteral(" where nummer in (%1)").arg(placeholders),
+                 parameters);
+}

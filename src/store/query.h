@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <span>
 #include <vector>
 
 class SqliteStatement;
@@ -49,3 +50,9 @@ private:
 
 // "SELECT <columns> FROM <table>" with the names quoted, for names taken from the schema.
 QString selectColumns(const QString& table, const QStringList& columns);
+
+// `select` (a statement without a WHERE clause) narrowed to the rows whose `nummer` is one of
+// `nummers`, each bound as a parameter. The rows come in the store's order, not in that of
+// `nummers`; callers that read media in groups keep the statements short this way. `nummers`
+// must not be empty.
+Query queryByNummers(Database& database, const QString& select, std::span<const int> nummers);

@@ -3,6 +3,7 @@
 #include "storetestutil.h"
 #include "table.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,15 @@ TEST_F(QueryTest, TellsNullFromEmptyAndKeepsStoredTypes) {
     EXPECT_EQ(query.text(2), QString());
     EXPECT_EQ(query.integer(2), 0);
     EXPECT_FALSE(query.next());
+}
+
+TEST_F(QueryTest, QueryByNummersReadsExactlyTheGivenMedia) {
+    const std::vector<int> nummers{3, 1, 7};
+    Query query = queryByNummers(
+        db_, selectColumns(QStringLiteral("haupt"), {QStringLiteral("nummer")}), nummers);
+    std::vector<QStringList> rows = texts(query);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<QStringList>{{QStringLiteral("1")}, {QStringLiteral("3")}}));
 }
 
 TEST_F(QueryTest, ParametersAreValuesNeverStatementText) {
