@@ -29,8 +29,6 @@ const QColor kGenreColour(255, 255, 153);
 const QString kFont = u"Arial"_s;
 const QString kEllipsis = u"..."_s;
 
-enum class Value { Number, Title, Cast, Genre, RunningTime };
-
 // How a cell's value is placed.
 enum class Placement {
     Left,
@@ -45,7 +43,7 @@ struct Column {
     int right;
     QString caption;
     int captionX;
-    Value value;
+    ListField value;
     Placement placement;
     int textX;
     // Millimetres the text may take before it is cut; 0 for no cut.
@@ -73,11 +71,11 @@ struct Layout {
 const Layout& landscapeLayout() {
     static const Layout layout{
         QPageLayout::Landscape,
-        {{10, 18, u"Nr"_s, 11, Value::Number, Placement::Centred, 14, 0, kNumberColour},
-         {18, 108, u"Titel"_s, 19, Value::Title, Placement::Left, 20, 86, kTitleColour},
-         {108, 210, u"Darsteller"_s, 109, Value::Cast, Placement::Left, 110, 99, kCastColour},
-         {210, 258, u"Genre"_s, 211, Value::Genre, Placement::Left, 212, 46, kGenreColour},
-         {258, 278, u"Laufzeit"_s, 260, Value::RunningTime, Placement::RunningTime, 0, 0,
+        {{10, 18, u"Nr"_s, 11, ListField::Number, Placement::Centred, 14, 0, kNumberColour},
+         {18, 108, u"Titel"_s, 19, ListField::Title, Placement::Left, 20, 86, kTitleColour},
+         {108, 210, u"Darsteller"_s, 109, ListField::Cast, Placement::Left, 110, 99, kCastColour},
+         {210, 258, u"Genre"_s, 211, ListField::Genre, Placement::Left, 212, 46, kGenreColour},
+         {258, 278, u"Laufzeit"_s, 260, ListField::RunningTime, Placement::RunningTime, 0, 0,
           kGenreColour}},
         195,
         true};
@@ -87,10 +85,10 @@ const Layout& landscapeLayout() {
 const Layout& portraitLayout() {
     static const Layout layout{
         QPageLayout::Portrait,
-        {{10, 28, u"Nr"_s, 11, Value::Number, Placement::Left, 13, 0, kNumberColour},
-         {28, 98, u"Titel"_s, 30, Value::Title, Placement::Left, 30, 66, kTitleColour},
-         {98, 168, u"Darsteller"_s, 100, Value::Cast, Placement::Left, 100, 66, kCastColour},
-         {168, 198, u"Genre"_s, 170, Value::Genre, Placement::Left, 170, 26, kGenreColour}},
+        {{10, 28, u"Nr"_s, 11, ListField::Number, Placement::Left, 13, 0, kNumberColour},
+         {28, 98, u"Titel"_s, 30, ListField::Title, Placement::Left, 30, 66, kTitleColour},
+         {98, 168, u"Darsteller"_s, 100, ListField::Cast, Placement::Left, 100, 66, kCastColour},
+         {168, 198, u"Genre"_s, 170, ListField::Genre, Placement::Left, 170, 26, kGenreColour}},
         280,
         false};
     return layout;
@@ -118,17 +116,17 @@ Layout chosenLayout(const Layout& standard, const ListPrintOptions& options) {
     return chosen;
 }
 
-QString valueOf(const PrintedMedium& medium, Value value) {
+QString valueOf(const PrintedMedium& medium, ListField value) {
     switch (value) {
-        case Value::Number:
+        case ListField::Number:
             return medium.visiblenr;
-        case Value::Title:
+        case ListField::Title:
             return medium.titel;
-        case Value::Cast:
+        case ListField::Cast:
             return medium.darsteller;
-        case Value::Genre:
+        case ListField::Genre:
             return medium.genre;
-        case Value::RunningTime:
+        case ListField::RunningTime:
             return medium.laufzeit + u" min."_s;
     }
     return {};
