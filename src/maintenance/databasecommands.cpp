@@ -1,7 +1,7 @@
 #include "databasecommands.h"
 
 #include "dberror.h"
-#include "samepath.h"
+#include "samefile.h"
 #include "schema.h"
 
 #include <QDir>
@@ -32,10 +32,7 @@ void DatabaseCommands::createEmptyDatabase() {
         return;
     }
     const QString fileName = withDefaultExtension(*chosen);
-    if (!database_.path().isEmpty() && isSamePath(fileName, database_.path())) {
-        prompts_.message(MessageKind::Information,
-                         u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
-                         u"Sie ein anderes Ausgabeziel."_s);
+    if (refuseCollectionAsTarget(fileName, database_.path(), prompts_)) {
         return;
     }
     if (QFileInfo::exists(fileName)) {

@@ -5,7 +5,7 @@
 #include "htmltemplate.h"
 #include "progress.h"
 #include "prompts.h"
-#include "samepath.h"
+#include "samefile.h"
 #include "storedhtmlmedia.h"
 
 #include <QDir>
@@ -47,10 +47,7 @@ bool exportHtmlPage(Database& database, const QStringList& listStatement,
         return false;
     }
     const QString fileName = htmlFileName(*chosen);
-    if (!database.path().isEmpty() && isSamePath(fileName, database.path())) {
-        prompts.message(MessageKind::Information,
-                        u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
-                        u"Sie ein anderes Ausgabeziel."_s);
+    if (refuseCollectionAsTarget(fileName, database.path(), prompts)) {
         return false;
     }
     bool written = false;
