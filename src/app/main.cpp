@@ -2,6 +2,7 @@
 #include "desktopurlopener.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
+#include "processenvironment.h"
 #include "procmounttable.h"
 #include "program.h"
 #include "programicon.h"
@@ -14,8 +15,10 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     prepareWebPageSupport();
     GuardedApplication application(argc, argv);
+    useGermanSystemTexts();
     QApplication::setApplicationName(QStringLiteral("Zelluvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelluvo"));
     // Task bars and window switchers find the icon and the desktop entry by these.

@@ -1,6 +1,7 @@
 // The setup program: installs the files carried in the archive appended to its own file.
 
 #include "guardedapplication.h"
+#include "processenvironment.h"
 #include "programicon.h"
 #include "qtgermantexts.h"
 #include "qtprompts.h"
@@ -17,7 +18,9 @@ constexpr int kDamagedExitCode = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     GuardedApplication application(argc, argv);
+    useGermanSystemTexts();
     QApplication::setApplicationName(QStringLiteral("setupwizard"));
     QApplication::setApplicationDisplayName(QStringLiteral("Setup Wizard"));
     QApplication::setWindowIcon(programIcon());

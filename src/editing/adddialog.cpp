@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTimer>
+#include <algorithm>
 
 AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
                      Prompts& prompts, OnlineServices& online, const ErrorHandler& errors,
@@ -103,6 +104,7 @@ void AddDialog::openForNewMedia() {
         return;
     }
     errors_.guard([this] {
+        database_.requireWritable();
         tables_.haupt.close();
         tables_.sprachen.close();
         tables_.untertitel.close();
@@ -117,6 +119,7 @@ void AddDialog::openForNewMedia() {
 void AddDialog::takeInsertedDisc(const QString& root, const QString& title,
                                  const QString& coverPath, int mastering, bool lookUp) {
     const bool keyTaken = errors_.guard([this] {
+        database_.requireWritable();
         rememberedStatement_ = tables_.haupt.sql();
         internalKey_ = nextInternalKey(tables_.haupt);
     });
@@ -191,7 +194,21 @@ void AddDialog::FormShow() {
 }
 
 void AddDialog::proposeNextNumber() {
-    form_->setVisibleNumber(numbers_.getnextfreenumber());
+    proposedNumber_ = numbers_.getnextfreenumber();
+    form_->setVisibleNumber(proposedNumber_);
+}
+
+void AddDialog::collectionReplaced() {
+    if (!isVisible()) {
+        return;
+    }
+    errors_.guard([this] {
+        internalKey_ = nextInternalKey(tables_.haupt);
+        form_->setGenres(genreNames(tables_.genres));
+        if (form_->controls().Edit6->text() == QString::number(proposedNumber_)) {
+            proposeNextNumber();
+        }
+    });
 }
 
 void AddDialog::saveEntry() {
@@ -236,6 +253,8 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
     } else {
         coverPath.clear();
     }
+    // Media may have come or gone since the key was taken; the key must be free in the file.
+    internalKey_ = std::max(internalKey_, nextInternalKey(tables_.haupt));
     int count = 0;
     {
         const BusyCursor busy;

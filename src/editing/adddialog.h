@@ -46,6 +46,11 @@ public:
     // The nummer the next saved medium gets.
     int internalKey() const { return internalKey_; }
 
+    // Another collection was opened, or the file was rewritten: an open dialog takes the next
+    // key and, unless the user typed a number of their own, the number it proposes from the
+    // collection that is open now.
+    void collectionReplaced();
+
     RecordForm& form() const { return *form_; }
     const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
@@ -96,6 +101,8 @@ private:
     LookupDialog* lookup_ = nullptr;
     QStringList rememberedStatement_;
     int internalKey_ = 1;
+    // The visible number the form was last given, to tell it from one the user typed.
+    int proposedNumber_ = 0;
     OpenMode openMode_ = OpenMode::User;
     // The drive root the insertion flow reads from; empty: "Einlesen" asks for a folder.
     QString presetDiscFolder_;

@@ -31,6 +31,10 @@ std::optional<QPoint> readDialogPosition(Table& prg, const DialogPositionColumns
 }
 
 void writeDialogPosition(Table& prg, const DialogPositionColumns& columns, QPoint position) {
+    // A collection that cannot be written keeps the places it has.
+    if (prg.isReadOnly()) {
+        return;
+    }
     prg.open();
     if (!prg.eof()) {
         prg.edit();

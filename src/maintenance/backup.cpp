@@ -3,15 +3,20 @@
 #include "blockcopy.h"
 #include "fileerror.h"
 #include "folderchooser.h"
+#include "leftovers.h"
 #include "progress.h"
 #include "prompts.h"
-#include "samepath.h"
+#include "samefile.h"
 
+#include <sys/statvfs.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+#include <QScopeGuard>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -30,23 +35,34 @@ void showCopyError(Prompts& prompts) {
 }  // namespace
 
 qint64 freeSpaceOf(const QString& folder) {
-    return QStorageInfo(folder).bytesAvailable();
+    // The folder's own file system, whatever the mount table says of it: in a container or a
+    // chroot the table may not name the folder's mount at all.
+    struct statvfs volume {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &volume) != 0) {
+        // Unknown: the copy itself finds out whether the space suffices.
+        return std::numeric_limits<qint64>::max();
+    }
+    return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
 void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& progress,
-                    const FreeSpace& freeSpace) {
+                    const Leftovers& leftovers, const FreeSpace& freeSpace) {
     const std::optional<QString> folder = chooseFolder(prompts, u"Ordner suchen"_s);
     if (!folder || folder->isEmpty()) {
         return;
     }
     const QFileInfo database(databasePath);
-    if (isSamePath(database.absolutePath(), *folder)) {
+    if (isSameFile(database.absolutePath(), *folder)) {
         prompts.message(MessageKind::Error,
                         u"Die Datenbank kann nicht in den gewählten Ordner kopiert werden, da "
                         u"dieser die aktuell verwendete MOVIES.MDB enthält."_s);
         return;
     }
     const QString target = QDir(*folder).filePath(database.fileName());
+    // A hard link elsewhere names the open collection too.
+    if (refuseCollectionAsTarget(target, databasePath, prompts)) {
+        return;
+    }
     if (freeSpace(*folder) < database.size()) {
         prompts.message(
             MessageKind::Error,
@@ -60,11 +76,14 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
         throw FileError(u"Die Datei \"%1\" kann nicht gelesen werden: %2"_s.arg(
             QDir::toNativeSeparators(databasePath), source.errorString()));
     }
-    const QString partial = target + u".teil"_s;
+    const QString partial = Leftovers::partialBackupName(target);
+    leftovers.noteBackupCopy(partial);
+    // Whatever happens below, the half copy is gone or has its name when this returns.
+    const auto forget = qScopeGuard([&leftovers] { leftovers.forgetBackupCopy(); });
     QFile copy(partial);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         throw FileError(u"Die Datei \"%1\" kann nicht angelegt werden: %2"_s.arg(
-            QDir::toNativeSeparators(partial), copy.errorString()));
+            QDir::toNativeSeparators(target), copy.errorString()));
     }
     bool complete = false;
     try {
@@ -88,9 +107,10 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
     // rename(2) replaces an earlier backup of that name in one step.
     if (std::rename(QFile::encodeName(partial).constData(),
                     QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
         QFile::remove(partial);
-        throw FileError(u"Die Datei \"%1\" kann nicht angelegt werden."_s.arg(
-            QDir::toNativeSeparators(target)));
+        throw FileError(u"Die Datei \"%1\" kann nicht angelegt werden: %2"_s.arg(
+            QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(error))));
     }
     prompts.message(MessageKind::Information, u"Der Vorgang wurde erfolgreich abgeschlossen."_s);
 }

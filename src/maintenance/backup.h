@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class Leftovers;
 class Progress;
 class Prompts;
 
@@ -13,7 +14,7 @@ qint64 freeSpaceOf(const QString& folder);
 
 // "Datenbank sichern": copies the collection file into a folder the user chooses, in blocks of
 // 10000 bytes while the collection stays open. The copy gets the file's name only after its
-// last block, so nothing under that name is ever a half copy. File errors other than a short
-// write throw FileError.
+// last block, so nothing under that name is ever a half copy; `leftovers` keeps the half copy's
+// name while it is written. File errors other than a short write throw FileError.
 void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& progress,
-                    const FreeSpace& freeSpace = freeSpaceOf);
+                    const Leftovers& leftovers, const FreeSpace& freeSpace = freeSpaceOf);

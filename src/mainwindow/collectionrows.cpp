@@ -77,13 +77,27 @@ std::vector<CollectionRow> readCollectionRows(Database& database, Table& haupt,
     statement[0] = shownColumnsSelect(captions);
     ShownRowReader reader(database, statement.join(QLatin1Char('\n')), captions);
     std::vector<CollectionRow> rows;
+    // Registered once the whole list is read: a read that fails half way registers none.
+    std::vector<int> visibleNumbers;
     while (reader.next()) {
         rows.push_back(reader.row());
-        if (numbers != nullptr) {
-            numbers->addnumber(reader.visibleNumber());
+        visibleNumbers.push_back(reader.visibleNumber());
+    }
+    if (numbers != nullptr) {
+        for (const int number : visibleNumbers) {
+            numbers->addnumber(number);
         }
     }
     return rows;
+}
+
+QString listUnreadableText(const std::exception& cause) {
+    return QStringLiteral("Die Liste der Sammlung kann nicht gelesen werden.\n\n") +
+           QString::fromUtf8(cause.what());
+}
+
+QString unreadListStatusText() {
+    return QStringLiteral("Datenbank: Liste nicht lesbar");
 }
 
 std::optional<CollectionRow> readCollectionRow(Database& database, int nummer,

@@ -34,10 +34,3 @@ QString missingDatabaseText() {
     return QStringLiteral(
         "MOVIES.MDB wurde nicht gefunden. Bitte installieren Sie das Programm neu.");
 }
-
-QString unusableDatabaseText(const QString& path, const QString& engineText) {
-    return QStringLiteral(
-               "Die Datenbank \"%1\" kann nicht geöffnet werden. Die Datei ist beschädigt oder "
-               "keine Zelluvo-Datenbank.\n\nMeldung der Datenbank: %2")
-        .arg(QDir::toNativeSeparators(path), engineText);
-}

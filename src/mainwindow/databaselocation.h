@@ -20,5 +20,3 @@ std::optional<DatabaseLocation> resolveDatabasePath(const QString& registeredPat
 
 // The box shown when no collection file exists.
 QString missingDatabaseText();
-// The box shown when the file exists but cannot be used; carries the engine's text.
-QString unusableDatabaseText(const QString& path, const QString& engineText);

@@ -2,6 +2,7 @@
 
 #include "collectionlist.h"
 #include "collectiontables.h"
+#include "database.h"
 #include "errorhandler.h"
 #include "infopanel.h"
 #include "lendingdialog.h"
@@ -31,6 +32,7 @@ LendingCommands::LendingCommands(Database& database, CollectionTables& tables, L
                                  CollectionList& list, InfoPanel& panel, const Clock& clock,
                                  const ErrorHandler& errors, QWidget& window)
     : QObject(&window),
+      database_(database),
       tables_(tables),
       lentList_(lentList),
       list_(list),
@@ -72,7 +74,7 @@ void LendingCommands::enableCommands(QAction& lend, QAction& takeBack) const {
 
 void LendingCommands::openLendingDialog() {
     const int row = list_.firstSelectedRow();
-    if (row < 0) {
+    if (row < 0 || !errors_.guard([this] { database_.requireWritable(); })) {
         return;
     }
     QString title;
@@ -127,6 +129,7 @@ void LendingCommands::lendSelected() {
 
 void LendingCommands::takeBackSelected() {
     errors_.guard([this] {
+        database_.requireWritable();
         for (const int row : list_.selectedRowNumbers()) {
             retournieren(row);
         }

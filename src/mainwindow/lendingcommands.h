@@ -53,6 +53,7 @@ private:
     void returnFromOverview(int nummer);
     void showReturned(int row);
 
+    Database& database_;
     CollectionTables& tables_;
     LentList& lentList_;
     CollectionList& list_;

@@ -35,6 +35,10 @@ void MainStatusBar::setCountText(const QString& text) {
     setMiddlePanelWidth(middleWidth_);
 }
 
+void MainStatusBar::setStateText(const QString& text) {
+    middle_->setText(text);
+}
+
 void MainStatusBar::setMiddlePanelWidth(int width) {
     middleWidth_ = width;
     middle_->setFixedWidth(std::max(0, width - (count_->width() - kStatusPanel0Width)));

@@ -28,6 +28,7 @@
 #include "hoverlink.h"
 #include "htmlexport.h"
 #include "infopanel.h"
+#include "leftovers.h"
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lendingoverview.h"
@@ -45,6 +46,7 @@
 #include "printoptionsdialog.h"
 #include "proxysetupdialog.h"
 #include "qtprogress.h"
+#include "readonlynotice.h"
 #include "records.h"
 #include "saveconfirmation.h"
 #include "screenplacement.h"
@@ -213,14 +215,25 @@ void MainWindow::connectCommands() {
             [this] { errors_.guard([this] { databaseCommands_->createEmptyDatabase(); }); });
     connect(&menu_->upgradeDatabase(), &QAction::triggered, this, &MainWindow::upgradeDatabase);
     connect(&menu_->compactDatabase(), &QAction::triggered, this, [this] {
-        errors_.guard([this] { compactDatabase(database_, prompts_, *progress_); });
+        errors_.guard([this] {
+            database_.requireWritable();
+            compactDatabase(database_, prompts_, *progress_);
+        });
+        // The file was written anew and every statement on it closed.
+        addDialog_->collectionReplaced();
     });
     connect(&menu_->backupDatabase(), &QAction::triggered, this, [this] {
-        errors_.guard([this] { backupDatabase(database_.path(), prompts_, *progress_); });
+        errors_.guard([this] {
+            backupDatabase(database_.path(), prompts_, *progress_,
+                           Leftovers::inSettingsFolder(settings_.folder()));
+        });
     });
     connect(&menu_->switchDatabase(), &QAction::triggered, this, &MainWindow::switchCollection);
     connect(&menu_->newCoverFolder(), &QAction::triggered, this, [this] {
-        errors_.guard([this] { setCoverFolder(database_, tables_, prompts_, *progress_); });
+        errors_.guard([this] {
+            database_.requireWritable();
+            setCoverFolder(database_, tables_, prompts_, *progress_);
+        });
     });
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->removeMedia(), &QAction::triggered, this, &MainWindow::removeSelectedMedia);
@@ -346,8 +359,9 @@ void MainWindow::FormCreate() {
 
 void MainWindow::restorePlacement() {
     errors_.guard([this] {
-        ensurePlacementRow(tables_.prg, centredPlacement(desktopSize(), size()));
-        const Placement placement = readPlacement(tables_.prg);
+        const Placement centred = centredPlacement(desktopSize(), size());
+        ensurePlacementRow(tables_.prg, centred);
+        const Placement placement = readPlacement(tables_.prg, centred);
         const QRect fitted =
             fitOnScreen(QRect(placement.x, placement.y, placement.width, placement.height));
         move(fitted.topLeft());
@@ -369,19 +383,27 @@ void MainWindow::reloadList() {
 }
 
 void MainWindow::fillList(VisibleNumbers* numbers) {
-    errors_.guard([this, numbers] {
+    listRead_ = false;
+    {
         const BusyCursor busy;
         // The old rows go first, so that they and the new ones are not held at once.
         list_->setRows({});
-        list_->setRows(readCollectionRows(database_, tables_.haupt,
-                                          list_->collectionModel().layout().captions(), numbers));
-    });
+        try {
+            list_->setRows(readCollectionRows(
+                database_, tables_.haupt, list_->collectionModel().layout().captions(), numbers));
+            listRead_ = true;
+        } catch (const std::exception& error) {
+            prompts_.message(MessageKind::Error, listUnreadableText(error));
+        }
+    }
     showListCount();
     showSortColumn();
 }
 
 void MainWindow::showListCount() {
-    statusBar_->setCountText(totalMoviesText(list_->collectionModel().rowCount()));
+    // An empty list that could not be read says nothing of how many media there are.
+    statusBar_->setCountText(listRead_ ? totalMoviesText(list_->collectionModel().rowCount())
+                                       : unreadListStatusText());
 }
 
 void MainWindow::showSortColumn() {
@@ -426,6 +448,9 @@ void MainWindow::openDetailView() {
 }
 
 void MainWindow::editSelectedMedia() {
+    if (!errors_.guard([this] { database_.requireWritable(); })) {
+        return;
+    }
     std::vector<int> nummers;
     for (const int row : list_->selectedRowNumbers()) {
         nummers.push_back(list_->collectionModel().nummerAt(row));
@@ -481,7 +506,7 @@ void MainWindow::showSelectedMedium(int row) {
 
 void MainWindow::removeSelectedMedia() {
     const std::vector<int> rows = list_->selectedRowNumbers();
-    if (rows.empty()) {
+    if (rows.empty() || !errors_.guard([this] { database_.requireWritable(); })) {
         return;
     }
     if (prompts_.message(MessageKind::Warning, deleteWarningText(static_cast<int>(rows.size())),
@@ -601,6 +626,16 @@ void MainWindow::FormShow() {
     buildFullList();
     detailsColumn_->infoPanel().collapseLending();
     list_->setFocus();
+    // Once the window is on the screen, so that the box stands over it.
+    QMetaObject::invokeMethod(this, &MainWindow::tellWhetherReadOnly, Qt::QueuedConnection);
+}
+
+void MainWindow::tellWhetherReadOnly() {
+    const bool readOnly = database_.isReadOnly();
+    statusBar_->setStateText(readOnly ? readOnlyStatusText() : QString());
+    if (readOnly) {
+        prompts_.message(MessageKind::Information, readOnlyNoticeText(database_.path()));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -654,7 +689,10 @@ void MainWindow::toggleSearchFocus() {
 }
 
 void MainWindow::upgradeDatabase() {
-    if (errors_.guard([this] { databaseCommands_->upgradeDatabase(); })) {
+    if (errors_.guard([this] {
+            database_.requireWritable();
+            databaseCommands_->upgradeDatabase();
+        })) {
         // The upgrade may have turned codes into texts and moved loans into the collection.
         errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
         buildFullList();
@@ -672,6 +710,8 @@ void MainWindow::switchCollection() {
     visibleNumbers_.clear();
     detailsColumn_->infoPanel().clearshortinfo();
     buildFullList();
+    addDialog_->collectionReplaced();
+    tellWhetherReadOnly();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

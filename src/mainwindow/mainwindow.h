@@ -151,6 +151,8 @@ private:
     void upgradeDatabase();
     // "Datenbank wechseln": after the switch, everything read from the previous file anew.
     void switchCollection();
+    // Says in the status bar, and once in a box, when the open collection cannot be written.
+    void tellWhetherReadOnly();
 
     Database& database_;
     CollectionTables& tables_;
@@ -192,4 +194,6 @@ private:
     DiscInsertion* discInsertion_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
+    // Whether the list holds what the collection holds: false after a failed read.
+    bool listRead_ = false;
 };

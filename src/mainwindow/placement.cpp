@@ -1,6 +1,5 @@
 #include "placement.h"
 
-#include "dberror.h"
 #include "table.h"
 
 #include <QString>
@@ -36,6 +35,9 @@ Placement centredPlacement(QSize desktop, QSize window) {
 }
 
 void ensurePlacementRow(Table& prg, const Placement& centred) {
+    if (prg.isReadOnly()) {
+        return;
+    }
     prg.open();
     if (prg.recordCount() == 0) {
         appendRow(prg, QRect(centred.x, centred.y, centred.width, centred.height), false);
@@ -43,11 +45,11 @@ void ensurePlacementRow(Table& prg, const Placement& centred) {
     prg.close();
 }
 
-Placement readPlacement(Table& prg) {
+Placement readPlacement(Table& prg, const Placement& missing) {
     prg.open();
     if (prg.eof()) {
         prg.close();
-        throw DbError(QStringLiteral("Die Tabelle \"prg\" enthält keine Fensterposition."));
+        return missing;
     }
     const Placement placement{std::max(0, prg.field(QStringLiteral("XPos")).asInteger()),
                               std::max(0, prg.field(QStringLiteral("YPos")).asInteger()),
@@ -59,6 +61,9 @@ Placement readPlacement(Table& prg) {
 }
 
 void writePlacement(Table& prg, bool maximised, const QRect& normalGeometry) {
+    if (prg.isReadOnly()) {
+        return;
+    }
     prg.open();
     if (prg.eof()) {
         appendRow(prg, normalGeometry, maximised);

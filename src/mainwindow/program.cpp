@@ -3,6 +3,7 @@
 #include "collectionfile.h"
 #include "collectiontables.h"
 #include "databaselocation.h"
+#include "leftovers.h"
 #include "mainwindow.h"
 #include "onlineservices.h"
 #include "prompts.h"
@@ -28,12 +29,13 @@ bool Program::start(const QStringList& arguments, const QString& programFolder) 
         prompts_.message(MessageKind::Error, missingDatabaseText(), Buttons::Ok);
         return false;
     }
+    // A compaction or backup that was killed has left a partial copy.
+    Leftovers::inSettingsFolder(settings_.folder()).removeAfterKill(location->path);
     try {
         openCollection(database_, location->path);
     } catch (const std::exception& error) {
-        prompts_.message(MessageKind::Error,
-                         unusableDatabaseText(location->path, QString::fromUtf8(error.what())),
-                         Buttons::Ok);
+        // The text names the file and says what is wrong with it.
+        prompts_.message(MessageKind::Error, QString::fromUtf8(error.what()), Buttons::Ok);
         return false;
     }
     if (!location->fromCommandLine) {

@@ -2,6 +2,7 @@
 
 #include "busycursor.h"
 #include "captionlistwidget.h"
+#include "database.h"
 #include "errorhandler.h"
 #include "excelexportrun.h"
 #include "excelfields.h"
@@ -9,6 +10,7 @@
 #include "excelprofiles.h"
 #include "hoverlink.h"
 #include "prompts.h"
+#include "samefile.h"
 #include "taskbox.h"
 
 #include <QComboBox>
@@ -369,6 +371,9 @@ void ExcelExportDialog::exportList() {
     const QString fileName = fileName_->text();
     if (fileName.isEmpty()) {
         inform(QStringLiteral("Es wurde keine Ausgabedatei gewählt."));
+        return;
+    }
+    if (refuseCollectionAsTarget(fileName, database_.path(), prompts_)) {
         return;
     }
     if (list_.itemCount() == 0) {

@@ -1,6 +1,7 @@
 #include "installation.h"
 
 #include "archiveextractor.h"
+#include "collectionfile.h"
 #include "collectiontables.h"
 #include "database.h"
 #include "schema.h"
@@ -61,7 +62,7 @@ QString registerInstallation(Settings& settings, const QString& version,
 
 void upgradeCollection(const QString& path) {
     Database database;
-    database.open(path);
+    openCollection(database, path);
     CollectionTables tables(database);
     updateto16(database, tables);
     tables.closeAll();

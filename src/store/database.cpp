@@ -3,12 +3,14 @@
 #include "connection.h"
 #include "databaseclient.h"
 #include "dberror.h"
+#include "engineerror.h"
 #include "filesync.h"
 #include "germancollation.h"
 #include "jetsql.h"
 #include "sqlitestatement.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +78,19 @@ void writeCompactedCopy(sqlite3* connection, const QString& path, const QString&
     sqlite3_progress_handler(connection, 0, nullptr, nullptr);
 }
 
+// The file itself where `path` is a symbolic link to it: compacting replaces the file, never the
+// link.
+QString fileBehind(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return file.isEmpty() ? path : file;
+}
+
+// Whether this process may change the file: write it, and create its journal beside it.
+bool canWrite(const QString& file) {
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) == 0;
+}
+
 // The copy is on the disk before it takes the file's name, and the new name is on the disk
 // before the command reports success: a crash at any moment leaves one whole collection.
 void replaceBySyncedCopy(const QString& copy, const QString& path) {
@@ -105,20 +120,22 @@ void Database::createEmpty(const QString& path) {
         throw DbError(QStringLiteral("Die Datei \"%1\" existiert bereits.").arg(path));
     }
     sqlite3* connection = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const QString error = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                     : QString::fromUtf8(sqlite3_errstr(rc));
-    if (rc != SQLITE_OK ||
-        sqlite3_exec(
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(
             connection,
             QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId).toUtf8().constData(),
-            nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message =
-            rc != SQLITE_OK ? error : QString::fromUtf8(sqlite3_errmsg(connection));
-        sqlite3_close_v2(connection);
-        QFile::remove(path);
-        throw DbError(message);
+            nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        try {
+            throwEngineError(connection, rc, path);
+        } catch (...) {
+            sqlite3_close_v2(connection);
+            QFile::remove(path);
+            throw;
+        }
     }
     sqlite3_close_v2(connection);
 }
@@ -129,12 +146,15 @@ void Database::open(const QString& path) {
         throw DbError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path));
     }
     sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                           : QStringLiteral("out of memory");
-        sqlite3_close_v2(connection);
-        throw DbError(message);
+    if (const int rc =
+            sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        rc != SQLITE_OK) {
+        try {
+            throwEngineError(connection, rc, path);
+        } catch (...) {
+            sqlite3_close_v2(connection);
+            throw;
+        }
     }
     try {
         sqlite3_busy_timeout(connection, 2000);
@@ -147,16 +167,23 @@ void Database::open(const QString& path) {
         pages.step();
         pageSize.step();
         if (pages.int64(0) * pageSize.int64(0) > QFileInfo(path).size()) {
-            throw DbError(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+            throw DbError(engineErrorText(
+                SQLITE_CORRUPT, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)), path, 0));
         }
         SqliteStatement(connection, QStringLiteral("PRAGMA synchronous = FULL")).run();
+        // Sorting the list spills into temporary files once it outgrows the page cache; in
+        // memory a small or full temporary folder cannot stop the list.
+        SqliteStatement(connection, QStringLiteral("PRAGMA temp_store = MEMORY")).run();
     } catch (...) {
         sqlite3_close_v2(connection);
         throw;
     }
     connection_ = std::make_unique<Connection>(connection);
     path_ = path;
-    indexMediumKeys();
+    readOnly_ = sqlite3_db_readonly(connection, "main") == 1 || !canWrite(fileBehind(path));
+    if (!readOnly_) {
+        indexMediumKeys();
+    }
 }
 
 void Database::indexMediumKeys() {
@@ -175,6 +202,12 @@ void Database::indexMediumKeys() {
         }
     } catch (const DbError&) {
         // Only reading gets slower; a file that takes no index is still a good collection.
+    }
+}
+
+void Database::requireWritable() const {
+    if (isOpen() && readOnly_) {
+        throw DbError(readOnlyCollectionText(path_));
     }
 }
 
@@ -351,11 +384,16 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnInfo>&
     transaction.commit();
 }
 
+QString Database::compactionCopyOf(const QString& path) {
+    return fileBehind(path) + QStringLiteral(".compact");
+}
+
 void Database::compact(const CompactionProgress& progress) {
     // Only an open collection is compacted.
     connection();
     const QString path = path_;
-    const QString copy = path + QStringLiteral(".compact");
+    const QString file = fileBehind(path);
+    const QString copy = compactionCopyOf(path);
     // A query in the middle of its rows would keep VACUUM from running.
     closeClients();
     // Anything the progress callback lets run meets a closed database, not the one compacting.
@@ -364,7 +402,8 @@ void Database::compact(const CompactionProgress& progress) {
         removeLeftover(copy);
         writeCompactedCopy(compacting->handle, path, copy, progress);
         compacting.reset();
-        replaceBySyncedCopy(copy, path);
+        takeOverAccess(file, copy);
+        replaceBySyncedCopy(copy, file);
     } catch (...) {
         compacting.reset();
         QFile::remove(copy);

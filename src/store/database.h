@@ -37,6 +37,12 @@ public:
     void open(const QString& path);
     void close();
     bool isOpen() const { return connection_ != nullptr; }
+    // Whether the open file cannot take changes: the file, its folder (which must take the
+    // journal) or its file system is read-only for this process.
+    bool isReadOnly() const { return readOnly_; }
+    // Commands that change the collection call it first: on a read-only collection it throws
+    // DbError saying so, before the user has entered anything.
+    void requireWritable() const;
     const QString& path() const { return path_; }
     void setPath(const QString& path);
 
@@ -56,6 +62,9 @@ public:
     // by an interrupted run goes first. On any failure the original stays as it was. The
     // connection is reopened afterwards in every case.
     void compact(const CompactionProgress& progress = {});
+    // The name of the compacted copy that compact() writes for the file at `path`, beside the
+    // file a link leads to. A copy of that name is what an interrupted run left behind.
+    static QString compactionCopyOf(const QString& path);
 
     // Groups many writes into one commit; rolled back unless commit() is called. Transactions
     // nest: an inner one that commits still goes back with the outer one.
@@ -91,4 +100,5 @@ private:
     std::unique_ptr<Connection> connection_;
     std::vector<DatabaseClient*> clients_;
     QString path_;
+    bool readOnly_ = false;
 };

@@ -10,3 +10,6 @@ public:
 
     QString message() const { return QString::fromStdString(what()); }
 };
+
+// Why nothing of a collection that cannot be written can be changed, naming its file.
+QString readOnlyCollectionText(const QString& path);

@@ -28,6 +28,20 @@ std::optional<UpdatableQuery> parseUpdatable(const QString& sql) {
     return UpdatableQuery{match.captured(1), match.captured(2)};
 }
 
+// A medium's internal key names its track rows and its loan; a second medium with the same key
+// would take them over and be deleted with the first. The files declare no unique key, so the
+// check is the program's.
+void refuseTakenMediumKey(sqlite3* handle, const QVariant& key) {
+    SqliteStatement taken(handle, QStringLiteral("SELECT 1 FROM haupt WHERE nummer = ? LIMIT 1"));
+    taken.bind(1, key);
+    if (taken.step()) {
+        throw DbError(
+            QStringLiteral("Der Film kann nicht gespeichert werden: Die interne Nummer %1 "
+                           "gehört bereits einem anderen Film der Sammlung.")
+                .arg(key.toString()));
+    }
+}
+
 }  // namespace
 
 // The rows of a query that cannot be written back, read in one go.
@@ -213,6 +227,13 @@ void Table::post() {
     }
     sqlite3* handle = connection().handle;
     if (mode_ == Mode::Append) {
+        if (baseTable_.compare(u"haupt", Qt::CaseInsensitive) == 0 &&
+            hasField(QStringLiteral("nummer"))) {
+            const std::optional<QVariant>& key = pending_[indexOf(QStringLiteral("nummer"))];
+            if (key && !key->isNull()) {
+                refuseTakenMediumKey(handle, *key);
+            }
+        }
         const QString sql =
             names.isEmpty()
                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(baseTable_))

@@ -77,6 +77,8 @@ public:
     void open();
     void close();
     bool isOpen() const { return open_; }
+    // Whether the table's collection cannot take changes (see Database::isReadOnly).
+    bool isReadOnly() const { return database().isReadOnly(); }
 
     // Runs the statement text as a command (schema changes and the like), not as a query.
     void executeSQL();

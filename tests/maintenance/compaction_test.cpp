@@ -1,5 +1,6 @@
 #include "compaction.h"
 #include "collectionfixtures.h"
+#include "leftovers.h"
 #include "maintenancecollection.h"
 #include "recordingprogress.h"
 #include "scriptedprompts.h"
@@ -116,6 +117,56 @@ TEST_F(CompactionTest, ShowsProgressByTheSizeOfTheCopy) {
     ASSERT_FALSE(progress.steps.empty());
     EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
     EXPECT_LE(progress.steps.back(), before);
+}
+
+TEST_F(CompactionTest, ThroughASymbolicLinkCompactsTheFileAndKeepsTheLink) {
+    const QString link = scratch.filePath(u"verweis.mdb"_s);
+    ASSERT_TRUE(QFile::link(path, link));
+    scratch.database.execSQL(u"DELETE FROM haupt WHERE nummer > 10"_s);
+    scratch.database.open(link);
+    const qint64 before = QFileInfo(path).size();
+    prompts.answer(Answer::Ok);
+    compact();
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), path);
+    EXPECT_LT(QFileInfo(path).size(), before);
+    EXPECT_FALSE(QFileInfo::exists(path + u".compact"_s));
+    EXPECT_FALSE(QFileInfo::exists(link + u".compact"_s));
+    // What is written after compacting reaches the file the link leads to.
+    scratch.database.execSQL(u"DELETE FROM haupt WHERE nummer > 5"_s);
+    scratch.database.close();
+    Database file;
+    file.open(path);
+    EXPECT_EQ(mediaCount(file), 5);
+}
+
+TEST_F(CompactionTest, TheCompactedFileKeepsItsPermissions) {
+    for (const QFile::Permissions permissions :
+         {QFile::ReadOwner | QFile::WriteOwner,
+          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup}) {
+        ASSERT_TRUE(QFile::setPermissions(path, permissions));
+        prompts.answer(Answer::Ok);
+        compact();
+        // The owner's, the group's and the others' rights; the user's follow from them.
+        constexpr int kStoredRights = 0x7077;
+        EXPECT_EQ(QFileInfo(path).permissions().toInt() & kStoredRights,
+                  permissions.toInt() & kStoredRights);
+        EXPECT_EQ(mediaCount(scratch.database), 300);
+    }
+}
+
+TEST_F(CompactionTest, ACopyLeftByAKilledRunIsRemovedAtTheNextStartAlsoBehindALink) {
+    const QString link = scratch.filePath(u"verweis.mdb"_s);
+    ASSERT_TRUE(QFile::link(path, link));
+    scratch.database.close();
+    QFile leftover(path + u".compact"_s);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write(QByteArray(5000, 'x'));
+    leftover.close();
+    Leftovers(scratch.filePath(u"notiz"_s)).removeAfterKill(link);
+    EXPECT_FALSE(QFileInfo::exists(path + u".compact"_s));
+    EXPECT_EQ(integrityOf(path), u"ok"_s);
 }
 
 TEST_F(CompactionTest, ACopyLeftByAnInterruptedRunIsRemoved) {

@@ -1,5 +1,6 @@
 #include "collectionfile.h"
 #include "collectionfixtures.h"
+#include "leftovers.h"
 #include "maintenancecollection.h"
 #include "table.h"
 
@@ -132,6 +133,10 @@ TEST(KilledCompaction, LeavesTheWholeCollectionAtEveryMoment) {
     }
     std::printf("%d Dateiereignisse je Lauf, %d Läufe getötet\n", full.events, killed);
     EXPECT_GE(killed, 20);
+    // What the last killed run left goes at the next start.
+    Leftovers(folder.filePath(u"notiz"_s)).removeAfterKill(path);
+    EXPECT_FALSE(QFileInfo::exists(path + u".compact"_s));
+    EXPECT_EQ(mediaOf(path), media);
 
     const ChildRun last = runChild(path, 0);
     EXPECT_TRUE(last.exitedNormally);

@@ -3,6 +3,7 @@
 #include "collectionmodel.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
+#include "testcollection.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +69,39 @@ TEST_F(AddDialogWiringTest, ClosingShowsTheNewMediumInTheFullList) {
         titles << model.data(model.index(row, 1), Qt::DisplayRole).toString();
     }
     EXPECT_TRUE(titles.contains(QStringLiteral("Zulu")));
+}
+
+TEST_F(AddDialogWiringTest, AfterASwitchTheOpenDialogAddsWithKeyAndNumberOfTheNewCollection) {
+    // The other collection has more media than the first, the last with tracks of its own.
+    const QString other = folder.filePath(QStringLiteral("andere.mdb"));
+    std::vector<TestMedium> media;
+    for (int nummer = 1; nummer <= 5; ++nummer) {
+        media.push_back({nummer, QStringLiteral("Film %1").arg(nummer), {}, nummer, {}});
+    }
+    createCollection(other, media);
+    addTracks(other, 5, 2);
+
+    MainWindow& window = startShown();
+    AddDialog& dialog = window.addDialog();
+    dialog.openForNewMedia();
+    ASSERT_EQ(dialog.internalKey(), 4);
+    ASSERT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("4"));
+    prompts.chooseFile(other);
+    child<QAction>(window, "DatenbankOrdner2").trigger();
+    ASSERT_EQ(setting("Database"), other);
+
+    EXPECT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("6"));
+    child<QLineEdit>(dialog, "titel").setText(QStringLiteral("Zulu"));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(child<QLineEdit>(dialog, "titel").text().isEmpty()) << "the save did not happen";
+
+    EXPECT_EQ(rowsOfMedium(other, QStringLiteral("haupt"), 6), 1);
+    EXPECT_EQ(rowsOfMedium(other, QStringLiteral("haupt"), 4), 1);
+    EXPECT_EQ(rowsOfMedium(other, QStringLiteral("sprachen"), 5), 2);
+    EXPECT_EQ(rowsOfMedium(other, QStringLiteral("untertitel"), 5), 2);
+    EXPECT_EQ(dialog.internalKey(), 7);
+    dialog.close();
+    EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 6);
 }
 
 TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {

@@ -141,6 +141,12 @@ TEST_P(OpenCollection, RefusesADamagedFileAndLeavesItAlone) {
         openCollection(database, path);
         FAIL() << "opened a damaged file";
     } catch (const DbError& error) {
+        // A German sentence naming the file first, the engine's text after it.
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("Die Datei \"%1\" ist keine Zelluvo-Sammlung oder beschädigt.\n\n"
+                           "Meldung der Datenbank: ")
+                .arg(path)))
+            << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().engineText)))
             << error.message().toStdString();
     }
@@ -160,14 +166,10 @@ TEST(OpenCollectionOfAValidFile, LeavesTheConnectionOpen) {
     EXPECT_EQ(database.path(), path);
 }
 
-TEST(DatabaseTexts, NameTheFileAndCarryTheEngineText) {
+TEST(DatabaseTexts, TellThatTheCollectionIsMissing) {
     EXPECT_EQ(missingDatabaseText(),
               QStringLiteral(
                   "MOVIES.MDB wurde nicht gefunden. Bitte installieren Sie das Programm neu."));
-    const QString text = unusableDatabaseText(QStringLiteral("/daten/filme.mdb"),
-                                              QStringLiteral("file is not a database"));
-    EXPECT_TRUE(text.contains(QStringLiteral("/daten/filme.mdb")));
-    EXPECT_TRUE(text.contains(QStringLiteral("file is not a database")));
 }
 
 }  // namespace

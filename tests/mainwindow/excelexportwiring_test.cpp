@@ -68,4 +68,27 @@ TEST_F(ExcelExportWiringTest, MenuOpensTheModalExportBesideTheListAndExportsTheW
     EXPECT_EQ(list.selectedRowNumbers(), std::vector<int>{1});
 }
 
+TEST_F(ExcelExportWiringTest, TheOpenCollectionIsRefusedAsTargetAndStaysUsable) {
+    MainWindow& window = startShown();
+    bool ran = false;
+    whenModalOpens<ExcelExportDialog>([&](ExcelExportDialog& dialog) {
+        dialog.availableFields().setCurrentRow(0);
+        CaptionListWidget::moveSelectedEntry(dialog.availableFields(), dialog.usedFields(), 0);
+        child<QLineEdit>(dialog, "filenameedit").setText(collectionPath);
+        prompts.answer(Answer::Ok);
+        child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+        dialog.reject();
+        ran = true;
+    });
+    child<QAction>(window, "ExcelDatei1").trigger();
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen "
+                             "Sie ein anderes Ausgabeziel."));
+    // The collection is still one: the list reads it whole.
+    window.buildFullList();
+    EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 3);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bindmount.h"
 #include "collectionfixtures.h"
 #include "collectionlist.h"
 #include "collectionmodel.h"
@@ -160,6 +161,47 @@ TEST_F(MaintenanceWiringTest, BackupToAReadOnlyFolderShowsAnErrorAndTheProgramGo
     trigger(window, "Datenbanksichern1");
     EXPECT_EQ(prompts.lastText(), u"Der Vorgang wurde erfolgreich abgeschlossen."_s);
     EXPECT_EQ(fileBytes(writable + u"/movies.mdb"_s), fileBytes(collectionPath));
+    expectListOfThreeMediaWorks(window);
+}
+
+TEST_F(MaintenanceWiringTest, CompactingACollectionOpenedThroughALinkKeepsTheLink) {
+    const QString link = folder.filePath(u"verweis.mdb"_s);
+    ASSERT_TRUE(QFile::link(collectionPath, link));
+    ASSERT_TRUE(QFile::setPermissions(collectionPath, QFile::ReadOwner | QFile::WriteOwner));
+    setSetting("Database", link);
+    MainWindow& window = startShown();
+    prompts.answer(Answer::Ok);
+    trigger(window, "Datenbankaufrumen1");
+    EXPECT_TRUE(prompts.lastText().startsWith(u"Die Datenbank wurde bereinigt."_s));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(collectionPath).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+    // A change after compacting reaches the file behind the link.
+    setMediumField(link, 3, u"titel"_s, u"Heat (1995)"_s);
+    window.buildFullList();
+    EXPECT_EQ(titles(window), (QStringList{u"Alien"_s, u"Heat (1995)"_s, u"Matrix"_s}));
+    Database file;
+    file.open(collectionPath);
+    EXPECT_EQ(columnValues(file, u"select *from haupt where nummer = 3"_s, u"titel"_s),
+              std::vector<std::string>{"Heat (1995)"});
+}
+
+TEST_F(MaintenanceWiringTest, BackupThroughASecondMountOfTheCollectionsFolderIsRefused) {
+    const BindMount mount(folder.path(), folder.filePath(u"zweiter-weg"_s));
+    if (!mount.isMounted()) {
+        GTEST_SKIP() << mount.error().toStdString();
+    }
+    const QByteArray before = fileBytes(collectionPath);
+    MainWindow& window = startShown();
+    prompts.chooseFolderAnswer(folder.filePath(u"zweiter-weg"_s));
+    prompts.answer(Answer::Ok);
+    trigger(window, "Datenbanksichern1");
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompts.lastText(),
+              u"Die Datenbank kann nicht in den gewählten Ordner kopiert werden, da dieser die "
+              u"aktuell verwendete MOVIES.MDB enthält."_s);
+    EXPECT_EQ(fileBytes(collectionPath), before);
     expectListOfThreeMediaWorks(window);
 }
 

@@ -66,16 +66,17 @@ TEST_F(PlacementRow, NegativePositionReadsAsZero) {
     Database database;
     database.open(path);
     CollectionTables tables(database);
-    EXPECT_EQ(readPlacement(tables.prg), (Placement{0, 0, 1000, 700, true}));
+    EXPECT_EQ(readPlacement(tables.prg, {}), (Placement{0, 0, 1000, 700, true}));
     EXPECT_FALSE(tables.prg.isOpen());
 }
 
-TEST_F(PlacementRow, ReadingAnEmptyTableIsAnError) {
+TEST_F(PlacementRow, AnEmptyTableReadsAsTheGivenPlacement) {
     replacePrgRows(path, {});
     Database database;
     database.open(path);
     CollectionTables tables(database);
-    EXPECT_ANY_THROW(readPlacement(tables.prg));
+    EXPECT_EQ(readPlacement(tables.prg, {7, 8, 900, 600, false}),
+              (Placement{7, 8, 900, 600, false}));
 }
 
 TEST_F(PlacementRow, NormalWindowStoresPositionAndSize) {

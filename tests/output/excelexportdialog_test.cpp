@@ -12,10 +12,13 @@
 #include "worksheetcells.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -288,6 +291,31 @@ TEST_F(ExcelExportDialogTest, AFileThatCannotBeWrittenGivesAnErrorAndTheDialogSt
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(child<TaskBox>(dialog, "XPTaskPanel1").isEnabled());
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
+}
+
+TEST_F(ExcelExportDialogTest, TheOpenCollectionUnderAnyNameIsRefusedAndStaysWhole) {
+    const QString link = folder.filePath(u"verweis.xls"_s);
+    ASSERT_TRUE(QFile::link(collection, link));
+    const QString hardLink = folder.filePath(u"zweiter-name.xls"_s);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(collection).constData(), QFile::encodeName(hardLink).constData()),
+        0);
+    const QByteArray before = readBytes(collection);
+    use({u"Titel"_s});
+    for (const QString& name : {collection, link, hardLink}) {
+        fileName().setText(name);
+        prompts.answer(Answer::Ok);
+        click("XPHoverLabel4");
+        EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information) << name.toStdString();
+        EXPECT_EQ(prompts.lastText(),
+                  u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen Sie ein "
+                  u"anderes Ausgabeziel."_s)
+            << name.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(prompts.messages().size(), 3u);
+    EXPECT_EQ(readBytes(collection), before);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(ExcelExportDialogTest, AnEngineErrorIsShownAndLeavesNoFileAndTheSelectionAsItWas) {

@@ -134,7 +134,17 @@ TEST_F(InstallationTest, AnUpgradeErrorIsReportedAfterTheVersionIsRecorded) {
         writeFile(temp, QStringLiteral("kaputt.mdb"), QByteArray("keine Datenbank").repeated(100));
     settings->setValue(QStringLiteral("Database"), notACollection);
 
-    EXPECT_THROW(install(request(setup), *settings), std::runtime_error);
+    try {
+        install(request(setup), *settings);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        // In German, naming the file, with the engine's text after it.
+        EXPECT_TRUE(QString::fromUtf8(error.what())
+                        .startsWith(QStringLiteral("Die Datei \"%1\" ist keine Zelluvo-Sammlung "
+                                                   "oder beschädigt.\n\nMeldung der Datenbank: ")
+                                        .arg(notACollection)))
+            << error.what();
+    }
 
     EXPECT_EQ(settings->value(QStringLiteral("Version")), QStringLiteral("2.25"));
     EXPECT_EQ(settings->value(QStringLiteral("Database")), notACollection);

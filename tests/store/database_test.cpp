@@ -1,11 +1,17 @@
 #include "dberror.h"
+#include "processenvironment.h"
 #include "storetestutil.h"
 #include "table.h"
+#include "tmpfsmount.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -103,6 +109,46 @@ TEST_F(DatabaseTest, OpeningIndexesTheInternalKeyOfTheMediumTablesAndAlteringKee
     EXPECT_EQ(indexesOf(db_), indexed);
 }
 
+TEST_F(DatabaseTest, AFileSizeLimitLeavesTheFileWithoutIndexesAndOpen) {
+    createHaupt();
+    {
+        Database::Transaction transaction(db_);
+        for (int nummer = 1; nummer <= 20000; ++nummer) {
+            db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, titel) VALUES (?, ?)"),
+                        {nummer, QStringLiteral("Film %1").arg(nummer)});
+        }
+        transaction.commit();
+    }
+    // The table came after the file was opened, so it has no index yet: the next opening adds
+    // one, which needs room in the file.
+    db_.close();
+    const QByteArray before = contentsOf(path_);
+    // The child answers by its exit status: 0 when the collection opened with all its media.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeSignal();
+        const auto size = static_cast<rlim_t>(before.size());
+        const rlimit limit{size, size};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            Database database;
+            database.open(path_);
+            Table haupt(database, {QStringLiteral("select *from haupt")});
+            haupt.open();
+            ::_exit(haupt.recordCount() == 20000 ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contentsOf(path_), before);
+}
+
 TEST_F(DatabaseTest, AlterColumnToNarrowerTextCutsValues) {
     createHaupt();
     db_.execSQL(QStringLiteral("INSERT INTO haupt (titel) VALUES (?)"),
@@ -133,6 +179,49 @@ TEST_F(DatabaseTest, EngineErrorsCarryTheEngineText) {
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.expected))) << error.what();
         }
     }
+}
+
+TEST_F(DatabaseTest, SortsInMemoryWhenTheTemporaryFolderIsFull) {
+    TmpfsMount full(dir_.filePath(QStringLiteral("tmp")), 4096);
+    if (!full.isMounted()) {
+        GTEST_SKIP() << full.error().toStdString();
+    }
+    QFile filler(dir_.filePath(QStringLiteral("tmp/voll")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(64 * 1024, 'x'));
+    filler.close();
+    createHaupt();
+    {
+        Database::Transaction transaction(db_);
+        // Several MByte of sort keys: more than the engine sorts in its page cache.
+        for (int nummer = 1; nummer <= 4000; ++nummer) {
+            db_.execSQL(
+                QStringLiteral("INSERT INTO haupt (nummer, titel, darsteller) VALUES (?, ?, ?)"),
+                {nummer, QStringLiteral("Film %1").arg(4001 - nummer),
+                 QString(1500, QLatin1Char('d'))});
+        }
+        transaction.commit();
+    }
+    // The engine's own place for temporary files, as SQLITE_TMPDIR gives it.
+    const QByteArray folder = QFile::encodeName(dir_.filePath(QStringLiteral("tmp")));
+    char* before = sqlite3_temp_directory;
+    sqlite3_temp_directory = sqlite3_mprintf("%s", folder.constData());
+    db_.open(path_);
+    int rows = 0;
+    QString first;
+    try {
+        Table list(db_, {QStringLiteral("select *from haupt"),
+                         QStringLiteral("order by trim(darsteller) || trim(titel)")});
+        list.open();
+        first = list.field(QStringLiteral("titel")).asString();
+        rows = list.recordCount();
+    } catch (const DbError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    sqlite3_free(sqlite3_temp_directory);
+    sqlite3_temp_directory = before;
+    EXPECT_EQ(rows, 4000);
+    EXPECT_EQ(first, QStringLiteral("Film 1"));
 }
 
 TEST_F(DatabaseTest, FileStaysReadableWithoutTheProgramsCollation) {

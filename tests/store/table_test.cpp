@@ -79,6 +79,29 @@ TEST_F(TableTest, AppendedRecordBecomesCurrentAtTheEnd) {
     EXPECT_TRUE(haupt.field(QStringLiteral("titel")).isNull());
 }
 
+TEST_F(TableTest, AMediumKeyThatIsTakenIsRefusedAndNothingIsWritten) {
+    addMedium(4, QStringLiteral("Erster"));
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    haupt.append();
+    haupt.field(QStringLiteral("Nummer")).setInteger(4);
+    haupt.field(QStringLiteral("titel")).setString(QStringLiteral("Zweiter"));
+    try {
+        haupt.post();
+        FAIL() << "a second medium with key 4 was written";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Der Film kann nicht gespeichert werden: Die interne Nummer 4 "
+                                 "gehört bereits einem anderen Film der Sammlung."));
+    }
+    haupt.close();
+    EXPECT_EQ(titles(QStringLiteral("order by nummer")), QStringList{QStringLiteral("Erster")});
+    // A free key is taken as before.
+    addMedium(5, QStringLiteral("Zweiter"));
+    EXPECT_EQ(titles(QStringLiteral("order by nummer")),
+              (QStringList{QStringLiteral("Erster"), QStringLiteral("Zweiter")}));
+}
+
 TEST_F(TableTest, MovingAwayPostsAndClosingDiscardsAnEdit) {
     addMedium(1, QStringLiteral("A"));
     addMedium(2, QStringLiteral("B"));

@@ -2,6 +2,8 @@
 
 #include "comboboxaccessibility.h"
 #include "guardedapplication.h"
+#include "processenvironment.h"
+#include "testfont.h"
 #include "webpagesupport.h"
 
 #include <QThreadPool>
@@ -10,7 +12,13 @@ int main(int argc, char** argv) {
     // A screen as large as a common desktop, so that the windows fit on it as they would there.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELLUVO_OFFSCREEN_SCREEN);
     prepareWebPageSupport();
+    ignoreFileSizeSignal();
     GuardedApplication app(argc, argv);
+    // The tests see the texts the program shows.
+    useGermanSystemTexts();
+    if (!useTestFont()) {
+        return 1;
+    }
     // Screen readers see the fields as the program shows them.
     nameComboBoxesByTheirLabels();
     ::testing::InitGoogleTest(&argc, argv);

@@ -173,6 +173,8 @@ TEST_F(CoverPrintTest, TheTargetDialogOffersTheThreeBoxesTheDvdFirst) {
 
 TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
     answerDialog_ = [](CoverTargetDialog& dialog) {
+        // The focus is the dialog's once it is the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QWidget* focused = QApplication::focusWidget();
         ASSERT_EQ(focused, dialog.findChildren<QRadioButton*>().at(0));
         QTest::keyClick(focused, Qt::Key_Down);

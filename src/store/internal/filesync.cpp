@@ -3,6 +3,7 @@
 #include "dberror.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,19 @@ void syncFile(const QString& path) {
 void renameOver(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
         fail(QStringLiteral("Die Datei kann nicht umbenannt werden:"), from);
+    }
+}
+
+void takeOverAccess(const QString& original, const QString& copy) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(original).constData(), &status) != 0) {
+        fail(QStringLiteral("Die Rechte der Datei können nicht gelesen werden:"), original);
+    }
+    const QByteArray copyName = QFile::encodeName(copy);
+    // Only the owner may give the copy to someone else; a user's own file keeps its owner then.
+    [[maybe_unused]] const int owned = ::chown(copyName.constData(), status.st_uid, status.st_gid);
+    if (::chmod(copyName.constData(), status.st_mode & 07777) != 0) {
+        fail(QStringLiteral("Die Rechte der Datei können nicht gesetzt werden:"), copy);
     }
 }
 

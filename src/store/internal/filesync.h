@@ -14,3 +14,5 @@ void syncFile(const QString& path);
 void renameOver(const QString& from, const QString& to);
 // Writes the folder holding `path` to the disk, so a rename in it survives a crash.
 void syncFolderOf(const QString& path);
+// Gives `copy` the permissions of `original`, and its owner and group where the process may.
+void takeOverAccess(const QString& original, const QString& copy);

@@ -1,6 +1,6 @@
 #include "germancollation.h"
 
-#include "dberror.h"
+#include "engineerror.h"
 
 #include <sqlite3.h>
 
@@ -233,6 +233,6 @@ void installGermanCollation(sqlite3* connection) {
     const int rc =
         sqlite3_create_collation_v2(connection, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr);
     if (rc != SQLITE_OK) {
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
+        throwEngineError(connection);
     }
 }

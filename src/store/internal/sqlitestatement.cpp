@@ -1,6 +1,7 @@
 #include "sqlitestatement.h"
 
 #include "dberror.h"
+#include "engineerror.h"
 
 #include <sqlite3.h>
 
@@ -8,10 +9,6 @@
 
 QString quoteIdentifier(const QString& identifier) {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-void throwEngineError(sqlite3* connection) {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
 namespace {

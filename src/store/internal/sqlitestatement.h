@@ -16,9 +16,6 @@ struct sqlite3_stmt;
 // An identifier in double quotes, for table and column names taken from the schema.
 QString quoteIdentifier(const QString& identifier);
 
-// Throws DbError with the connection's last error text.
-[[noreturn]] void throwEngineError(sqlite3* connection);
-
 // The statements of a text, split where SQLite's tokenizer sees a statement end, so that
 // semicolons in strings, comments and trigger bodies stay where they are. Each keeps its
 // semicolon; pieces of nothing but blanks, comments and semicolons are left out.
