@@ -2,6 +2,7 @@
 // folder, in one run, with the ratio. The collection is expected beside the program (a link to
 // the one the other benchmarks made will do); each copy is deleted right after it is made.
 #include "backup.h"
+#include "leftovers.h"
 #include "progress.h"
 #include "prompts.h"
 #include "ratioreporter.h"
@@ -76,8 +77,10 @@ void BM_Cp(benchmark::State& state) {
 void BM_Backup(benchmark::State& state) {
     BackupPrompts prompts;
     NoProgress progress;
+    // The note of the copy in progress goes beside the copy, as the settings folder would hold it.
+    const Leftovers leftovers = Leftovers::inSettingsFolder(target->path());
     for (auto _ : state) {
-        backupDatabase(collectionPath(), prompts, progress);
+        backupDatabase(collectionPath(), prompts, progress, leftovers);
         removeCopy(state);
     }
 }

@@ -1,5 +1,6 @@
 #include "discdialog.h"
 
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "prompts.h"
 #include "taskbox.h"
@@ -54,7 +55,7 @@ DiscDialog::DiscDialog(Prompts& prompts, QWidget* parent)
     layout->setSpacing(8);
     layout->addWidget(tasks, 0, Qt::AlignTop);
     layout->addWidget(createFields(), 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
 
     // The fields first: the title is what the user checks before adding.
     setTabOrder(title_, mastering_->button(0));

@@ -2,6 +2,7 @@
 
 #include "commenttags.h"
 #include "dialogtaskbox.h"
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "prompts.h"
 #include "taskbox.h"
@@ -77,7 +78,7 @@ CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     layout->addWidget(memo_, 0, Qt::AlignTop);
     layout->addWidget(createTagColumn(), 1, Qt::AlignTop);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
     // Tab order follows the layout: task links, memo, tags.
     setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), memo_);
     setTabOrder(memo_, findChild<QWidget*>(u"Label1"_s));

@@ -2,6 +2,7 @@
 
 #include "dialogtaskbox.h"
 #include "errorhandler.h"
+#include "fixedclientsize.h"
 #include "genrenames.h"
 #include "hoverlink.h"
 #include "prompts.h"
@@ -36,7 +37,7 @@ GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const Er
     layout->setSpacing(8);
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     layout->addWidget(createListArea(), 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
     setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), list_);
     setTabOrder(list_, newEntry_);
 }

@@ -1,6 +1,7 @@
 #include "lendingdialog.h"
 
 #include "clock.h"
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "lendingtaskbox.h"
 #include "taskbox.h"
@@ -34,7 +35,7 @@ LendingDialog::LendingDialog(const Clock& clock, QWidget* parent) : QDialog(pare
     connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::reject);
     layout->addWidget(tasks.box, 0, Qt::AlignTop);
     layout->addWidget(createFields(), 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
     // The fields first: the dialog is there to be filled in.
     setTabOrder(date_, borrower_);
     setTabOrder(borrower_, remark_);

@@ -1,6 +1,7 @@
 #include "viewsetupdialog.h"
 
 #include "captionlistwidget.h"
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "prompts.h"
 #include "taskbox.h"
@@ -28,7 +29,7 @@ ViewSetupDialog::ViewSetupDialog(Prompts& prompts, QWidget* parent)
     layout->setSpacing(8);
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     layout->addWidget(createLists(), 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
 }
 
 QWidget* ViewSetupDialog::createTaskBox() {

@@ -1,5 +1,6 @@
 #include "proxysetupdialog.h"
 
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "httpclient.h"
 #include "proxysettings.h"
@@ -48,7 +49,7 @@ ProxySetupDialog::ProxySetupDialog(Settings& settings, HttpClient& client, const
     layout->setSpacing(8);
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     layout->addWidget(createFields(), 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
     // The fields first, as they are read; the links after them.
     setTabOrder(server_, port_);
     setTabOrder(port_, userName_);

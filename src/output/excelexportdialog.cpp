@@ -8,6 +8,7 @@
 #include "excelfields.h"
 #include "excellistselection.h"
 #include "excelprofiles.h"
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "prompts.h"
 #include "samefile.h"
@@ -62,7 +63,7 @@ ExcelExportDialog::ExcelExportDialog(Database& database, ExcelListSelection& lis
     right->addWidget(createFieldLists(), 1);
     right->addWidget(createFileFields());
     layout->addLayout(right, 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
 }
 
 QWidget* ExcelExportDialog::createTaskBox() {

@@ -1,5 +1,6 @@
 #include "printlayoutwindow.h"
 
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "printlayoutprofile.h"
 #include "prompts.h"
@@ -120,7 +121,7 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
     right->addLayout(top, 1);
     right->addWidget(createChoices());
     layout->addLayout(right, 1);
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
     showOptions();
 }
 

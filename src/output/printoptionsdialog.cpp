@@ -1,5 +1,6 @@
 #include "printoptionsdialog.h"
 
+#include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "taskbox.h"
 
@@ -38,7 +39,7 @@ PrintOptionsDialog::PrintOptionsDialog(ListPrintOptions& switches, PrintOutputs 
     right->addStretch(1);
     layout->addLayout(right, 1);
     showProfileChoice();
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    fixClientSize(*this, kClientSize);
 }
 
 QWidget* PrintOptionsDialog::createTaskBox() {

@@ -2,6 +2,9 @@
 
 #include "discdialogscript.h"
 #include "scriptedprompts.h"
+#include "testfont.h"
+
+#include "../common/wholetexts.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -107,6 +110,20 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
         ASSERT_TRUE(dialog.grab().save(QDir(screenshots).filePath(u"zelluvo-disc.png"_s)));
     }
     dialog.reject();
+}
+
+TEST(DiscDialogFontTest, KeepsItsSizeWithEveryTextWholeInOtherFonts) {
+    for (const QFont& font : {QFont(u"Liberation Sans"_s, 9), QFont(u"DejaVu Sans"_s, 10),
+                              QFont(u"Liberation Mono"_s, 9)}) {
+        const ApplicationFont desktop(font);
+        ScriptedPrompts prompts;
+        DiscDialog dialog(prompts);
+        dialog.prepare(u"Der Herr der Ringe – Die Gefährten"_s);
+        dialog.show();
+        EXPECT_EQ(dialog.size(), QSize(440, 177)) << font.family().toStdString();
+        expectTextsWhole(dialog);
+        dialog.reject();
+    }
 }
 
 TEST_F(DiscDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {

@@ -318,7 +318,15 @@ TEST_F(BackupTest, AReadOnlyTargetIsAFileError) {
         GTEST_SKIP() << mount.error().toStdString();
     }
     prompts.chooseFolderAnswer(target);
-    EXPECT_THROW(backup(), FileError);
+    try {
+        backup();
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        // The file the user chose, and the system's cause in German.
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  u"Die Datei \"%1/movies.mdb\" kann nicht angelegt werden: Das Dateisystem ist "
+                  u"nur lesbar"_s.arg(target));
+    }
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_TRUE(filesIn(target).isEmpty());
     EXPECT_EQ(mediaCount(scratch.database), 150);

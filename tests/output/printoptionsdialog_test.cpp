@@ -1,4 +1,7 @@
 #include "printoptionsdialog.h"
+#include "testfont.h"
+
+#include "../common/wholetexts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,26 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
         ASSERT_TRUE(dialog.grab().save(QDir(screenshots).filePath(u"zelluvo-druckoptionen.png"_s)));
     }
     dialog.reject();
+}
+
+TEST(PrintOptionsFontTest, KeepsItsSizeWithEveryTextWholeInOtherFonts) {
+    for (const QFont& font : {QFont(u"Liberation Sans"_s, 9), QFont(u"DejaVu Sans"_s, 10),
+                              QFont(u"Liberation Mono"_s, 9)}) {
+        const ApplicationFont desktop(font);
+        ListPrintOptions switches{ListOrientation::Landscape, true, false};
+        PrintOptionsDialog dialog(switches, {[](const ListPrintOptions&) {}, [] { return true; }});
+        dialog.show();
+        EXPECT_EQ(dialog.size(), QSize(384, 197)) << font.family().toStdString();
+        expectTextsWhole(dialog);
+        // The note that replaces the profile for the HTML page fits as well.
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+            if (button->text() == u"Html-Datei"_s) {
+                button->click();
+            }
+        }
+        expectTextsWhole(dialog);
+        dialog.reject();
+    }
 }
 
 struct RunCase {

@@ -18,3 +18,18 @@ inline bool useTestFont() {
     QGuiApplication::setFont(font);
     return true;
 }
+
+// The application's font for the life of the object, as the desktop of another machine gives
+// it; windows made meanwhile are laid out in it.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : before_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFont() { QGuiApplication::setFont(before_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont before_;
+};
