@@ -69,7 +69,7 @@ ExtractionResult extractArchive(const QString& setupFile, const QString& install
         if (writeMode != kAlwaysWrite && existsInPlace(*target)) {
             continue;
         }
-        ExtractionResult written = inflateToFile(stream, *target, maxInflatedSize);
+        ExtractionResult written = inflateToFile(stream, installFolder, name, maxInflatedSize);
         if (!written.complete()) {
             written.entryName = name;
             return written;

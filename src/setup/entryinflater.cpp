@@ -1,11 +1,13 @@
 #include "entryinflater.h"
 
+#include "installtarget.h"
 #include "wholefilewrite.h"
 
 #include <zlib.h>
 #include <QFile>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -88,11 +90,21 @@ InflatedBytes inflateStream(QByteArrayView stream, qint64 maxSize) {
     return result;
 }
 
-ExtractionResult inflateToFile(QByteArrayView stream, const QString& path, qint64 maxSize) {
+ExtractionResult inflateToFile(QByteArrayView stream, const QString& installFolder,
+                               const QString& name, qint64 maxSize) {
     const InflatedBytes inflated = inflateStream(stream, maxSize);
     if (!inflated.error.isEmpty()) {
         return {ExtractionStatus::InflateError, {}, inflated.error};
     }
+    const ExtractionResult folders = makeEntryFolders(installFolder, name);
+    if (!folders.complete()) {
+        return folders;
+    }
+    const std::optional<QString> target = installTarget(installFolder, name);
+    if (!target) {
+        return {ExtractionStatus::DamagedArchive, name, {}};
+    }
+    const QString& path = *target;
     const QString error = writeWholeFile(path, inflated.bytes);
     if (!error.isEmpty()) {
         return {ExtractionStatus::WriteError, {}, error};

@@ -11,7 +11,10 @@ QString fromField(QByteArrayView field) {
     return name;
 }
 
-bool isSafe(const QString& name) {
+bool isSafe(const QString& written) {
+    // The packing tool checks names as given, with either separator.
+    QString name = written;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool driveLetter = name.size() >= 2 && name.at(1) == QLatin1Char(':');
     return !name.isEmpty() && !name.startsWith(QLatin1Char('/')) && !driveLetter &&
            !name.contains(QLatin1String("..")) && !name.endsWith(QLatin1Char('/'));

@@ -1,7 +1,11 @@
 #include "installtarget.h"
 
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -49,4 +53,38 @@ std::optional<QString> installTarget(const QString& installFolder, const QString
         }
     }
     return target;
+}
+
+ExtractionResult makeEntryFolders(const QString& installFolder, const QString& name) {
+    const QString folder = QFileInfo(installFolder).canonicalFilePath();
+    QStringList folders = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (folder.isEmpty() || folders.isEmpty()) {
+        return {ExtractionStatus::DamagedArchive, name, {}};
+    }
+    folders.removeLast();
+    QString path = folder;
+    for (const QString& part : std::as_const(folders)) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo existing(path);
+        if (existing.isSymLink()) {
+            const QString linked = existing.canonicalFilePath();
+            if (linked.isEmpty() || !isInside(linked, folder)) {
+                return {ExtractionStatus::DamagedArchive, name, {}};
+            }
+        }
+        if (existing.isDir()) {
+            continue;
+        }
+        if (existing.exists() || existing.isSymLink()) {
+            return {ExtractionStatus::WriteError, name,
+                    QStringLiteral("%1 ist kein Ordner.").arg(QDir::toNativeSeparators(path))};
+        }
+        // Not QDir::mkpath: each folder is made on its own, after the one above it was checked.
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            return {ExtractionStatus::WriteError, name,
+                    QStringLiteral("Der Ordner %1 lässt sich nicht anlegen: %2")
+                        .arg(QDir::toNativeSeparators(path), qt_error_string(errno))};
+        }
+    }
+    return {};
 }

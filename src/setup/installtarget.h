@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extractionresult.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,3 +10,9 @@
 // link: a linked subfolder, or a link in the file's own place whose target lies outside (a
 // replacing write would follow it).
 std::optional<QString> installTarget(const QString& installFolder, const QString& name);
+
+// Creates the folders between `installFolder` and the entry `name` (already checked by
+// entryname::isSafe) one at a time. Each one that exists must be a folder, or a link to a folder
+// inside the installation folder: a link that leads out is refused as a damaged archive and
+// nothing is created through it. Something else in a folder's place is a write error.
+ExtractionResult makeEntryFolders(const QString& installFolder, const QString& name);

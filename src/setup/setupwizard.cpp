@@ -130,6 +130,8 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     installLayout->addLayout(folderRow);
 
     auto* shortcuts = new QGroupBox(QStringLiteral("Verknüpfungen"), installation);
+    // Without a name of its own a group inside a group is read out by the outer one's title.
+    shortcuts->setAccessibleName(shortcuts->title());
     auto* shortcutRow = new QHBoxLayout(shortcuts);
     shortcutRow->setContentsMargins(8, 2, 8, 2);
     desktop_ = new QCheckBox(QStringLiteral("Desktop"), shortcuts);
@@ -161,6 +163,9 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     bar->setSizeGripEnabled(false);
     status_ = statusPanel(QStringLiteral("StatusBar1Panel0"), QStringLiteral("Status"), bar);
     status_->setFixedWidth(kStatusPanel0Width);
+    // "Eine Version des Programms (…) ist auf Ihrem System installiert." is wider than the panel
+    // in most fonts; it takes a second line rather than losing its end.
+    status_->setWordWrap(true);
     QLabel* notice =
         statusPanel(QStringLiteral("StatusBar1Panel1"), QStringLiteral("Hinweis"), bar);
     notice->setText(QStringLiteral("© Tessaloft"));
@@ -185,8 +190,10 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
 }
 
 bool SetupWizard::readArchive() {
-    if (settings_.exists()) {
-        installedVersion_ = settings_.value(QStringLiteral("Version"));
+    // No settings, or those of a program that ran without ever being installed: no version.
+    const QString recorded = settings_.value(QStringLiteral("Version")).trimmed();
+    if (!recorded.isEmpty()) {
+        installedVersion_ = recorded;
         status_->setText(
             QStringLiteral("Eine Version des Programms (%1) ist auf Ihrem System installiert.")
                 .arg(installedVersion_));

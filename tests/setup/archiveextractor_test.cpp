@@ -1,6 +1,7 @@
 #include "archiveextractor.h"
 #include "archiveheader.h"
 #include "archivewriter.h"
+#include "installtarget.h"
 #include "setupfiles.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,104 @@ TEST_F(ArchiveExtractorTest, MapsBackslashesToFolders) {
     EXPECT_EQ(readFile(installed(QStringLiteral("docs/de/liesmich.txt"))), QByteArray("Hallo"));
 }
 
+TEST_F(ArchiveExtractorTest, CreatesTheFoldersOfNestedNamesInsideTheFolder) {
+    // As the packing tool writes it, with either separator between folders.
+    const std::vector<ArchiveEntry> entries = {
+        {QStringLiteral("movies.mdb"), archivelayout::kWriteIfMissing, kCollection},
+        {QStringLiteral("docs/de/liesmich.txt"), archivelayout::kWriteIfMissing, "Hallo"},
+        {QStringLiteral("docs\\en\\readme.txt"), archivelayout::kAlwaysWrite, "Hello"},
+        {QStringLiteral("plugins/bild/tief/png.so"), archivelayout::kAlwaysWrite, kProgram},
+        {QStringLiteral("./lokal/datei"), archivelayout::kAlwaysWrite, "lokal"}};
+    const QByteArray executable = setupExecutable();
+    QString error;
+    const QByteArray archive = archiveBytes(executable.size(), QStringLiteral("Zelluvo"),
+                                            QStringLiteral("2.25"), entries, error);
+    ASSERT_EQ(error, QString());
+    const QStringList expected = {QStringLiteral("docs"),
+                                  QStringLiteral("docs/de"),
+                                  QStringLiteral("docs/de/liesmich.txt"),
+                                  QStringLiteral("docs/en"),
+                                  QStringLiteral("docs/en/readme.txt"),
+                                  QStringLiteral("lokal"),
+                                  QStringLiteral("lokal/datei"),
+                                  QStringLiteral("movies.mdb"),
+                                  QStringLiteral("plugins"),
+                                  QStringLiteral("plugins/bild"),
+                                  QStringLiteral("plugins/bild/tief"),
+                                  QStringLiteral("plugins/bild/tief/png.so")};
+
+    ASSERT_EQ(install(executable + archive).status, ExtractionStatus::Complete);
+    EXPECT_EQ(filesBelow(install_), expected);
+    EXPECT_EQ(readFile(installed(QStringLiteral("docs/de/liesmich.txt"))), QByteArray("Hallo"));
+    EXPECT_EQ(readFile(installed(QStringLiteral("docs/en/readme.txt"))), QByteArray("Hello"));
+    EXPECT_EQ(readFile(installed(QStringLiteral("plugins/bild/tief/png.so"))), kProgram);
+    EXPECT_TRUE(QFileInfo(installed(QStringLiteral("plugins/bild/tief/png.so"))).isExecutable());
+    expectNothingOutside();
+
+    // Again over the installed files: the folders are there, the kept file stays.
+    writeFile(scratch_, QStringLiteral("install/docs/de/liesmich.txt"), "eigener Text");
+    EXPECT_EQ(install(executable + archive).status, ExtractionStatus::Complete);
+    EXPECT_EQ(filesBelow(install_), expected);
+    EXPECT_EQ(readFile(installed(QStringLiteral("docs/de/liesmich.txt"))),
+              QByteArray("eigener Text"));
+    expectNothingOutside();
+}
+
+TEST_F(ArchiveExtractorTest, LeavesNoNewFolderForAStreamThatDoesNotInflate) {
+    QByteArray broken = archiverecords::deflated(kProgram);
+    broken.chop(1);
+
+    const ExtractionResult result = install(rawSetupProgram(setupExecutable(), "Zelluvo", "2.25",
+                                                            {{"neu/tief/Zelluvo.exe", 1, broken}}));
+
+    EXPECT_EQ(result.status, ExtractionStatus::InflateError);
+    EXPECT_EQ(filesBelow(install_), QStringList());
+    expectNothingOutside();
+}
+
+TEST_F(ArchiveExtractorTest, ReportsAWriteErrorForAFileWhereAFolderBelongs) {
+    writeFile(scratch_, QStringLiteral("install/docs"), "a file");
+
+    const ExtractionResult result =
+        install(rawSetupProgram(setupExecutable(), "Zelluvo", "2.25",
+                                {{"docs/liesmich.txt", 1, archiverecords::deflated("Hallo")}}));
+
+    EXPECT_EQ(result.status, ExtractionStatus::WriteError);
+    EXPECT_EQ(result.entryName, QStringLiteral("docs/liesmich.txt"));
+    EXPECT_TRUE(result.detail.contains(QStringLiteral("kein Ordner")))
+        << result.detail.toStdString();
+    EXPECT_EQ(readFile(installed(QStringLiteral("docs"))), QByteArray("a file"));
+    expectNothingOutside();
+}
+
+TEST_F(ArchiveExtractorTest, MakesEntryFoldersOnlyInsideTheFolder) {
+    ASSERT_TRUE(QDir(install_).mkpath(QStringLiteral("real/sub")));
+    ASSERT_TRUE(QFile::link(installed(QStringLiteral("real")), installed(QStringLiteral("inner"))));
+    ASSERT_TRUE(QFile::link(outside_, installed(QStringLiteral("real/escape"))));
+    ASSERT_TRUE(QFile::link(QDir(outside_).filePath(QStringLiteral("none")),
+                            installed(QStringLiteral("dangling"))));
+    const struct {
+        const char* name;
+        ExtractionStatus status;
+        const char* made;  // the folder the call leaves, if any
+    } cases[] = {
+        {"neu/tief/datei", ExtractionStatus::Complete, "neu/tief"},
+        {"inner/sub/neu/datei", ExtractionStatus::Complete, "real/sub/neu"},
+        {"real/escape/neu/datei", ExtractionStatus::DamagedArchive, nullptr},
+        {"inner/escape/datei", ExtractionStatus::DamagedArchive, nullptr},
+        {"dangling/neu/datei", ExtractionStatus::DamagedArchive, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExtractionResult result = makeEntryFolders(install_, QString::fromLatin1(c.name));
+        EXPECT_EQ(result.status, c.status);
+        if (c.made != nullptr) {
+            EXPECT_TRUE(QFileInfo(installed(QString::fromLatin1(c.made))).isDir());
+        }
+        EXPECT_EQ(filesBelow(outside_), QStringList());
+    }
+}
+
 TEST_F(ArchiveExtractorTest, ReadsTheNameUpToItsFirstZeroByteAsWindows1252) {
     const ExtractionResult result = install(rawSetupProgram(setupExecutable(), "Zelluvo", "2.25",
                                                             {{QByteArray("Gr\xF6\xDF"
@@ -282,6 +381,8 @@ TEST_P(UnsafeNameTest, RefusesTheArchiveAsDamagedAndWritesNothingForIt) {
     writeFile(scratch_, QStringLiteral("outside/existing"), "outside file");
     ASSERT_TRUE(QFile::link(QDir(outside_).filePath(QStringLiteral("existing")),
                             installed(QStringLiteral("linkedfile"))));
+    ASSERT_TRUE(QDir(install_).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(outside_, installed(QStringLiteral("sub/out"))));
 
     const ExtractionResult result =
         install(rawSetupProgram(setupExecutable(), "Zelluvo", "2.25",
@@ -292,7 +393,8 @@ TEST_P(UnsafeNameTest, RefusesTheArchiveAsDamagedAndWritesNothingForIt) {
     EXPECT_EQ(result.status, ExtractionStatus::DamagedArchive);
     EXPECT_EQ(filesBelow(install_),
               (QStringList{QStringLiteral("before"), QStringLiteral("dangling"),
-                           QStringLiteral("escape"), QStringLiteral("linkedfile")}));
+                           QStringLiteral("escape"), QStringLiteral("linkedfile"),
+                           QStringLiteral("sub"), QStringLiteral("sub/out")}));
     EXPECT_EQ(filesBelow(outside_), QStringList{QStringLiteral("existing")});
     EXPECT_EQ(readFile(QDir(outside_).filePath(QStringLiteral("existing"))),
               QByteArray("outside file"));
@@ -311,6 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeNameCase{"FolderOnly", "sub/"},
                       UnsafeNameCase{"ThroughLinkedFolder", "escape/file"},
                       UnsafeNameCase{"ThroughLinkedFolderWithBackslash", "escape\\file"},
+                      UnsafeNameCase{"ThroughLinkedFolderIntoNewFolders", "escape/neu/tief/file"},
+                      UnsafeNameCase{"ThroughLinkDeeperDown", "sub/out/file"},
+                      UnsafeNameCase{"ThroughLinkDeeperDownIntoNewFolders", "sub/out/neu/file"},
+                      UnsafeNameCase{"ThroughDanglingLinkIntoNewFolders", "dangling/neu/file"},
+                      UnsafeNameCase{"NewFolderThenUpAndOut", "neu/../../outside/file"},
                       UnsafeNameCase{"OntoDanglingLink", "dangling"},
                       UnsafeNameCase{"OntoLinkToOutsideFile", "linkedfile"}),
     [](const ::testing::TestParamInfo<UnsafeNameCase>& tested) {

@@ -53,7 +53,8 @@ TEST(EntryInflaterTest, WritesTheFileWholeAndReplacesAnOldOne) {
     QTemporaryDir folder;
     const QString path = writeFile(folder, QStringLiteral("movies.mdb"), "old and longer content");
 
-    const ExtractionResult result = inflateToFile(archiverecords::deflated("new"), path);
+    const ExtractionResult result =
+        inflateToFile(archiverecords::deflated("new"), folder.path(), QStringLiteral("movies.mdb"));
 
     EXPECT_TRUE(result.complete());
     EXPECT_EQ(readFile(path), QByteArray("new"));
@@ -67,7 +68,8 @@ TEST(EntryInflaterTest, LeavesTheOldFileWhenTheStreamIsBroken) {
     QByteArray stream = archiverecords::deflated(varied(100 * 1024));
     stream.chop(1);
 
-    const ExtractionResult result = inflateToFile(stream, path);
+    const ExtractionResult result =
+        inflateToFile(stream, folder.path(), QStringLiteral("Zelluvo.exe"));
 
     EXPECT_EQ(result.status, ExtractionStatus::InflateError);
     EXPECT_EQ(readFile(path), QByteArray("old program"));

@@ -6,12 +6,15 @@
 #include "setupfiles.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +29,21 @@ const QString kFinished = QStringLiteral(
 const QString kUpdateQuestion = QStringLiteral(
     "Die installierte Programmversion ist auf dem neuesten Stand, das Update ist nicht "
     "erforderlich. Wollen Sie das Update trotzdem durchführen?");
+
+// Set in the run at twice the scale that a test starts of itself.
+constexpr char kScaledRun[] = "ZELLUVO_SETUP_SCALED_RUN";
+
+// The label's text wrapped into the label as it stands, and the label inside the window.
+void expectShownWhole(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const QRect needed = label.fontMetrics().boundingRect(
+        room, static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text());
+    EXPECT_LE(needed.width(), room.width()) << label.text().toStdString();
+    EXPECT_LE(needed.height(), room.height()) << label.text().toStdString();
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+    const QWidget* window = label.window();
+    EXPECT_TRUE(window->rect().contains(QRect(label.mapTo(window, QPoint()), label.size())));
+}
 
 class SetupWizardTest : public testing::Test {
 protected:
@@ -140,6 +158,75 @@ TEST_F(SetupWizardTest, ShowsItsTextsAndTheCarriedProgram) {
     }
 }
 
+TEST_F(SetupWizardTest, TheStatusLineShowsItsWholeSentenceAtOneAndTwiceTheScale) {
+    const bool scaled = qEnvironmentVariableIsSet(kScaledRun);
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    for (const char* installed : {"", "2.25"}) {
+        SCOPED_TRACE(installed);
+        wizard_.reset();
+        if (*installed != '\0') {
+            settings->setValue(QStringLiteral("Version"), QString::fromLatin1(installed));
+            prompts.answer(Answer::Yes);
+        }
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard()));
+        EXPECT_EQ(wizard().devicePixelRatio(), scaled ? 2 : 1);
+        const auto* status = control<QLabel>("StatusBar1Panel0");
+        EXPECT_TRUE(statusText().endsWith(QStringLiteral("auf Ihrem System installiert.")));
+        EXPECT_EQ(status->width(), 380);
+        expectShownWhole(*status);
+        EXPECT_EQ(wizard().size(), QSize(503, 331));
+        if (!screenshots.isEmpty()) {
+            ASSERT_TRUE(wizard().grab().save(
+                QDir(screenshots)
+                    .filePath(QStringLiteral("zelluvo-setupwizard-status-%1-%2x.png")
+                                  .arg(*installed != '\0' ? QStringLiteral("installed")
+                                                          : QStringLiteral("fresh"))
+                                  .arg(scaled ? 2 : 1))));
+        }
+    }
+    if (scaled) {
+        return;
+    }
+    // The device pixel ratio is fixed when the application starts: the same test again at 2x.
+    QProcess twice;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kScaledRun), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    twice.setProcessEnvironment(environment);
+    twice.setProcessChannelMode(QProcess::MergedChannels);
+    const testing::TestInfo* self = testing::UnitTest::GetInstance()->current_test_info();
+    twice.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QString::fromLatin1(self->test_suite_name()),
+                          QString::fromLatin1(self->name()))});
+    ASSERT_TRUE(twice.waitForFinished(60000));
+    const QByteArray output = twice.readAll();
+    EXPECT_EQ(twice.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(twice.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+TEST_F(SetupWizardTest, ScreenReadersNameTheShortcutGroup) {
+    ASSERT_TRUE(open());
+    const QCheckBox* desktop = control<QCheckBox>("desktopShortcut");
+    QWidget* group = desktop->parentWidget();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group, control<QCheckBox>("startMenuShortcut")->parentWidget());
+    EXPECT_EQ(group, control<QCheckBox>("quickLaunchShortcut")->parentWidget());
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(group);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Verknüpfungen"));
+    QStringList members;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        members << accessible->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(members, QStringList({QStringLiteral("Desktop"), QStringLiteral("Startmenü"),
+                                    QStringLiteral("Quicklaunch")}));
+}
+
 TEST_F(SetupWizardTest, AFreshSystemIsToldSoAndNotAsked) {
     ASSERT_TRUE(open());
     EXPECT_EQ(statusText(),
@@ -180,6 +267,26 @@ TEST_F(SetupWizardTest, AnInstalledVersionAsNewAsTheCarriedOneAsksFirst) {
                   QStringLiteral("Eine Version des Programms (%1) ist auf Ihrem System "
                                  "installiert.")
                       .arg(QString::fromLatin1(c.installed)));
+    }
+}
+
+TEST_F(SetupWizardTest, AProgramThatRanWithoutARecordedVersionCountsAsNotInstalled) {
+    // The main program writes its settings without "Version" when it was never installed.
+    settings->setValue(QStringLiteral("Database"), temp.filePath(QStringLiteral("movies.mdb")));
+    for (const char* recorded : std::initializer_list<const char*>{nullptr, "", "  ", "\t "}) {
+        SCOPED_TRACE(recorded == nullptr ? "none" : recorded);
+        wizard_.reset();
+        if (recorded != nullptr) {
+            settings->setValue(QStringLiteral("Version"), QString::fromLatin1(recorded));
+        }
+        settings->sync();
+        ASSERT_TRUE(settings->exists());
+
+        ASSERT_TRUE(open());
+
+        EXPECT_EQ(statusText(),
+                  QStringLiteral("Das Programm ist noch nicht auf Ihrem System installiert."));
+        EXPECT_TRUE(prompts.messages().empty());
     }
 }
 

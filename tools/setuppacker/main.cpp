@@ -2,6 +2,7 @@
 // installs.
 //   zelluvo-setuppacker <setup executable> <output> <product text> <version> <name:mode:path>...
 #include "archivewriter.h"
+#include "samefile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ int fail(const QString& message) {
 }
 
 // "name:mode:path"; the path may hold colons of its own.
-bool readEntry(const QString& argument, ArchiveEntry& entry, QString& error) {
+bool readEntry(const QString& argument, ArchiveEntry& entry, QString& path, QString& error) {
     const qsizetype first = argument.indexOf(QLatin1Char(':'));
     const qsizetype second = first < 0 ? -1 : argument.indexOf(QLatin1Char(':'), first + 1);
     bool modeIsNumber = false;
@@ -30,7 +31,8 @@ bool readEntry(const QString& argument, ArchiveEntry& entry, QString& error) {
         error = QStringLiteral("Eintrag nicht in der Form Name:Modus:Pfad: %1").arg(argument);
         return false;
     }
-    QFile file(argument.sliced(second + 1));
+    path = argument.sliced(second + 1);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
         return false;
@@ -49,20 +51,32 @@ int main(int argc, char** argv) {
             QStringLiteral("Aufruf: zelluvo-setuppacker <Setup-Programm> <Ausgabe> "
                            "<Produkttext> <Version> <Name:Modus:Pfad>..."));
     }
+    const QString setup = arguments.at(1);
+    const QString output = arguments.at(2);
+    QStringList inputs{setup};
     std::vector<ArchiveEntry> entries;
     for (qsizetype i = kFirstEntryArgument; i < arguments.size(); ++i) {
         ArchiveEntry entry;
+        QString path;
         QString error;
-        if (!readEntry(arguments.at(i), entry, error)) {
+        if (!readEntry(arguments.at(i), entry, path, error)) {
             return fail(error);
         }
+        inputs << path;
         entries.push_back(std::move(entry));
     }
-    const QString output = arguments.at(2);
+    // The output is removed before it is written: under another name, through a link or as a
+    // hard link it could be one of the inputs, which would be lost.
+    for (const QString& input : inputs) {
+        if (isSameFile(input, output)) {
+            return fail(QStringLiteral("Die Ausgabe %1 ist dieselbe Datei wie die Eingabe %2; "
+                                       "sie würde gelöscht. Bitte eine andere Ausgabe angeben.")
+                            .arg(output, input));
+        }
+    }
     QFile::remove(output);
-    if (!QFile::copy(arguments.at(1), output)) {
-        return fail(
-            QStringLiteral("%1 lässt sich nicht nach %2 kopieren.").arg(arguments.at(1), output));
+    if (!QFile::copy(setup, output)) {
+        return fail(QStringLiteral("%1 lässt sich nicht nach %2 kopieren.").arg(setup, output));
     }
     const QString error = appendArchive(output, arguments.at(3), arguments.at(4), entries);
     if (!error.isEmpty()) {
