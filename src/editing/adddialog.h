@@ -47,7 +47,6 @@ public:
     int internalKey() const { return internalKey_; }
 
     RecordForm& form() const { return *form_; }
-    const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
     LookupDialog& lookupDialog() const { return *lookup_; }
     FavouritesStrip& favourites() const { return *favourites_; }
