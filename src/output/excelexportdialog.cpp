@@ -10,6 +10,7 @@
 #include "hoverlink.h"
 #include "prompts.h"
 #include "taskbox.h"
+#include "typedfilename.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -286,6 +287,10 @@ void ExcelExportDialog::saveProfile() {
                 "neues Profil anlegen, so benötigen Sie \"Speichern\" nicht. Klicken Sie einfach "
                 "auf \"Schließen\", die gewählten Felder werden dann automatisch für den Export "
                 "übernommen."));
+        return;
+    }
+    // The name becomes a file in the profile folder and must not lead out of it.
+    if (refuseTypedFileName(name, prompts_)) {
         return;
     }
     if (!QDir().mkpath(profileFolder())) {
