@@ -31,7 +31,7 @@ TEST(TypedFileNameTest, KeepsTheNameInsideItsFolder) {
         {u"..\\Ausbruch"_s, kForbidden},
         {u"Zeile\nZwei"_s, kForbidden},
         {u"Tab\tulator"_s, kForbidden},
-        {QString(u"Null") + QChar(0) + u"Byte", kForbidden},
+        {u"Null"_s + QChar(0) + u"Byte"_s, kForbidden},
         {u"Entf\u007F"_s, kForbidden},
         {u"C1\u0085"_s, kForbidden},
         {QString(), kBlank},

@@ -230,6 +230,7 @@ TEST_F(DiscInsertionTest, DoesNothingWhereTheFlowMustStop) {
 TEST_F(DiscInsertionTest, AWindowThatIsNotModalLetsTheFlowRun) {
     const MountedVolume volume = disc(u"sr0"_s, u"DVD"_s, {u"VIDEO_TS"_s});
     DiscInsertion& flow = start({volume});
+    discName = u"Der Film"_s;
     // As the add dialog, which takes the disc.
     QDialog besideTheMainWindow{&mainWindow};
     besideTheMainWindow.show();

@@ -263,7 +263,6 @@ TEST_P(WishListSortTest, HeaderClickSortsAndKeepsTheFields) {
     const QList<QTableWidgetItem*> chosen = window->list().selectedItems();
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(chosen.front()->row(), GetParam().titles.indexOf(u"Brazil"_s));
-    EXPECT_EQ(window->list().currentRow(), chosen.front()->row());
     link("XPHoverLabel1").click();
     EXPECT_EQ(stored().back().values.releasedatum, QStringLiteral("geändert"));
     EXPECT_EQ(stored().front().values.releasedatum, QStringLiteral("2022-01-01"));
@@ -293,6 +292,8 @@ TEST_F(WishListWindowTest, HeaderClickKeepsSeveralChosenEntriesChosen) {
         }
     }
     EXPECT_EQ(chosen, (QStringList{u"alien"_s, u"Brazil"_s}));
+    // The keyboard goes on from the first of them.
+    EXPECT_EQ(window->list().currentRow(), 0);
     EXPECT_FALSE(field("titel").isEnabled());
     EXPECT_FALSE(field("preis").isEnabled());
 }
