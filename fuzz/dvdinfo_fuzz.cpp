@@ -6,6 +6,8 @@
 #include "dvdinfo.h"
 #include "fuzzinputfile.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +23,18 @@ bool inRange(const DVDInfo& info) {
                        (info.aspectRatio == 0 || info.aspectRatio == 1);
     // Hours and minutes are at most two BCD digits each, read as 0 to 165.
     const bool time = info.runningTime >= 0 && info.runningTime <= 165 * 60 + 165;
-    return types && time && info.audioTracks.size() <= 255 && info.subtitleTracks.size() <= 255;
+    // No more streams than the format has, and no language named by control bytes.
+    const auto printable = [](const DVDTrack& track) {
+        return !track.language.isEmpty() &&
+               std::none_of(track.language.begin(), track.language.end(), [](QChar character) {
+                   return character.category() == QChar::Other_Control;
+               });
+    };
+    const bool tracks =
+        info.audioTracks.size() <= 8 && info.subtitleTracks.size() <= 32 &&
+        std::all_of(info.audioTracks.begin(), info.audioTracks.end(), printable) &&
+        std::all_of(info.subtitleTracks.begin(), info.subtitleTracks.end(), printable);
+    return types && time && tracks;
 }
 
 }  // namespace

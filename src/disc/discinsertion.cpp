@@ -9,20 +9,17 @@
 #include "volumelabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QWidget>
-#include <algorithm>
 
-DiscInsertion::DiscInsertion(DiscSources sources, const QAction& diskomat,
-                             std::vector<const QWidget*> blockingWindows, Prompts& prompts,
+DiscInsertion::DiscInsertion(DiscSources sources, const QAction& diskomat, Prompts& prompts,
                              const ErrorHandler& errors, QWidget& mainWindow)
     : QObject(&mainWindow),
       sources_(std::move(sources)),
       diskomat_(diskomat),
-      blockingWindows_(std::move(blockingWindows)),
       errors_(errors),
       mainWindow_(mainWindow),
       dialog_(new DiscDialog(prompts, &mainWindow)) {
-    blockingWindows_.push_back(dialog_);
     connect(&sources_.watcher, &MountWatcher::opticalVolumeMounted, this,
             [this](const MountedVolume& volume) {
                 // Run once the watcher is done, so that a disc mounted while the dialog is open
@@ -33,7 +30,10 @@ DiscInsertion::DiscInsertion(DiscSources sources, const QAction& diskomat,
 }
 
 void DiscInsertion::shell1MediaInserted(const MountedVolume& volume) {
-    if (!diskomat_.isChecked() || volume.mountPoint.isEmpty() || blockingWindowShowing()) {
+    // Whatever modal window shows, the user is busy with it: the disc dialog must not open
+    // over it.
+    if (!diskomat_.isChecked() || volume.mountPoint.isEmpty() ||
+        QApplication::activeModalWidget() != nullptr) {
         return;
     }
     const QString root =
@@ -67,11 +67,6 @@ void DiscInsertion::lookForDiscs() {
             shell1MediaInserted(volume);
         }
     }
-}
-
-bool DiscInsertion::blockingWindowShowing() const {
-    return std::any_of(blockingWindows_.begin(), blockingWindows_.end(),
-                       [](const QWidget* window) { return window->isVisible(); });
 }
 
 void DiscInsertion::centreDialog() {

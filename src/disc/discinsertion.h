@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <vector>
 
 class DiscDialog;
 class ErrorHandler;
@@ -33,9 +32,10 @@ class DiscInsertion : public QObject {
     Q_OBJECT
 
 public:
-    // Nothing happens while the "Diskomat" option is off or one of the blocking windows shows.
-    DiscInsertion(DiscSources sources, const QAction& diskomat,
-                  std::vector<const QWidget*> blockingWindows, Prompts& prompts,
+    // Nothing happens while the "Diskomat" option is off or a modal window of the program
+    // shows (the disc dialog itself, message boxes and file dialogs included); the add dialog
+    // is not modal and takes the disc.
+    DiscInsertion(DiscSources sources, const QAction& diskomat, Prompts& prompts,
                   const ErrorHandler& errors, QWidget& mainWindow);
 
     // The insertion flow for one mounted volume.
@@ -55,12 +55,10 @@ Q_SIGNALS:
                            int mastering, bool lookUp);
 
 private:
-    bool blockingWindowShowing() const;
     void centreDialog();
 
     DiscSources sources_;
     const QAction& diskomat_;
-    std::vector<const QWidget*> blockingWindows_;
     const ErrorHandler& errors_;
     QWidget& mainWindow_;
     DiscDialog* dialog_;

@@ -4,6 +4,8 @@
 #include "dvdstreamnames.h"
 #include "ifofile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint64_t kSectorSize = 2048;
@@ -18,6 +20,10 @@ constexpr std::uint64_t kAudioRecordSize = 8;
 constexpr std::uint64_t kSubpictureCount = 0x255;
 constexpr std::uint64_t kSubpictureRecords = 0x256;
 constexpr std::uint64_t kSubpictureRecordSize = 6;
+// The format's most streams of a title set. A damaged or hostile disc may count up to 255; the
+// records beyond these are no streams.
+constexpr std::uint8_t kMostAudioStreams = 8;
+constexpr std::uint8_t kMostSubpictureStreams = 32;
 
 constexpr std::uint8_t kWideMask = 0x0C;
 constexpr std::uint8_t kPalBit = 0x10;
@@ -27,14 +33,15 @@ int fromBcd(std::uint32_t byte) {
 }
 
 std::vector<DVDTrack> readSubtitles(const IfoFile& file) {
-    const std::uint8_t count = file.byteAt(kSubpictureCount);
+    const std::uint8_t count = std::min(file.byteAt(kSubpictureCount), kMostSubpictureStreams);
     const QByteArray records =
         file.read(kSubpictureRecords, std::uint64_t{count} * kSubpictureRecordSize);
     std::vector<DVDTrack> tracks;
     for (std::uint8_t stream = 0; stream < count; ++stream) {
         const char* record = records.constData() + stream * kSubpictureRecordSize;
-        // A subpicture stream without a language is a technical one (forced captions, menus).
-        if (record[2] == 0 && record[3] == 0) {
+        // A subpicture stream without a language is a technical one (forced captions, menus), or
+        // the garbage of a damaged disc.
+        if (!isLanguageCode(record[2], record[3])) {
             continue;
         }
         const QString language = DVDLanguageName(record[2], record[3]);
@@ -44,7 +51,7 @@ std::vector<DVDTrack> readSubtitles(const IfoFile& file) {
 }
 
 std::vector<DVDTrack> readAudio(const IfoFile& file) {
-    const std::uint8_t count = file.byteAt(kAudioCount);
+    const std::uint8_t count = std::min(file.byteAt(kAudioCount), kMostAudioStreams);
     const QByteArray records = file.read(kAudioRecords, std::uint64_t{count} * kAudioRecordSize);
     std::vector<DVDTrack> tracks;
     for (std::uint8_t stream = 0; stream < count; ++stream) {

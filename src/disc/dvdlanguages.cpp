@@ -163,7 +163,17 @@ constexpr std::array<LanguageRow, 143> kLanguages{{
 
 }  // namespace
 
+bool isLanguageCode(char first, char second) {
+    const auto letter = [](char byte) {
+        return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    };
+    return letter(first) && letter(second);
+}
+
 QString DVDLanguageName(char first, char second) {
+    if (!isLanguageCode(first, second)) {
+        return QString::fromUtf16(kLanguages.front().name);
+    }
     const char code[] = {first, second};
     const std::string_view key(code, 2);
     const auto row = std::lower_bound(

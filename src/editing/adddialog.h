@@ -52,7 +52,6 @@ public:
     void collectionReplaced();
 
     RecordForm& form() const { return *form_; }
-    const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
     LookupDialog& lookupDialog() const { return *lookup_; }
     FavouritesStrip& favourites() const { return *favourites_; }

@@ -41,7 +41,6 @@ public:
     bool isModified() const { return modified_; }
 
     RecordForm& form() const { return *form_; }
-    const SaveConfirmation& saveConfirmation() const { return *confirmation_; }
     // "MovieDB" of this dialog.
     LookupDialog& lookupDialog() const { return *lookup_; }
     FavouritesStrip& favourites() const { return *favourites_; }

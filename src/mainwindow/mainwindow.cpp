@@ -293,22 +293,9 @@ void MainWindow::connectHelpMenu() {
 
 void MainWindow::watchForDiscs(MountTableSource& mounts) {
     auto* watcher = new MountWatcher(mounts, this);
-    const std::vector<const QWidget*> blocking{editDialog_,
-                                               &editDialog_->saveConfirmation(),
-                                               &addDialog_->saveConfirmation(),
-                                               &addDialog_->lookupDialog(),
-                                               &editDialog_->lookupDialog(),
-                                               detailView_,
-                                               &lending_->lendingDialog(),
-                                               &lending_->overview(),
-                                               coverViewer_,
-                                               viewSetup_,
-                                               genrePresets_,
-                                               wishList_,
-                                               favouritesDialog_,
-                                               aboutBox_};
+    // Every window that must hold the flow back is modal; the flow asks for modal windows itself.
     discInsertion_ = new DiscInsertion({*watcher, ReadDVDGeneralName, kLabelFolder},
-                                       menu_->diskomat(), blocking, prompts_, errors_, *this);
+                                       menu_->diskomat(), prompts_, errors_, *this);
     connect(addDialog_, &AddDialog::lookForDiscsRequested, discInsertion_,
             &DiscInsertion::lookForDiscs);
     connect(discInsertion_, &DiscInsertion::additionRequested, addDialog_,

@@ -13,6 +13,7 @@
 #include "prompts.h"
 #include "samefile.h"
 #include "taskbox.h"
+#include "typedfilename.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -289,6 +290,10 @@ void ExcelExportDialog::saveProfile() {
                 "neues Profil anlegen, so benötigen Sie \"Speichern\" nicht. Klicken Sie einfach "
                 "auf \"Schließen\", die gewählten Felder werden dann automatisch für den Export "
                 "übernommen."));
+        return;
+    }
+    // The name becomes a file in the profile folder and must not lead out of it.
+    if (refuseTypedFileName(name, prompts_)) {
         return;
     }
     if (!QDir().mkpath(profileFolder())) {

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -196,14 +197,64 @@ void WishListWindow::sortByColumn(int column) {
 
 void WishListWindow::fill(const QString& orderColumn) {
     const BusyCursor busy;
-    const QScopedValueRollback ignore(ignoreSelection_, true);
-    list_->setRowCount(0);
-    errors_.guard([&] {
-        for (const WishListEntry& entry : readWishList(wunschliste_, orderColumn)) {
-            appendRow(entry);
+    const std::vector<int> chosen = selectedNummers();
+    std::size_t found = 0;
+    {
+        const QScopedValueRollback ignore(ignoreSelection_, true);
+        list_->setRowCount(0);
+        errors_.guard([&] {
+            for (const WishListEntry& entry : readWishList(wunschliste_, orderColumn)) {
+                appendRow(entry);
+            }
+        });
+        colourRows();
+        // The chosen entries stay chosen wherever the new order puts them, so that the fields
+        // still change the entry they show.
+        found = selectNummers(chosen);
+    }
+    if (found == chosen.size()) {
+        return;
+    }
+    if (chosen.size() > 1) {
+        selectionChanged();
+        return;
+    }
+    // The edited entry was removed meanwhile, or the list could not be read: what was typed
+    // stays for a new entry.
+    setAddMode();
+    prompts_.message(MessageKind::Information,
+                     QStringLiteral("Der bearbeitete Eintrag steht nicht mehr in der Liste. Ihre "
+                                    "Angaben bleiben stehen; \"Speichern\" fügt sie als neuen "
+                                    "Eintrag hinzu."));
+}
+
+std::vector<int> WishListWindow::selectedNummers() const {
+    std::vector<int> nummers;
+    for (const int row : selectedRows()) {
+        nummers.push_back(list_->item(row, kNummer)->text().toInt());
+    }
+    return nummers;
+}
+
+std::size_t WishListWindow::selectNummers(const std::vector<int>& nummers) {
+    std::size_t selected = 0;
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        const int nummer = list_->item(row, kNummer)->text().toInt();
+        if (std::find(nummers.begin(), nummers.end(), nummer) == nummers.end()) {
+            continue;
         }
-    });
-    colourRows();
+        const QModelIndex index = list_->model()->index(row, kTitel);
+        const auto rowFlags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        if (selected == 0) {
+            // The keyboard goes on from the first chosen entry.
+            list_->selectionModel()->setCurrentIndex(index, rowFlags);
+            list_->scrollTo(index);
+        } else {
+            list_->selectionModel()->select(index, rowFlags);
+        }
+        ++selected;
+    }
+    return selected;
 }
 
 void WishListWindow::appendRow(const WishListEntry& entry) {

@@ -46,13 +46,17 @@ private:
     QWidget* createList();
     QWidget* createEntryPane();
     void FormShow();
-    // Fills the list in the column's order; the edit fields and the mode stay.
+    // Fills the list in the column's order; the edit fields, the mode and the chosen entries
+    // stay.
     void fill(const QString& orderColumn);
     void sortByColumn(int column);
     void appendRow(const WishListEntry& entry);
     void showEntry(int row, const WishListEntry& entry);
     void colourRows();
     std::vector<int> selectedRows() const;
+    std::vector<int> selectedNummers() const;
+    // Selects the rows of these entries; how many were found.
+    std::size_t selectNummers(const std::vector<int>& nummers);
     void selectionChanged();
     void setAddMode();
     bool inAddMode() const;

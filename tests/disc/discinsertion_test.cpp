@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,17 +80,17 @@ protected:
     DiscInsertion& start(const std::vector<MountedVolume>& mounts = {}) {
         table.setMounts(mounts);
         watcher = std::make_unique<MountWatcher>(table);
-        insertion = std::make_unique<DiscInsertion>(
-            DiscSources{*watcher,
-                        [this](const QString& ifo) {
-                            namesRead << ifo;
-                            if (nameError) {
-                                throw std::runtime_error(nameError);
-                            }
-                            return discName;
-                        },
-                        path(u"dev/disk/by-label"_s)},
-            diskomat, std::vector<const QWidget*>{&editDialog}, prompts, errors, mainWindow);
+        insertion =
+            std::make_unique<DiscInsertion>(DiscSources{*watcher,
+                                                        [this](const QString& ifo) {
+                                                            namesRead << ifo;
+                                                            if (nameError) {
+                                                                throw std::runtime_error(nameError);
+                                                            }
+                                                            return discName;
+                                                        },
+                                                        path(u"dev/disk/by-label"_s)},
+                                            diskomat, prompts, errors, mainWindow);
         requests = std::make_unique<QSignalSpy>(insertion.get(), &DiscInsertion::additionRequested);
         return *insertion;
     }
@@ -123,7 +124,6 @@ protected:
     QTemporaryDir folder;
     QWidget mainWindow;
     QAction diskomat;
-    QDialog editDialog{&mainWindow};
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     FakeMountTable table;
@@ -193,29 +193,51 @@ TEST_F(DiscInsertionTest, TheTitleIsTheDiscNameOrElseTheTrimmedLabel) {
 TEST_F(DiscInsertionTest, DoesNothingWhereTheFlowMustStop) {
     const MountedVolume dvd = disc(u"sr0"_s, u"DVD"_s, {u"VIDEO_TS"_s});
     const MountedVolume audioCd = disc(u"sr1"_s, u"AUDIO"_s, {u"AUDIO_TS"_s});
+    QDialog modalDialog{&mainWindow};
+    modalDialog.setModal(true);
+    QMessageBox messageBox{QMessageBox::Information, u"Information"_s, u"Bitte warten"_s,
+                           QMessageBox::Ok, &mainWindow};
     const struct {
         const char* why;
         MountedVolume volume;
         bool diskomatOn;
-        bool editDialogOpen;
+        QWidget* modalWindow;
     } cases[] = {
-        {"Diskomat off", dvd, false, false},
-        {"no VIDEO_TS folder", audioCd, true, false},
-        {"the edit dialog is open", dvd, true, true},
-        {"no mount point", {dvd.device, QString(), u"udf"_s}, true, false},
+        {"Diskomat off", dvd, false, nullptr},
+        {"no VIDEO_TS folder", audioCd, true, nullptr},
+        {"a modal dialog is open", dvd, true, &modalDialog},
+        {"a message box is open", dvd, true, &messageBox},
+        {"no mount point", {dvd.device, QString(), u"udf"_s}, true, nullptr},
     };
     for (const auto& c : cases) {
         DiscInsertion& flow = start({dvd, audioCd});
         diskomat.setChecked(c.diskomatOn);
-        editDialog.setVisible(c.editDialogOpen);
+        if (c.modalWindow != nullptr) {
+            c.modalWindow->show();
+        }
         const DiscDialogScript script(flow.dialog(), [](DiscDialog& dialog) { add(dialog); });
         flow.shell1MediaInserted(c.volume);
         EXPECT_EQ(script.showings(), 0) << c.why;
         EXPECT_TRUE(requested().empty()) << c.why;
         EXPECT_TRUE(namesRead.isEmpty()) << c.why;
-        editDialog.hide();
+        if (c.modalWindow != nullptr) {
+            c.modalWindow->hide();
+        }
     }
     EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(DiscInsertionTest, AWindowThatIsNotModalLetsTheFlowRun) {
+    const MountedVolume volume = disc(u"sr0"_s, u"DVD"_s, {u"VIDEO_TS"_s});
+    DiscInsertion& flow = start({volume});
+    discName = u"Der Film"_s;
+    // As the add dialog, which takes the disc.
+    QDialog besideTheMainWindow{&mainWindow};
+    besideTheMainWindow.show();
+    const DiscDialogScript script(flow.dialog(), [](DiscDialog& dialog) { add(dialog); });
+    flow.shell1MediaInserted(volume);
+    EXPECT_EQ(script.showings(), 1);
+    EXPECT_EQ(requested().size(), 1U);
 }
 
 TEST_F(DiscInsertionTest, AnIso9660VolumeMayShowItsFoldersInLowerCase) {

@@ -131,18 +131,42 @@ TEST_F(DVDInfoTest, AsksTheVolumeOfTheFileForTheDiscType) {
     EXPECT_TRUE(systemVolumeSize(path).has_value());
 }
 
-TEST_F(DVDInfoTest, CountsOf255ReadAsFarAsTheFileGoesAndThenFail) {
+TEST_F(DVDInfoTest, CountsAboveTheFormatsLimitsAreCutToThem) {
+    const struct {
+        int audioCount;
+        int subpictureCount;
+        std::size_t audioTracks;
+        std::size_t subtitleTracks;
+    } cases[] = {
+        {8, 32, 8, 32},
+        {9, 33, 8, 32},
+        {255, 255, 8, 32},
+        {3, 5, 3, 5},
+    };
     TitleSetImage image;
-    image.audioCount = 255;
-    // 255 audio records end at 0xA0C, inside the image's 4096 bytes.
-    EXPECT_EQ(read(image).audioTracks.size(), 255U);
+    image.audio.assign(9, AudioStream{0x00, "en"});
+    image.subpictures.assign(33, SubpictureStream{"fr", 1});
+    for (const auto& c : cases) {
+        image.audioCount = c.audioCount;
+        image.subpictureCount = c.subpictureCount;
+        const DVDInfo info = read(image);
+        EXPECT_EQ(info.audioTracks.size(), c.audioTracks) << c.audioCount;
+        EXPECT_EQ(info.subtitleTracks.size(), c.subtitleTracks) << c.subpictureCount;
+    }
+}
 
-    image.audioCount = -1;
-    image.subpictureCount = 255;
-    const QByteArray bytes = image.bytes();
-    EXPECT_TRUE(errorOf(bytes).isEmpty());
-    // 255 subpicture records need 0x256 + 1530 bytes; a file cut before that fails cleanly.
-    EXPECT_TRUE(errorOf(bytes.left(0x256 + 1529)).contains(QStringLiteral("Sie endet vor Byte")));
+TEST_F(DVDInfoTest, LanguageBytesThatAreNoCodeNameNoLanguage) {
+    TitleSetImage image;
+    image.audio = {{0x00, "\x01\x1F"}, {0x00, "d\0"}, {0x00, "\x7F\xFF"}, {0x00, "en"}};
+    image.subpictures = {{"\x01\x1F", 1}, {"1e", 1}, {" d", 1}, {"de", 1}};
+    const DVDInfo info = read(image);
+    const std::vector<DVDTrack> audio{{"not specified", "Dolby-AC3"},
+                                      {"not specified", "Dolby-AC3"},
+                                      {"not specified", "Dolby-AC3"},
+                                      {"Englisch", "Dolby-AC3"}};
+    EXPECT_EQ(info.audioTracks, audio);
+    const std::vector<DVDTrack> subtitles{{"Deutsch", "caption/normal size char"}};
+    EXPECT_EQ(info.subtitleTracks, subtitles);
 }
 
 TEST_F(DVDInfoTest, TruncatedOrDamagedFilesFailWithTheFileName) {

@@ -32,6 +32,22 @@ TEST(DVDLanguageNameTest, LooksUpTheCodeCaseSensitively) {
     EXPECT_EQ(DVDLanguageName(0, 0), QStringLiteral("not specified"));
 }
 
+TEST(DVDLanguageNameTest, BytesThatAreNoTwoLettersNameNoLanguage) {
+    const std::vector<std::pair<char, char>> cases{
+        {0, 0},     {'\x01', '\x1F'}, {'d', 0},   {0, 'e'},         {'\t', 'e'}, {'d', '\x7F'},
+        {'1', 'a'}, {'a', '9'},       {' ', ' '}, {'\xE4', '\xFF'}, {'@', '['},  {'`', '{'},
+    };
+    for (const auto& [first, second] : cases) {
+        EXPECT_FALSE(isLanguageCode(first, second)) << int(first) << ' ' << int(second);
+        EXPECT_EQ(DVDLanguageName(first, second), QStringLiteral("not specified"))
+            << int(first) << ' ' << int(second);
+    }
+    for (const auto& [first, second] :
+         std::vector<std::pair<char, char>>{{'a', 'z'}, {'Z', 'A'}, {'x', 'X'}}) {
+        EXPECT_TRUE(isLanguageCode(first, second)) << first << second;
+    }
+}
+
 TEST(DVDLanguageNameTest, KnowsEveryTwoLetterRowOfItsTable) {
     int known = 0;
     for (char first = 'a'; first <= 'z'; ++first) {

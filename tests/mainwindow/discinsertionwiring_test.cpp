@@ -1,5 +1,6 @@
 #include "adddialog.h"
 #include "authoreddisc.h"
+#include "collectionlist.h"
 #include "discdialog.h"
 #include "editdialog.h"
 #include "mainwindow.h"
@@ -7,6 +8,7 @@
 #include "mountwatcher.h"
 #include "recordform.h"
 #include "recordvalues.h"
+#include "testcollection.h"
 
 #include "../common/whenmodalopens.h"
 #include "../disc/discdialogscript.h"
@@ -16,11 +18,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <deque>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +117,61 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsO
     QCoreApplication::processEvents();
     EXPECT_EQ(script.showings(), 0);
     EXPECT_EQ(mounted.size(), 2);
+}
+
+TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
+    QImage picture(300, 420, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString cover = folder.filePath(u"alien.jpg"_s);
+    ASSERT_TRUE(picture.save(cover, "JPEG"));
+    // Alien, the first row, gets a cover to print.
+    setMediumField(collectionPath, 2, u"cover"_s, cover);
+    MainWindow& window = startShown();
+    CollectionList& list = window.collectionList();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(0, 1)).center());
+    QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
+    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+                                  [](DiscDialog& dialog) { dialog.reject(); });
+    std::vector<MountedVolume> volumes;
+    const auto mountAnother = [&] {
+        volumes.push_back(dvd(QString::number(volumes.size())));
+        mounts.setMounts(volumes);
+        ASSERT_TRUE(mounted.wait(kPatience));
+        // The flow runs once the watcher is done.
+        QCoreApplication::processEvents();
+    };
+    QStringList held;
+    const auto mountWhileOpen = [&](const std::function<void()>& open) {
+        whenModalOpens<QDialog>([&](QDialog& dialog) {
+            held << dialog.objectName();
+            mountAnother();
+            dialog.reject();
+        });
+        open();
+    };
+    const auto trigger = [&window](const char* action) {
+        return [&window, action] { child<QAction>(window, action).trigger(); };
+    };
+
+    mountWhileOpen(trigger("Drucken1"));
+    child<QAction>(window, "Expertendruckmodus1").trigger();
+    mountWhileOpen(trigger("Drucken1"));
+    child<QAction>(window, "Expertendruckmodus1").trigger();
+    mountWhileOpen(trigger("Drucken2"));
+    mountWhileOpen(trigger("ExcelDatei1"));
+    mountWhileOpen(trigger("ProxySetup1"));
+    window.addDialog().openForNewMedia();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
+    mountWhileOpen(
+        [&window] { child<QAbstractButton>(window.addDialog(), "kommentarBtn1").click(); });
+
+    EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"Form18"_s, u"Form25"_s, u"Form11"_s,
+                                 u"Form21"_s}));
+    EXPECT_EQ(script.showings(), 0);
+    // With no modal window left, the next disc is offered, the add dialog open beside it.
+    mountAnother();
+    EXPECT_EQ(script.showings(), 1);
 }
 
 TEST_F(DiscInsertionWiringTest, CtrlAltALooksForDiscsFromTheMainWindowAndTheAddDialog) {

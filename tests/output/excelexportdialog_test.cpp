@@ -8,6 +8,7 @@
 #include "schema.h"
 #include "scriptedprompts.h"
 #include "taskbox.h"
+#include "typedfilename.h"
 #include "win1252.h"
 #include "worksheetcells.h"
 
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -460,6 +462,28 @@ TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
     EXPECT_EQ(prompts.lastText(), u"Die neue Profildatei ÜBERSICHT wurde erstellt."_s);
     EXPECT_EQ(profileEntries(), QStringList({u"<< keines >>"_s, u"Übersicht"_s}));
     EXPECT_EQ(prompts.messages().size(), 5u);
+}
+
+TEST_F(ExcelExportDialogTest, AProfileNameThatLeadsOutOfItsFolderIsRefusedAndNothingWritten) {
+    use({u"Titel"_s});
+    for (const QString& name :
+         {u"../../Ausbruch"_s, u"Ordner/Profil"_s, u"..\\Ausbruch"_s, u"Zeile\nZwei"_s, u"   "_s}) {
+        profiles().setEditText(name);
+        prompts.answer(Answer::Ok);
+        click("XPHoverLabel1");
+        ASSERT_FALSE(prompts.messages().empty()) << name.toStdString();
+        EXPECT_EQ(prompts.messages().back().kind, MessageKind::Error) << name.toStdString();
+        EXPECT_EQ(prompts.lastText(), typedFileNameFault(name)) << name.toStdString();
+    }
+    EXPECT_EQ(prompts.lastText(),
+              u"Der Name darf nicht leer sein oder nur aus Leerzeichen bestehen."_s);
+    EXPECT_EQ(prompts.messages().front().text,
+              u"Der Name darf die Zeichen / und \\ sowie .. und Steuerzeichen nicht enthalten."_s);
+    QDirIterator written(folder.path(), {u"*.prf"_s}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
+    EXPECT_FALSE(QDir(profilesFolder()).exists());
+    EXPECT_EQ(profileEntries(), QStringList{u"<< keines >>"_s});
 }
 
 TEST_F(ExcelExportDialogTest, AProfileFolderThatCannotBeMadeIsAnError) {

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST_F(WishListWindowTest, ListShowsItsColumnsInReleaseOrder) {
@@ -256,6 +258,16 @@ TEST_P(WishListSortTest, HeaderClickSortsAndKeepsTheFields) {
     EXPECT_EQ(mode().text(), kEditMode);
     EXPECT_EQ(field("releasedatum").text(), QStringLiteral("geändert"));
     EXPECT_EQ(window->list().item(0, 1)->background().color().rgb(), kEvenRowColour);
+
+    // The edited entry is still the chosen one, wherever it stands now, and saving changes it.
+    const QList<QTableWidgetItem*> chosen = window->list().selectedItems();
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(chosen.front()->row(), GetParam().titles.indexOf(u"Brazil"_s));
+    link("XPHoverLabel1").click();
+    EXPECT_EQ(stored().back().values.releasedatum, QStringLiteral("geändert"));
+    EXPECT_EQ(stored().front().values.releasedatum, QStringLiteral("2022-01-01"));
+    EXPECT_EQ(window->list().item(chosen.front()->row(), 2)->text(), QStringLiteral("geändert"));
+    EXPECT_TRUE(prompts.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,5 +277,49 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{3, {"alien", "Brazil", "Casablanca"}},
                     // Hidden columns cannot be clicked; their captions do not sort either.
                     SortCase{5, {"Brazil", "Casablanca", "alien"}}));
+
+TEST_F(WishListWindowTest, HeaderClickKeepsSeveralChosenEntriesChosen) {
+    store(1, "Casablanca", "2022-01-01", 20);
+    store(2, "alien", "2025-01-01", 5);
+    store(3, "Brazil", "2021-01-01", 12.5);
+    open();
+    select({0, 2});
+    window->list().horizontalHeader()->sectionClicked(1);
+    QStringList chosen;
+    for (const int row : {0, 1, 2}) {
+        if (window->list().item(row, 1)->isSelected()) {
+            chosen << window->list().item(row, 1)->text();
+        }
+    }
+    EXPECT_EQ(chosen, (QStringList{u"alien"_s, u"Brazil"_s}));
+    // The keyboard goes on from the first of them.
+    EXPECT_EQ(window->list().currentRow(), 0);
+    EXPECT_FALSE(field("titel").isEnabled());
+    EXPECT_FALSE(field("preis").isEnabled());
+}
+
+TEST_F(WishListWindowTest, AnEditedEntryRemovedMeanwhileLeavesEditModeAndSaysSo) {
+    store(1, "Casablanca", "2022-01-01", 20);
+    store(2, "Brazil", "2021-01-01", 12.5);
+    open();
+    select({0});
+    type("releasedatum", "geändert");
+    database.execSQL(u"DELETE FROM wunschliste WHERE nummer = 2"_s);
+    prompts.answer(Answer::Ok);
+    window->list().horizontalHeader()->sectionClicked(1);
+
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages().front().kind, MessageKind::Information);
+    EXPECT_EQ(prompts.lastText(),
+              u"Der bearbeitete Eintrag steht nicht mehr in der Liste. Ihre Angaben bleiben "
+              u"stehen; \"Speichern\" fügt sie als neuen Eintrag hinzu."_s);
+    EXPECT_EQ(mode().text(), kAddMode);
+    EXPECT_TRUE(field("titel").isEnabled());
+    EXPECT_EQ(field("titel").text(), u"Brazil"_s);
+    link("XPHoverLabel1").click();
+    ASSERT_EQ(stored().size(), 2U);
+    EXPECT_EQ(stored().back().nummer, 2);
+    EXPECT_EQ(stored().back().values.releasedatum, u"geändert"_s);
+}
 
 }  // namespace
