@@ -202,6 +202,15 @@ TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
         QTest::keyClick(&close, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
     });
+    // So does the box's title, which folds the box.
+    inLendingDialog([&](LendingDialog& dialog) {
+        dialog.borrowerField().setText(QStringLiteral("Niemand"));
+        auto& box = *dialog.findChild<TaskBox*>();
+        box.header()->setFocus();
+        QTest::keyClick(box.header(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(box.isCollapsed());
+    });
     EXPECT_EQ(stored(3), kNotLent);
     EXPECT_TRUE(prompts.messages().empty());
 }
