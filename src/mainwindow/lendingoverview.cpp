@@ -7,8 +7,8 @@
 #include "rowcolours.h"
 #include "taskbox.h"
 
-#include <QHBoxLayout>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QStyle>

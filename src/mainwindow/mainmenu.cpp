@@ -89,7 +89,8 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
     htmlExport_ =
         addWorkingCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
 
-    QMenu* favourites = addMenu(menuBar, QStringLiteral("&Favoriten"), QStringLiteral("Favoriten1"));
+    QMenu* favourites =
+        addMenu(menuBar, QStringLiteral("&Favoriten"), QStringLiteral("Favoriten1"));
     manageFavourites_ =
         addWorkingCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
 

@@ -65,8 +65,8 @@ int textPixels(const QImage& image) {
 
 // How the favourites panel of one window looks on the screen.
 struct ShownPanel {
-    QRgb paneColour;
-    QRgb panelColour;
+    QRgb paneColour = 0;
+    QRgb panelColour = 0;
     QStringList entriesWithoutText;
     QImage picture;
 
@@ -80,11 +80,16 @@ ShownPanel shownPanel(const FavouritesStrip& strip) {
     // The box's content, inside its padding above and left of the scroll area.
     const QWidget& pane = *area.parentWidget();
     ShownPanel shown{shownOnScreen(pane).pixel(QPoint(4, 4) * pane.devicePixelRatio()) | 0xff000000,
-                     0, {},
+                     0,
+                     {},
                      shownOnScreen(*area.viewport())};
     shown.panelColour = mostCommonColour(shown.picture);
     for (const HoverLink* entry : strip.entries()) {
-        if (textPixels(shownOnScreen(*entry)) < 10) {
+        // The text, right of the entry's picture.
+        const QImage link = shownOnScreen(*entry);
+        const auto textStart =
+            static_cast<int>((entry->iconSize().width() + 4) * link.devicePixelRatio());
+        if (textPixels(link.copy(textStart, 0, link.width() - textStart, link.height())) < 10) {
             shown.entriesWithoutText.append(entry->text());
         }
     }
@@ -98,9 +103,10 @@ protected:
         Database database;
         database.open(collectionPath);
         const auto add = [&](const char* window, int nummer, const QString& name) {
-            database.execSQL(u"insert into favoriten (FormularNummer, Nummer, Name, Pfad, Symbol) "
-                             u"values (?, ?, ?, 'http://search.example/?q=%TITEL%', 'WEBLINK')"_s,
-                             {QString::fromLatin1(window), nummer, name});
+            database.execSQL(
+                u"insert into favoriten (FormularNummer, Nummer, Name, Pfad, Symbol) "
+                u"values (?, ?, ?, 'http://search.example/?q=%TITEL%', 'WEBLINK')"_s,
+                {QString::fromLatin1(window), nummer, name});
         };
         add("0", 1, u"Filmsuche"_s);
         add("0", 2, u"Kinoprogramm"_s);
@@ -124,8 +130,7 @@ protected:
     void expectShownRight(QWidget& window, const FavouritesStrip& strip, const QString& name) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << name.toStdString();
         ASSERT_FALSE(strip.entries().empty()) << name.toStdString();
-        window.repaint();
-        ShownPanel shown = shownPanel(strip);
+        ShownPanel shown;
         QTest::qWaitFor([&] {
             shown = shownPanel(strip);
             return shown.looksRight();

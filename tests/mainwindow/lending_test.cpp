@@ -182,7 +182,7 @@ TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
          {std::pair{"Edit1", Qt::Key_Return}, std::pair{"Edit2", Qt::Key_Enter},
           std::pair{"Edit3", Qt::Key_Return}}) {
         SCOPED_TRACE(field);
-        inLendingDialog([&, field = field, key = key](LendingDialog& dialog) {
+        inLendingDialog([&](LendingDialog& dialog) {
             dialog.borrowerField().setText(QString::fromLatin1(field));
             auto& typedIn = child<QLineEdit>(dialog, field);
             typedIn.setFocus();

@@ -94,10 +94,10 @@ TEST_F(MainMenuTest, AltAndTheTitlesLetterOpensEachMenu) {
         const char* menu;
     };
     const TitleCase titles[] = {
-        {"Datei", Qt::Key_D, "Datei1"},     {"Movies", Qt::Key_M, "Movies1"},
-        {"Verleih", Qt::Key_V, "Verleih2"}, {"Export", Qt::Key_E, "Export1"},
+        {"Datei", Qt::Key_D, "Datei1"},         {"Movies", Qt::Key_M, "Movies1"},
+        {"Verleih", Qt::Key_V, "Verleih2"},     {"Export", Qt::Key_E, "Export1"},
         {"Favoriten", Qt::Key_F, "Favoriten1"}, {"Wunschliste", Qt::Key_W, "Wunschliste1"},
-        {"Extras", Qt::Key_X, "Extras1"},   {"?", Qt::Key_Question, "Hilfe1"},
+        {"Extras", Qt::Key_X, "Extras1"},       {"?", Qt::Key_Question, "Hilfe1"},
     };
     MainWindow& window = startShown();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,11 +1,11 @@
 #include "virtualxserver.h"
 
-#include <QByteArray>
-#include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <csignal>
+#include <cstdio>
 
 VirtualXServer::VirtualXServer(const QString& screen) {
     int ready[2];

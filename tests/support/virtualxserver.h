@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <sys/types.h>
+#include <QString>
 
 // An X server without a screen of its own (Xvfb) for the tests that read back what a real
 // window system shows. It takes a free display number itself, so that test programs running

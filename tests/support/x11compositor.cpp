@@ -1,8 +1,8 @@
 #include "x11compositor.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QTest>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -35,8 +35,8 @@ bool isCompositingActive() {
     // A compositing manager owns the selection _NET_WM_CM_S<screen> (freedesktop's rule).
     const char* name = "_NET_WM_CM_S0";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
     if (atom == nullptr) {
         return false;
     }
