@@ -68,6 +68,7 @@ struct ShownPanel {
     QRgb paneColour = 0;
     QRgb panelColour = 0;
     QStringList entriesWithoutText;
+    // The whole box content.
     QImage picture;
 
     bool looksRight() const {
@@ -77,13 +78,12 @@ struct ShownPanel {
 
 ShownPanel shownPanel(const FavouritesStrip& strip) {
     const auto& area = *qobject_cast<const QScrollArea*>(strip.parentWidget()->parentWidget());
-    // The box's content, inside its padding above and left of the scroll area.
+    // The box's content around the scroll area; its corner lies inside the box's padding.
     const QWidget& pane = *area.parentWidget();
-    ShownPanel shown{shownOnScreen(pane).pixel(QPoint(4, 4) * pane.devicePixelRatio()) | 0xff000000,
-                     0,
-                     {},
-                     shownOnScreen(*area.viewport())};
-    shown.panelColour = mostCommonColour(shown.picture);
+    ShownPanel shown;
+    shown.picture = shownOnScreen(pane);
+    shown.paneColour = shown.picture.pixel(QPoint(4, 4) * pane.devicePixelRatio()) | 0xff000000;
+    shown.panelColour = mostCommonColour(shownOnScreen(*area.viewport()));
     for (const HoverLink* entry : strip.entries()) {
         // The text, right of the entry's picture.
         const QImage link = shownOnScreen(*entry);
@@ -142,7 +142,9 @@ protected:
         const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
         if (!shown.looksRight() || !screenshots.isEmpty()) {
             const QString file = QDir(screenshots.isEmpty() ? QDir::tempPath() : screenshots)
-                                     .filePath(u"zelluvo-x11-favourites-%1.png"_s.arg(name));
+                                     .filePath(u"zelluvo-x11-favourites-%1%2-%3x.png"_s.arg(
+                                         name, GetParam() ? u"-composited"_s : QString(),
+                                         QString::number(window.devicePixelRatio())));
             shown.picture.save(file);
             std::cout << "The panel as the screen shows it: " << file.toStdString() << '\n';
         }
