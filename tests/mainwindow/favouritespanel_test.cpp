@@ -131,7 +131,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << name.toStdString();
         ASSERT_FALSE(strip.entries().empty()) << name.toStdString();
         ShownPanel shown;
-        QTest::qWaitFor([&] {
+        const bool shownRight = QTest::qWaitFor([&] {
             shown = shownPanel(strip);
             return shown.looksRight();
         });
@@ -140,7 +140,7 @@ protected:
             << name.toStdString();
         EXPECT_EQ(shown.entriesWithoutText, QStringList()) << name.toStdString();
         const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
-        if (!shown.looksRight() || !screenshots.isEmpty()) {
+        if (!shownRight || !screenshots.isEmpty()) {
             const QString file = QDir(screenshots.isEmpty() ? QDir::tempPath() : screenshots)
                                      .filePath(u"zelluvo-x11-favourites-%1%2-%3x.png"_s.arg(
                                          name, GetParam() ? u"-composited"_s : QString(),

@@ -15,8 +15,10 @@ X11Compositor::X11Compositor() {
 X11Compositor::~X11Compositor() {
     process_.terminate();
     process_.waitForFinished();
-    // The screen is drawn by the windows themselves again.
-    QTest::qWaitFor([] { return !isCompositingActive(); });
+    // The screen is drawn by the windows themselves again once the manager has let go of it.
+    if (!QTest::qWaitFor([] { return !isCompositingActive(); })) {
+        qWarning("The compositing manager did not let go of the screen.");
+    }
 }
 
 bool X11Compositor::waitUntilActive() {
