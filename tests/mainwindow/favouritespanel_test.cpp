@@ -173,8 +173,8 @@ TEST_P(FavouritesPanelTest, ThePanelsShowTheirBoxWithReadableEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, FavouritesPanelTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "WithCompositor" : "WithoutCompositor";
+                         [](const testing::TestParamInfo<bool>& testCase) {
+                             return testCase.param ? "WithCompositor" : "WithoutCompositor";
                          });
 
 }  // namespace
