@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTimer>
@@ -75,7 +76,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
         tables_.favoritendb, FavouritesWindow::Add, online.browser(),
         [this] { return form_->controls().titel->text(); }, errors_);
     favourites_->setWheelScrolling(true);
-    taskColumn_->favouritesArea().setWidget(favourites_);
+    favourites_->showIn(taskColumn_->favouritesArea());
     connect(&taskColumn_->readDiscLink(), &QAbstractButton::clicked, this, [this] { readDisc(); });
     // Made after the dialog's own controls, which come first among its children then.
     lookup_ =
@@ -298,6 +299,14 @@ void AddDialog::closeEvent(QCloseEvent* event) {
     errors_.guard([this] { writeDialogPosition(tables_.prg, kAddDialogPosition, pos()); });
     QWidget::closeEvent(event);
     Q_EMIT closed();
+}
+
+void AddDialog::keyPressEvent(QKeyEvent* event) {
+    if (isCloseKey(event->key(), event->modifiers())) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AddDialog::changeEvent(QEvent* event) {

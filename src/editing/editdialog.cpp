@@ -81,7 +81,7 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
         tables_.favoritendb, FavouritesWindow::Edit, online.browser(),
         [this] { return form_->controls().titel->text(); }, errors_);
     favourites_->setWheelScrolling(true);
-    taskColumn_->favouritesArea().setWidget(favourites_);
+    favourites_->showIn(taskColumn_->favouritesArea());
     connect(&taskColumn_->backLink(), &QAbstractButton::clicked, this,
             [this] { step(Step::Back); });
     connect(&taskColumn_->forwardLink(), &QAbstractButton::clicked, this,
@@ -323,6 +323,14 @@ void EditDialog::coverPressed(Qt::MouseButton button) {
 
 void EditDialog::coverTouched() {
     coverTouched_ = true;
+}
+
+void EditDialog::keyPressEvent(QKeyEvent* event) {
+    if (isCloseKey(event->key(), event->modifiers())) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void EditDialog::closeEvent(QCloseEvent* event) {

@@ -21,3 +21,7 @@ bool isLookForDiscsKey(int key, Qt::KeyboardModifiers modifiers) {
     return key == Qt::Key_A &&
            (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::AltModifier);
 }
+
+bool isCloseKey(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_Escape && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+}

@@ -13,5 +13,8 @@ enum class RecordKey {
 
 std::optional<RecordKey> recordKeyFor(int key, Qt::KeyboardModifiers modifiers);
 
+// Escape without modifiers: closes a record dialog as its window's close button does.
+bool isCloseKey(int key, Qt::KeyboardModifiers modifiers);
+
 // Ctrl+Alt+A, exactly: the add dialog looks for inserted discs with it, as the main window does.
 bool isLookForDiscsKey(int key, Qt::KeyboardModifiers modifiers);

@@ -47,7 +47,6 @@ RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFram
     favourites_->setFrameShape(QFrame::NoFrame);
     favourites_->setWidgetResizable(true);
     favourites_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    favourites_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     favouritesBox->addWidget(favourites_, 1);
 
     auto* layout = new QVBoxLayout(this);

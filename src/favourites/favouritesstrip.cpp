@@ -5,6 +5,7 @@
 #include "favouritepictures.h"
 #include "hoverlink.h"
 
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <utility>
 
@@ -28,7 +29,15 @@ FavouritesStrip::FavouritesStrip(Table& favoritendb, FavouritesWindow window, Ur
       currentTitle_(std::move(currentTitle)),
       errors_(errors) {
     setObjectName(QStringLiteral("favouritesStrip"));
-    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void FavouritesStrip::showIn(QScrollArea& area) {
+    area.setWidget(this);
+    // A scroll area fills the widget it holds, and its own viewport, with a colour of its own.
+    // Neither may paint: the strip is then transparent and the box is painted behind it. (A
+    // translucent strip was taken for opaque and left black on X11, as nothing painted there.)
+    setAutoFillBackground(false);
+    area.viewport()->setAutoFillBackground(false);
 }
 
 void FavouritesStrip::rebuild() {

@@ -7,6 +7,7 @@
 
 class ErrorHandler;
 class HoverLink;
+class QScrollArea;
 class Table;
 class UrlOpener;
 
@@ -21,6 +22,9 @@ public:
                     std::function<QString()> currentTitle, const ErrorHandler& errors,
                     QWidget* parent = nullptr);
 
+    // Puts the strip into the scroll area of the window's favourites box, where the box's own
+    // colour shows behind the links.
+    void showIn(QScrollArea& area);
     // Reads the window's favourites anew and starts at the top again.
     void rebuild();
     const QList<HoverLink*>& entries() const { return entries_; }

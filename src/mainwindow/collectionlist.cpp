@@ -137,6 +137,12 @@ void CollectionList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Delete &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT removeRequested();
+        return;
+    }
     if (handleListKey(*event)) {
         event->accept();
         return;

@@ -57,6 +57,8 @@ Q_SIGNALS:
     void doubleClickAction();
     // The keyboard focus went to another control of the window.
     void focusLeft();
+    // Del: the selected media are to be removed, as with "Entfernen".
+    void removeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

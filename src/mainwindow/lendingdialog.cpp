@@ -32,6 +32,9 @@ LendingDialog::LendingDialog(const Clock& clock, QWidget* parent) : QDialog(pare
     const LendingTaskBox tasks =
         createLendingTaskBox(QStringLiteral("Verleihen"), kTaskBoxWidth, this);
     connect(tasks.command, &QAbstractButton::clicked, this, &LendingDialog::lendRequested);
+    // Enter in a field lends, as the dialog's default button; a focused link keeps Enter for
+    // itself.
+    tasks.command->setDefault(true);
     connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::reject);
     layout->addWidget(tasks.box, 0, Qt::AlignTop);
     layout->addWidget(createFields(), 1);

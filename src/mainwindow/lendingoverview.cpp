@@ -7,10 +7,14 @@
 #include "rowcolours.h"
 #include "taskbox.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,7 +28,20 @@ struct OverviewColumn {
 // "Nummer" holds the key of the row's medium and is not shown.
 constexpr OverviewColumn kColumns[] = {
     {"Titel", 140}, {"An", 80}, {"Datum", 70}, {"Anmerkungen", 200}, {"Nummer", 0}};
+constexpr int kDateColumn = 2;
 constexpr int kNummerColumn = 4;
+
+// The width a cell of the list needs to show "dd.mm.yyyy" whole in the list's font: the text, the
+// margins the style keeps on both sides of it, and the grid line.
+int dateColumnWidth(const QTableWidget& list) {
+    const int textMargin =
+        list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int gridLine = list.showGrid() ? 1 : 0;
+    // The style elides a text that is wider by any fraction of a pixel.
+    const auto text = static_cast<int>(
+        std::ceil(QFontMetricsF(list.font()).horizontalAdvance(QStringLiteral("00.00.0000"))));
+    return text + 2 * textMargin + gridLine;
+}
 
 }  // namespace
 
@@ -67,9 +84,12 @@ QWidget* LendingOverview::createList() {
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
         list_->setColumnWidth(column, kColumns[column].width);
     }
+    list_->setShowGrid(true);
+    // Dates come whole in any font; the designed width fits them in a small one only.
+    list_->setColumnWidth(kDateColumn,
+                          std::max(kColumns[kDateColumn].width, dateColumnWidth(*list_)));
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
-    list_->setShowGrid(true);
     list_->setWordWrap(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

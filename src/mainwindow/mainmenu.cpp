@@ -62,7 +62,7 @@ void MainMenu::buildFileMenu(QMenuBar& menuBar) {
 }
 
 void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
-    QMenu* movies = addMenu(menuBar, QStringLiteral("Movies"), QStringLiteral("Movies1"));
+    QMenu* movies = addMenu(menuBar, QStringLiteral("&Movies"), QStringLiteral("Movies1"));
     newMedium_ = addWorkingCommand(*movies, QStringLiteral("Neu hinzufügen"),
                                    QStringLiteral("Neuhinzufgen1"));
     editMedium_ =
@@ -75,7 +75,7 @@ void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
 }
 
 void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
-    lendingMenu_ = addMenu(menuBar, QStringLiteral("Verleih"), QStringLiteral("Verleih2"));
+    lendingMenu_ = addMenu(menuBar, QStringLiteral("&Verleih"), QStringLiteral("Verleih2"));
     lend_ = addCommand(*lendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("Verleihen1"));
     takeBack_ =
         addCommand(*lendingMenu_, QStringLiteral("Retourniert"), QStringLiteral("Retourniert1"));
@@ -83,24 +83,25 @@ void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
     lendingOverview_ =
         addCommand(*lendingMenu_, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
 
-    QMenu* exports = addMenu(menuBar, QStringLiteral("Export"), QStringLiteral("Export1"));
+    QMenu* exports = addMenu(menuBar, QStringLiteral("&Export"), QStringLiteral("Export1"));
     excelExport_ =
         addWorkingCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
     htmlExport_ =
         addWorkingCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
 
-    QMenu* favourites = addMenu(menuBar, QStringLiteral("Favoriten"), QStringLiteral("Favoriten1"));
+    QMenu* favourites =
+        addMenu(menuBar, QStringLiteral("&Favoriten"), QStringLiteral("Favoriten1"));
     manageFavourites_ =
         addWorkingCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
 
     QMenu* wishList =
-        addMenu(menuBar, QStringLiteral("Wunschliste"), QStringLiteral("Wunschliste1"));
+        addMenu(menuBar, QStringLiteral("&Wunschliste"), QStringLiteral("Wunschliste1"));
     wishList_ = addWorkingCommand(*wishList, QStringLiteral("Meine DVD Wunschliste"),
                                   QStringLiteral("MeineDVDWunschliste1"));
 }
 
 void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {
-    QMenu* extras = addMenu(menuBar, QStringLiteral("Extras"), QStringLiteral("Extras1"));
+    QMenu* extras = addMenu(menuBar, QStringLiteral("E&xtras"), QStringLiteral("Extras1"));
     viewSetup_ = addWorkingCommand(*extras, QStringLiteral("Ansicht einrichten"),
                                    QStringLiteral("Ansichtndern1"));
     extras->addSeparator();
@@ -147,7 +148,7 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
 }
 
 void MainMenu::buildHelpMenu(QMenuBar& menuBar) {
-    QMenu* help = addMenu(menuBar, QStringLiteral("?"), QStringLiteral("Hilfe1"));
+    QMenu* help = addMenu(menuBar, QStringLiteral("&?"), QStringLiteral("Hilfe1"));
     homepage_ = addWorkingCommand(*help, QStringLiteral("Homepage"), QStringLiteral("Homepage1"));
     forum_ = addWorkingCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
     contact_ = addWorkingCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));

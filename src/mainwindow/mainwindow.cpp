@@ -149,7 +149,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     favourites_ = new FavouritesStrip(
         tables_.favoritendb, FavouritesWindow::Main, online_.browser(),
         [this] { return selectedTitle(); }, errors_);
-    taskColumn_->favouritesArea().setWidget(favourites_);
+    favourites_->showIn(taskColumn_->favouritesArea());
     favouritesDialog_ = new FavouritesDialog(tables_.favoritendb, prompts_, errors_, this);
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(this);
@@ -305,6 +305,7 @@ void MainWindow::watchForDiscs(MountTableSource& mounts) {
 void MainWindow::connectList() {
     connect(list_, &CollectionList::columnClicked, this, &MainWindow::sortByColumn);
     connect(list_, &CollectionList::doubleClickAction, this, &MainWindow::listDoubleClickAction);
+    connect(list_, &CollectionList::removeRequested, &menu_->removeMedia(), &QAction::trigger);
     InfoPanel* panel = &detailsColumn_->infoPanel();
     connect(list_, &CollectionList::selectItem, this, &MainWindow::showSelectedMedium);
     connect(list_, &CollectionList::focusLeft, panel, &InfoPanel::hideLentMarker);

@@ -80,8 +80,6 @@ TaskBox* TaskColumn::createFavouritesBox() {
     favouritesArea_->setFrameShape(QFrame::NoFrame);
     favouritesArea_->setWidgetResizable(true);
     favouritesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The box's colour stays behind the links.
-    favouritesArea_->viewport()->setAutoFillBackground(false);
     favouritesBox_->addWidget(favouritesArea_, 1);
     connect(favouritesBox_, &TaskBox::toggled, this,
             [this] { fitTaskBox(*favouritesBox_, favouritesBoxHeight_); });

@@ -57,11 +57,14 @@ TEST_F(TaskBoxTest, ClickOnHeaderFoldsAndUnfolds) {
     EXPECT_FALSE(toggles.at(1).at(0).toBool());
 }
 
-TEST_F(TaskBoxTest, SpaceOnHeaderFolds) {
-    QTest::keyClick(box_.header(), Qt::Key_Space);
-
-    EXPECT_TRUE(box_.isCollapsed());
-    EXPECT_FALSE(link_->isVisible());
+TEST_F(TaskBoxTest, SpaceOrEnterOnHeaderFoldsAndUnfolds) {
+    bool collapsed = false;
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(box_.header(), key);
+        collapsed = !collapsed;
+        EXPECT_EQ(box_.isCollapsed(), collapsed) << key;
+        EXPECT_EQ(link_->isVisible(), !collapsed) << key;
+    }
 }
 
 TEST_F(TaskBoxTest, SettingTheSameStateAgainSignalsNothing) {

@@ -628,6 +628,37 @@ TEST_F(AddDialogTest, ClosingWithATitleWarnsAndAbortKeepsItOpen) {
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
 }
 
+TEST_F(AddDialogTest, EscapeInAnyFieldClosesAsTheWindowDoesWithItsWarning) {
+    open();
+    QSignalSpy closed(&dialog, &AddDialog::closed);
+    type(u"titel"_s, u"Alien"_s);
+    for (const char* field : {"titel", "genre", "beschreibung"}) {
+        QWidget& control = this->control<QWidget>(QString::fromLatin1(field));
+        control.setFocus();
+        prompts.answer(Answer::Abort);
+        QTest::keyClick(&control, Qt::Key_Escape);
+        EXPECT_EQ(prompts.lastText(), kCloseWarning) << field;
+        EXPECT_TRUE(dialog.isVisible()) << field;
+    }
+    // Only Escape alone closes.
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(prompts.messages().size(), 3U);
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Alien"_s);
+    EXPECT_TRUE(closed.isEmpty());
+
+    prompts.answer(Answer::Ok);
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
+
+    // An empty form closes without a word.
+    open();
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(prompts.messages().size(), 4U);
+}
+
 TEST_F(AddDialogTest, ClosingRightAfterASaveAsksNothingAndKeepsThePosition) {
     const QStringList listStatement = collection.tables.haupt.sql();
     open();

@@ -285,6 +285,34 @@ TEST_F(EditDialogTest, ClosingAsksForAChangeAndKeepsItsPlace) {
     EXPECT_EQ(prompts.messages().size(), 3U);
 }
 
+TEST_F(EditDialogTest, EscapeClosesAsTheWindowDoesWithItsChangeQuestion) {
+    open({3});
+    type(u"titel"_s, u"Geändert"_s);
+    for (const char* field : {"titel", "genre", "beschreibung"}) {
+        QWidget& control = this->control(QString::fromLatin1(field));
+        control.setFocus();
+        prompts.answer(Answer::Abort);
+        QTest::keyClick(&control, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << field;
+    }
+    EXPECT_EQ(questions(), (QStringList{kSaveQuestion, kSaveQuestion, kSaveQuestion}));
+    // Only Escape alone closes.
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_EQ(prompts.messages().size(), 3U);
+    EXPECT_EQ(edit(u"titel"_s).text(), u"Geändert"_s);
+
+    prompts.answer(Answer::No);
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(collection.stored(3, u"titel"_s), u"Film 3"_s);
+
+    // Nothing changed: it closes without a question.
+    open({3});
+    QTest::keyClick(&edit(u"titel"_s), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(prompts.messages().size(), 4U);
+}
+
 // Enter in the title looks it up as "MovieDB" does, and touches no other field; a lookup closed
 // without a film changes nothing.
 TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) {

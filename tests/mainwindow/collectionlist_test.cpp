@@ -370,6 +370,45 @@ TEST_F(CollectionListTest, AbortOrNoSelectionDeletesNothing) {
     EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("haupt"), 1), 1);
 }
 
+TEST_F(CollectionListTest, DelInTheListRemovesTheSelectedMediaAsEntfernenDoes) {
+    MainWindow& window = startShown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy removal(&child<QAction>(window, "Entfernen1"), &QAction::triggered);
+    list().setFocus();
+    selectRows({0, 2});
+    prompts.answer(Answer::Abort);
+    // As the user types it: the key arrives at the window and goes to the list.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Delete);
+    ASSERT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(prompts.messages()[0].buttons, Buttons::OkAbort);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Die markierten Filme werden unwiderruflich gelöscht."));
+    EXPECT_EQ(titles().size(), 3);
+    EXPECT_EQ(removal.count(), 1);
+
+    // Del with a modifier is no removal.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(prompts.messages().size(), 1U);
+
+    prompts.answer(Answer::Ok);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Delete, Qt::KeypadModifier);
+    EXPECT_EQ(titles(), (QStringList{"Heat"}));
+    EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("haupt"), 1), 0);
+    EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("haupt"), 2), 0);
+    EXPECT_EQ(countText(), QStringLiteral("Datenbank: 1 Filme vorhanden"));
+
+    // In the search box Del deletes a character, nothing else.
+    searchBox().setText(QStringLiteral("Heat"));
+    searchBox().setFocus();
+    searchBox().setCursorPosition(0);
+    selectRows({0});
+    QTest::keyClick(window.windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(searchBox().text(), QStringLiteral("eat"));
+    EXPECT_EQ(prompts.messages().size(), 2U);
+    EXPECT_EQ(titles(), (QStringList{"Heat"}));
+}
+
 TEST_F(CollectionListTest, RebuildRefreshesOneRowAndRunsTheHandler) {
     MainWindow& window = startShown();
     setMediumField(collectionPath, 3, QStringLiteral("titel"), QStringLiteral("Heat (1995)"));

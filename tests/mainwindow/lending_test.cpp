@@ -22,12 +22,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <set>
@@ -159,6 +161,57 @@ TEST_F(LendingTest, LendsThreeMediaAndTakesOneBackWithoutRebuildingTheList) {
     EXPECT_EQ(stored(1), loan);
     EXPECT_EQ(background(2), QColor(kLentRowColour));
     EXPECT_EQ(rebuilds.count(), 0);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
+    startWithLendingColumns();
+    const auto inLendingDialog = [&](const std::function<void(LendingDialog&)>& action) {
+        selectRows({1});
+        whenModalOpens<LendingDialog>([&](LendingDialog& dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            action(dialog);
+            // Ends a dialog that the key left open.
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        runFromMenu("Verleihen1");
+    };
+    for (const auto& [field, key] :
+         {std::pair{"Edit1", Qt::Key_Return}, std::pair{"Edit2", Qt::Key_Enter},
+          std::pair{"Edit3", Qt::Key_Return}}) {
+        SCOPED_TRACE(field);
+        inLendingDialog([&](LendingDialog& dialog) {
+            dialog.borrowerField().setText(QString::fromLatin1(field));
+            auto& typedIn = child<QLineEdit>(dialog, field);
+            typedIn.setFocus();
+            QTest::keyClick(&typedIn, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(stored(3).borrower, QString::fromLatin1(field));
+        EXPECT_EQ(stored(3).verliehen, QStringLiteral("Ja"));
+        runFromMenu("Retourniert1");
+    }
+    // A focused link keeps Enter for itself: "Schließen" closes without lending.
+    inLendingDialog([&](LendingDialog& dialog) {
+        dialog.borrowerField().setText(QStringLiteral("Niemand"));
+        auto& close = child<QAbstractButton>(dialog, "XPHoverLabel1");
+        close.setFocus();
+        QTest::keyClick(&close, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    // So does the box's title, which folds the box.
+    inLendingDialog([&](LendingDialog& dialog) {
+        dialog.borrowerField().setText(QStringLiteral("Niemand"));
+        auto& box = *dialog.findChild<TaskBox*>();
+        box.header()->setFocus();
+        QTest::keyClick(box.header(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(box.isCollapsed());
+    });
+    EXPECT_EQ(stored(3), kNotLent);
     EXPECT_TRUE(prompts.messages().empty());
 }
 
@@ -306,6 +359,7 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
         EXPECT_EQ(overview.windowTitle(), QStringLiteral("Übersicht Verleih"));
         EXPECT_EQ(overview.pos(), window.pos() + QPoint(160, 40));
         QTableWidget& table = overview.list();
+        // "Datum" is at least as wide as designed, and wider where the font needs it.
         const std::vector<std::pair<QString, int>> columns{{QStringLiteral("Titel"), 140},
                                                            {QStringLiteral("An"), 80},
                                                            {QStringLiteral("Datum"), 70},
@@ -314,7 +368,11 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
         ASSERT_EQ(table.columnCount(), 5);
         for (int column = 0; column < 5; ++column) {
             EXPECT_EQ(table.horizontalHeaderItem(column)->text(), columns[column].first);
-            EXPECT_EQ(table.columnWidth(column), columns[column].second);
+            if (column == 2) {
+                EXPECT_GE(table.columnWidth(column), columns[column].second);
+            } else {
+                EXPECT_EQ(table.columnWidth(column), columns[column].second);
+            }
         }
         EXPECT_EQ(table.selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(table.selectionBehavior(), QAbstractItemView::SelectRows);
@@ -347,6 +405,48 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
                 QDir(screenshots).filePath(QStringLiteral("zelluvo-lendingoverview.png"))));
         }
     });
+}
+
+// Whether the cell shows its text whole: the width the list's own delegate asks for it fits into
+// the cell, else the style elides the text ("13.12.2…").
+bool showsWhole(const QTableWidget& table, int row, int column) {
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = table.font();
+    option.widget = &table;
+    const QModelIndex index = table.model()->index(row, column);
+    option.rect = table.visualRect(index);
+    return table.itemDelegate()->sizeHint(option, index).width() <= option.rect.width();
+}
+
+TEST_F(LendingOverviewTest, TheDateColumnShowsWholeDatesInEveryFont) {
+    // The program's font comes back after the test, also when it fails.
+    struct RestoredFont {
+        const QFont font = QApplication::font();
+        ~RestoredFont() { QApplication::setFont(font); }
+    } const programFont;
+    for (const auto& [family, pointSize] :
+         {std::pair{"DejaVu Sans", 10}, std::pair{"Liberation Sans", 10},
+          std::pair{"DejaVu Sans", 13}, std::pair{"Liberation Sans", 16}}) {
+        const QFont font(QString::fromLatin1(family), pointSize);
+        SCOPED_TRACE(font.toString().toStdString());
+        ASSERT_EQ(QFontInfo(font).family(), QString::fromLatin1(family));
+        QApplication::setFont(font);
+        setMediumField(collectionPath, 1, QStringLiteral("verliehen_datum"),
+                       QStringLiteral("28.08.2024"));
+        startShown();
+        inOverview([&](LendingOverview& overview) {
+            QTableWidget& table = overview.list();
+            ASSERT_EQ(table.rowCount(), 2);
+            ASSERT_EQ(table.font().family(), QString::fromLatin1(family));
+            for (int row = 0; row < table.rowCount(); ++row) {
+                ASSERT_EQ(table.item(row, 2)->text().size(), 10);
+                EXPECT_TRUE(showsWhole(table, row, 2)) << table.item(row, 2)->text().toStdString();
+            }
+        });
+        closeWindow();
+        program.reset();
+    }
 }
 
 TEST_F(LendingOverviewTest, HeaderClicksSortAscendingByTheColumn) {

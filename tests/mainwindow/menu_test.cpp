@@ -1,12 +1,16 @@
+#include "collectionlist.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "testoutput.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -47,13 +51,13 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
         {"Datei1",
          "&Datei",
          {"Leere Datenbank erstellen", "Datenbank sichern", "Programm beenden"}},
-        {"Movies1", "Movies", {"Neu hinzufügen", "Bearbeiten", "Entfernen"}},
-        {"Verleih2", "Verleih", {"Verleihen", "Retourniert", "Übersicht"}},
-        {"Export1", "Export", {"Excel-Datei", "HTML-Datei"}},
-        {"Favoriten1", "Favoriten", {"Verwalten"}},
-        {"Wunschliste1", "Wunschliste", {"Meine DVD Wunschliste"}},
+        {"Movies1", "&Movies", {"Neu hinzufügen", "Bearbeiten", "Entfernen"}},
+        {"Verleih2", "&Verleih", {"Verleihen", "Retourniert", "Übersicht"}},
+        {"Export1", "&Export", {"Excel-Datei", "HTML-Datei"}},
+        {"Favoriten1", "&Favoriten", {"Verwalten"}},
+        {"Wunschliste1", "&Wunschliste", {"Meine DVD Wunschliste"}},
         {"Extras1",
-         "Extras",
+         "E&xtras",
          {"Ansicht einrichten", "Datenbank wechseln", "Neuen Cover-Ordner festlegen", "Optionen"}},
         {"Optionen1",
          "Optionen",
@@ -61,7 +65,7 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
           "Datenbank aktualisieren"}},
         {"Vorgaben1", "Vorgaben", {"Genres"}},
         {"MovieDB1", "MovieDB", {"Erweiterte Darsteller-Infos", "Proxy-Setup"}},
-        {"Hilfe1", "?", {"Homepage", "Forum", "Kontakt", "Updates", "Info zum Programm"}},
+        {"Hilfe1", "&?", {"Homepage", "Forum", "Kontakt", "Updates", "Info zum Programm"}},
         {"PopupMenu1", "", {"Videos", "Detailansicht", "Verleih"}},
         {"Videos1", "Videos", {"Hinzufügen", "Bearbeiten", "Entfernen", "Drucken"}},
         {"Verleih1", "Verleih", {"Verleihen", "Retourniert"}},
@@ -77,8 +81,45 @@ TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
     for (const QAction* action : window.menuBar()->actions()) {
         barTitles.append(action->text());
     }
-    EXPECT_EQ(barTitles, (QStringList{"&Datei", "Movies", "Verleih", "Export", "Favoriten",
-                                      "Wunschliste", "Extras", "?"}));
+    EXPECT_EQ(barTitles, (QStringList{"&Datei", "&Movies", "&Verleih", "&Export", "&Favoriten",
+                                      "&Wunschliste", "E&xtras", "&?"}));
+}
+
+// Every title of the menu bar opens its menu with Alt and its own letter, in the bar's order; the
+// title shows and reads as the German title, the letter only underlined.
+TEST_F(MainMenuTest, AltAndTheTitlesLetterOpensEachMenu) {
+    struct TitleCase {
+        const char* title;
+        Qt::Key key;
+        const char* menu;
+    };
+    const TitleCase titles[] = {
+        {"Datei", Qt::Key_D, "Datei1"},         {"Movies", Qt::Key_M, "Movies1"},
+        {"Verleih", Qt::Key_V, "Verleih2"},     {"Export", Qt::Key_E, "Export1"},
+        {"Favoriten", Qt::Key_F, "Favoriten1"}, {"Wunschliste", Qt::Key_W, "Wunschliste1"},
+        {"Extras", Qt::Key_X, "Extras1"},       {"?", Qt::Key_Question, "Hilfe1"},
+    };
+    MainWindow& window = startShown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    QAccessibleInterface* barAccess = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_EQ(bar.actions().size(), static_cast<qsizetype>(std::size(titles)));
+    for (int index = 0; index < bar.actions().size(); ++index) {
+        const TitleCase& title = titles[index];
+        SCOPED_TRACE(title.title);
+        const QAction& action = *bar.actions().at(index);
+        QString shown = action.text();
+        EXPECT_EQ(shown.remove(QLatin1Char('&')), QString::fromUtf8(title.title));
+        EXPECT_EQ(barAccess->child(index)->text(QAccessible::Name), QString::fromUtf8(title.title));
+        EXPECT_EQ(QKeySequence::mnemonic(action.text()), QKeySequence(Qt::ALT | title.key));
+
+        auto& menu = child<QMenu>(window, title.menu);
+        window.collectionList().setFocus();
+        QTest::keyClick(window.windowHandle(), title.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }));
+        menu.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+    }
 }
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
