@@ -25,9 +25,8 @@ struct ThumbnailResult {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Decodes a JPEG or BMP file and encodes its thumbnail at quality 90. JPEG files are decoded at
-// a reduced scale, so even very large pictures need little memory. A file that is not a picture,
-// or ends before its picture data does, gives an error.
+// Reads a cover file upright at its thumbnail's size (see readCover) and encodes the thumbnail at
+// quality 90. A file that is not a picture, or ends before its picture data does, gives an error.
 ThumbnailResult makeThumbnail(const QString& path);
 
 // Puts thumbnail bytes into cover_thumb of haupt's current row, which is being edited or

@@ -152,7 +152,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     favourites_->showIn(taskColumn_->favouritesArea());
     favouritesDialog_ = new FavouritesDialog(tables_.favoritendb, prompts_, errors_, this);
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
-    coverViewer_ = new CoverViewer(this);
+    coverViewer_ = new CoverViewer(prompts_, this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
     coverPrint_ = new CoverPrint(prompts_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,

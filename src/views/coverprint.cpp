@@ -1,17 +1,27 @@
 #include "coverprint.h"
 
+#include "coverimage.h"
 #include "coverprintjob.h"
 #include "covertargetdialog.h"
 #include "prompts.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPrinter>
 #include <QWidget>
 
 namespace {
 
 constexpr QPoint kDialogOffset{20, 20};
+
+// The picture is stretched into the box's rectangle, so neither of its sides needs more pixels
+// than the largest box's side at 300 dots per inch.
+QSize printedSize(const QSize& whole) {
+    constexpr double kDotsPerMillimetre = 300 / 25.4;
+    const CoverRectangle largest = coverRectangle(CoverTarget::DvdAmaray);
+    const QSize enough(int((largest.right - largest.left) * kDotsPerMillimetre),
+                       int((largest.bottom - largest.top) * kDotsPerMillimetre));
+    return whole.boundedTo(enough);
+}
 
 QString notPrintable(const QString& path, const QString& reason) {
     return QStringLiteral("Die Datei ") + path + reason +
@@ -36,8 +46,8 @@ void CoverPrint::print(const QString& path, const QWidget& over) {
     }
     // A file that is no picture would print an empty frame; the user hears of it before choosing
     // anything.
-    const QImage picture = QImageReader(path).read();
-    if (picture.isNull()) {
+    const CoverImage cover = readCover(path, printedSize);
+    if (!cover.ok()) {
         prompts_.message(MessageKind::Error,
                          notPrintable(path, QStringLiteral(" ist kein lesbares Bild.")));
         return;
@@ -55,7 +65,7 @@ void CoverPrint::print(const QString& path, const QWidget& over) {
     bool started = true;
     prompts_.previewPrint(printer, [&](QPrinter& pages) {
         started = printCover(
-            pages, [&pages](const QString& title) { pages.setDocName(title); }, picture,
+            pages, [&pages](const QString& title) { pages.setDocName(title); }, cover.picture,
             static_cast<CoverTarget>(target));
     });
     if (!started) {

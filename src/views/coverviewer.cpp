@@ -1,19 +1,30 @@
 #include "coverviewer.h"
 
+#include "coverimage.h"
+#include "prompts.h"
 #include "rounding.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QWindow>
 
-CoverViewer::CoverViewer(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// Where the window opens on the desktop, and how much narrower and lower than it it opens.
+constexpr QPoint kOffset{40, 30};
+constexpr QSize kMargin{80, 130};
+
+}  // namespace
+
+CoverViewer::CoverViewer(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("DVD Cover Betrachter"));
     // Resizable, with a maximise box but none for minimising.
@@ -50,23 +61,33 @@ void CoverViewer::createMenu() {
 }
 
 void CoverViewer::showCover(const QString& path, const QRect& desktop) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return;
     }
-    const QImage picture = QImageReader(path).read();
-    if (picture.isNull()) {
+    // Read for the screen: twice its size keeps the picture sharp where a point has two device
+    // pixels, and at natural size still shows more than the window holds. Read whole, a huge
+    // scan would need more memory than the decoder allows itself.
+    CoverImage cover = readCover(
+        path, [&desktop](const QSize& whole) { return fitCoverInto(whole, desktop.size() * 2); });
+    if (!cover.ok()) {
+        prompts_.message(MessageKind::Error,
+                         QStringLiteral("Die Datei ") + path +
+                             QStringLiteral(" ist kein lesbares Bild. Aus diesem Grund kann das "
+                                            "Cover nicht angezeigt werden."));
         return;
     }
     path_ = path;
     fileName_ = QFileInfo(path).fileName();
-    move(desktop.left() + 40, desktop.top() + 30);
-    resize(desktop.width() - 80, desktop.height() - 130);
+    desktop_ = desktop;
+    natural_ = cover.fullSize;
+    move(desktop.topLeft() + kOffset);
+    resize(desktop.size() - kMargin);
     scaleAction_->setChecked(false);
-    image_->setPixmap(QPixmap::fromImage(picture));
+    image_->setPixmap(QPixmap::fromImage(std::move(cover.picture)));
     showNaturalSize();
 
     // The window shrinks around a small picture before the picture is scaled.
-    resize(std::min(width(), image_->width()), std::min(height(), image_->height()));
+    resize(std::min(width(), natural_.width()), std::min(height(), natural_.height()));
     scaleAction_->setChecked(true);
     setScaled(true);
     image_->setFocus();
@@ -83,13 +104,34 @@ void CoverViewer::setScaled(bool scaled) {
 }
 
 void CoverViewer::scaleToClientWidth() {
-    const QSize natural = image_->pixmap().size();
-    const double ratio = double(natural.width()) / natural.height();
-    const int scaledWidth = width();
-    const int scaledHeight = int(roundHalfEven(scaledWidth / ratio));
+    const double ratio = double(natural_.width()) / natural_.height();
+    int scaledWidth = width();
+    int scaledHeight = int(roundHalfEven(scaledWidth / ratio));
+    // A picture that would reach below the desktop at this width is fitted to its height.
+    const int tallest = tallestClientHeight();
+    if (scaledHeight > tallest) {
+        scaledHeight = tallest;
+        scaledWidth = std::max(1, int(roundHalfEven(tallest * ratio)));
+    }
     image_->setScaledContents(true);
     image_->resize(scaledWidth, scaledHeight);
     resize(scaledWidth, scaledHeight);
+}
+
+int CoverViewer::tallestClientHeight() {
+    if (desktop_.isEmpty()) {
+        return std::numeric_limits<int>::max();
+    }
+    create();
+    QMargins frame = windowHandle()->frameMargins();
+    // Some window systems tell a window's frame only once it has been shown; the window this
+    // one belongs to wears the same frame.
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (frame.isNull() && owner != nullptr && owner->windowHandle() != nullptr) {
+        frame = owner->windowHandle()->frameMargins();
+    }
+    const int below = desktop_.bottom() + 1 - (desktop_.top() + kOffset.y());
+    return std::max(1, below - frame.top() - frame.bottom());
 }
 
 void CoverViewer::showNaturalSize() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class Prompts;
 class QAction;
 class QLabel;
 class QMenu;
@@ -12,10 +13,11 @@ class CoverViewer : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CoverViewer(QWidget* parent = nullptr);
+    explicit CoverViewer(Prompts& prompts, QWidget* parent = nullptr);
 
-    // Shows the picture file modally, placed on `desktop` and fitted to the scaled picture. A
-    // missing or unreadable file opens nothing.
+    // Shows the picture file modally, placed on `desktop` (the screen's area for windows) and
+    // fitted to the scaled picture, as large as fits there. A missing file opens nothing; a file
+    // that is no readable picture is reported.
     void showCover(const QString& path, const QRect& desktop);
 
     void done(int result) override;
@@ -39,10 +41,16 @@ private:
     void scaleToClientWidth();
     void showNaturalSize();
     void describePicture();
+    // The highest client area whose window still ends on the desktop.
+    int tallestClientHeight();
 
+    Prompts& prompts_;
     QLabel* image_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction* scaleAction_ = nullptr;
     QString path_;
     QString fileName_;
+    QRect desktop_;
+    // The picture's whole size; what is shown may have been read smaller.
+    QSize natural_;
 };

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "schema.h"
 #include "table.h"
+#include "testpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,27 @@ TEST_F(ThumbnailFileTest, HugeJpegIsDecodedScaledDown) {
     const QImage thumbnail = decodeJpeg(result.jpeg);
     EXPECT_EQ(thumbnail.size(), QSize(169, 169));
     EXPECT_NEAR(qGray(thumbnail.pixel(84, 84)), 90, 3);
+}
+
+TEST_F(ThumbnailFileTest, APhonePhotoIsTurnedUprightAsItsOrientationMarkSays) {
+    // Stored lying on its side, marked to be turned a quarter clockwise.
+    QBuffer stored;
+    stored.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(quarters({1420, 1000}).save(&stored, "JPEG", 95));
+    const QString path =
+        writeBytes(QStringLiteral("phone.jpg"), withExifOrientation(stored.data(), 6));
+
+    const ThumbnailResult result = makeThumbnail(path);
+
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const QImage thumbnail = decodeJpeg(result.jpeg);
+    ASSERT_EQ(thumbnail.size(), QSize(119, 169));
+    const int right = thumbnail.width() - 3;
+    const int bottom = thumbnail.height() - 3;
+    EXPECT_TRUE(near(thumbnail.pixel(2, 2), Qt::blue));
+    EXPECT_TRUE(near(thumbnail.pixel(right, 2), Qt::red));
+    EXPECT_TRUE(near(thumbnail.pixel(2, bottom), Qt::yellow));
+    EXPECT_TRUE(near(thumbnail.pixel(right, bottom), Qt::green));
 }
 
 QByteArray progressiveJpeg(const QImage& image) {

@@ -2,6 +2,7 @@
 #include "covertargetdialog.h"
 #include "pdfreading.h"
 #include "scriptedprompts.h"
+#include "testpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,48 @@ TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
     const QImage page = pdfPageImage(pdf(), 1, kDpi);
     EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(130), pixelsOf(100))));
     EXPECT_EQ(page.pixelColor(pixelsOf(140), pixelsOf(100)), QColor(Qt::white));
+}
+
+TEST_F(CoverPrintTest, APhonePhotoIsPrintedUpright) {
+    // Stored lying on its side, left red and right blue, marked to be turned a quarter
+    // clockwise: upright, red is on top.
+    const QString photo = folder_.filePath(u"handy.jpg"_s);
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withExifOrientation(
+        jpegInQuarters({1420, 1000}, {Qt::red, Qt::blue, Qt::red, Qt::blue}), 6));
+    file.close();
+    answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 0); };
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
+
+    print_.print(photo, over_);
+
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    // The DVD box from 10 to 283 mm across and 10 to 194 mm down.
+    const QImage page = pdfPageImage(pdf(), 1, kDpi);
+    EXPECT_TRUE(nearColour(page.pixelColor(pixelsOf(15), pixelsOf(15)), Qt::red));
+    EXPECT_TRUE(nearColour(page.pixelColor(pixelsOf(278), pixelsOf(15)), Qt::red));
+    EXPECT_TRUE(nearColour(page.pixelColor(pixelsOf(15), pixelsOf(189)), Qt::blue));
+    EXPECT_TRUE(nearColour(page.pixelColor(pixelsOf(278), pixelsOf(189)), Qt::blue));
+}
+
+TEST_F(CoverPrintTest, AScanTooLargeToDecodeWholeIsPrinted) {
+    const QString scan = folder_.filePath(u"scan.jpg"_s);
+    ASSERT_TRUE(writeJpegInQuarters(scan, {9000, 12000},
+                                    {kCoverColour, Qt::white, Qt::white, kCoverColour}));
+    answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 0); };
+    prompts_.setUpPrinter(pdfPrinter(pdf()));
+    prompts_.answerPreview(true);
+
+    print_.print(scan, over_);
+
+    EXPECT_TRUE(prompts_.messages().empty()) << prompts_.lastText().toStdString();
+    ASSERT_EQ(pdfPageCount(pdf()), 1);
+    const QImage page = pdfPageImage(pdf(), 1, kDpi);
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(15), pixelsOf(15))));
+    EXPECT_TRUE(nearColour(page.pixelColor(pixelsOf(278), pixelsOf(15)), Qt::white));
+    EXPECT_TRUE(isCover(page.pixelColor(pixelsOf(278), pixelsOf(189))));
 }
 
 struct PrintCase {

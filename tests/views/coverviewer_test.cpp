@@ -1,12 +1,15 @@
 #include "coverviewer.h"
 
 #include "../common/whenmodalopens.h"
+#include "scriptedprompts.h"
+#include "testpictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -46,6 +49,13 @@ QColor shownAt(CoverViewer& viewer, const QPoint& point) {
     return viewer.grab().toImage().pixelColor(point);
 }
 
+void keepScreenshot(CoverViewer& viewer, const QString& name) {
+    const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        viewer.grab().save(QDir(screenshots).filePath(u"zelluvo-coverviewer-" + name + u".png"));
+    }
+}
+
 // Opens the viewer modally, runs `whileOpen` on it and closes it again.
 void openCover(CoverViewer& viewer, const QString& path, const QRect& desktop,
                std::function<void(CoverViewer&)> whileOpen) {
@@ -64,7 +74,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QTemporaryDir dir_;
-    CoverViewer viewer_;
+    ScriptedPrompts prompts_;
+    CoverViewer viewer_{prompts_};
 };
 
 struct OpeningCase {
@@ -91,12 +102,7 @@ TEST_P(CoverViewerOpeningTest, FitsTheWindowToThePictureScaledToItsWidth) {
         // The whole picture is in view: its right half reaches the window's right edge.
         EXPECT_EQ(shownAt(shown, {c.client.width() - 2, c.client.height() / 2}), kRight);
         EXPECT_EQ(shownAt(shown, {1, c.client.height() / 2}), kLeft);
-        const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
-        if (!screenshots.isEmpty()) {
-            shown.grab().save(
-                QDir(screenshots)
-                    .filePath(u"zelluvo-coverviewer-" + QString::fromLatin1(c.name) + u".png"));
-        }
+        keepScreenshot(shown, QString::fromLatin1(c.name));
     });
 }
 
@@ -109,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"Wide", {2000, 1500}, kDesktop, {944, 708}},
         // 944 / 32 = 29.5 and 1200 / 96 = 12.5: halves go to the even neighbour.
         OpeningCase{"HalfUp", {3200, 100}, kDesktop, {944, 30}},
-        OpeningCase{"HalfDownOnAnotherDesktop", {9600, 100}, {100, 50, 1280, 1024}, {1200, 12}}),
+        OpeningCase{"HalfDownOnAnotherDesktop", {9600, 100}, {100, 50, 1280, 1024}, {1200, 12}},
+        // Scaled to the width it would reach below the screen: fitted to the height that ends
+        // on it, 738 pixels below the window's top at 30 less the frame's 4.
+        OpeningCase{"TallerThanTheScreen", {2000, 1500}, {0, 0, 1366, 768}, {979, 734}},
+        OpeningCase{"PortraitOnALowScreen", {600, 900}, {0, 0, 1366, 768}, {489, 734}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CoverViewerTest, ReadsAnyRegisteredPictureFormat) {
@@ -257,23 +267,89 @@ TEST_F(CoverViewerTest, TheMenuKeyAndARightClickOnThePictureOpenTheMenu) {
     });
 }
 
+// The picture as a user sees it on the screen: the window's client area.
+QImage shownPicture(CoverViewer& viewer) {
+    return viewer.grab().toImage();
+}
+
+TEST_F(CoverViewerTest, AScanTooLargeToDecodeWholeIsShownFittedIntoTheScreen) {
+    const QString path = dir_.filePath(u"scan.jpg"_qs);
+    ASSERT_TRUE(writeJpegInQuarters(path, {9000, 12000}, {kLeft, kRight, kRight, kLeft}));
+    // Whole it would take 432 MB, more than the decoder allows.
+    ASSERT_TRUE(QImageReader(path).read().isNull());
+    const QRect desktop(0, 0, 1366, 768);
+
+    openCover(viewer_, path, desktop, [&](CoverViewer& shown) {
+        // Read for the screen: within twice its size, far below the scan's.
+        const QSize read = pictureOf(shown).pixmap().size();
+        EXPECT_EQ(read, QSize(1152, 1536));
+        EXPECT_TRUE(desktop.contains(shown.frameGeometry())) << shown.frameGeometry().height();
+        EXPECT_EQ(shown.frameGeometry().bottom(), desktop.bottom());
+        // 9000 : 12000 at the 734 pixels of height that fit.
+        EXPECT_EQ(shown.size(), QSize(550, 734));
+        EXPECT_EQ(pictureOf(shown).geometry(), QRect(0, 0, 550, 734));
+        const QImage picture = shownPicture(shown);
+        EXPECT_TRUE(nearColour(picture.pixelColor(5, 5), kLeft));
+        EXPECT_TRUE(nearColour(picture.pixelColor(544, 5), kRight));
+        EXPECT_TRUE(nearColour(picture.pixelColor(5, 728), kRight));
+        EXPECT_TRUE(nearColour(picture.pixelColor(544, 728), kLeft));
+        keepScreenshot(shown, u"Scan"_qs);
+
+        // At natural size the picture as read fills the window from its top left.
+        scaleItem(shown).trigger();
+        EXPECT_EQ(pictureOf(shown).size(), read);
+        EXPECT_TRUE(nearColour(shownAt(shown, {540, 700}), kLeft));
+    });
+}
+
+TEST_F(CoverViewerTest, APhonePhotoIsShownUpright) {
+    // Stored lying on its side (left red, right blue), marked to be turned a quarter clockwise:
+    // upright, red is on top.
+    const QString path = dir_.filePath(u"phone.jpg"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withExifOrientation(jpegInQuarters({600, 400}, {kLeft, kRight, kLeft, kRight}), 6));
+    file.close();
+
+    openCover(viewer_, path, kDesktop, [](CoverViewer& shown) {
+        EXPECT_EQ(shown.size(), QSize(400, 600));
+        const QImage picture = shownPicture(shown);
+        EXPECT_TRUE(nearColour(picture.pixelColor(200, 20), kLeft));
+        EXPECT_TRUE(nearColour(picture.pixelColor(200, 580), kRight));
+        keepScreenshot(shown, u"Phone"_qs);
+    });
+}
+
+TEST_F(CoverViewerTest, AFileThatIsNoPictureIsReportedAndOpensNothing) {
+    const QString path = dir_.filePath(u"text.jpg"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kein Bild");
+    file.close();
+    prompts_.answer(Answer::Ok);
+
+    viewer_.showCover(path, kDesktop);
+
+    EXPECT_FALSE(viewer_.isVisible());
+    ASSERT_EQ(prompts_.messages().size(), 1u);
+    EXPECT_EQ(prompts_.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompts_.messages()[0].text,
+              u"Die Datei "_qs + path +
+                  u" ist kein lesbares Bild. Aus diesem Grund kann das Cover nicht angezeigt "
+                  u"werden."_qs);
+}
+
 struct NothingCase {
     const char* name;
     const char* fileName;
-    QByteArray content;  // empty: no file at all
 };
 
 class CoverViewerNothingTest : public CoverViewerTest,
                                public ::testing::WithParamInterface<NothingCase> {};
 
-TEST_P(CoverViewerNothingTest, OpensNothing) {
+TEST_P(CoverViewerNothingTest, OpensNothingAndSaysNothing) {
     const QString fileName = QString::fromLatin1(GetParam().fileName);
     const QString path = fileName.isEmpty() ? QString() : dir_.filePath(fileName);
-    if (!GetParam().content.isEmpty()) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GetParam().content);
-    }
     // Watches only while this test runs, so that no later window is taken for this one.
     bool opened = false;
     QTimer watch;
@@ -289,12 +365,13 @@ TEST_P(CoverViewerNothingTest, OpensNothing) {
 
     EXPECT_FALSE(opened);
     EXPECT_FALSE(viewer_.isVisible());
+    EXPECT_TRUE(prompts_.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CoverViewerNothingTest,
-                         ::testing::Values(NothingCase{"Missing", "missing.jpg", {}},
-                                           NothingCase{"NotAPicture", "text.jpg", "kein Bild"},
-                                           NothingCase{"EmptyPath", "", {}}),
+                         ::testing::Values(NothingCase{"Missing", "missing.jpg"},
+                                           NothingCase{"Folder", "."},
+                                           NothingCase{"EmptyPath", ""}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "commentpopup.h"
 #include "detailviewfixture.h"
 #include "hoverpanel.h"
+#include "testpictures.h"
+#include "thumbnail.h"
 #include "viewpictures.h"
 #include "whenmodalopens.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -327,6 +330,38 @@ TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) 
     });
     child<QAbstractButton>("cover").click();
     EXPECT_EQ(shownTitle, u"DVD Cover Betrachter"_s);
+}
+
+TEST_F(DetailViewTest, APhonePhotoIsUprightInTheViewAndInTheViewer) {
+    // Stored lying on its side, marked to be turned a quarter clockwise: upright, the stored
+    // left half (red) is on top. Stored as the add dialog stores a cover.
+    const QString photo = collection.filePath(u"handy.jpg"_s);
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withExifOrientation(
+        jpegInQuarters({1420, 1000}, {Qt::red, Qt::blue, Qt::red, Qt::blue}), 6));
+    file.close();
+    const ThumbnailResult thumbnail = makeThumbnail(photo);
+    ASSERT_TRUE(thumbnail.ok()) << thumbnail.error.toStdString();
+    storeMedium(1, {{u"cover"_s, photo}, {u"cover_thumb"_s, thumbnail.jpeg}});
+    open(1);
+
+    // 119 x 169 at the right of the 265 x 169 area.
+    const QImage shown = child<QWidget>("cover").grab().toImage();
+    EXPECT_TRUE(nearColour(shown.pixelColor(200, 10), Qt::red));
+    EXPECT_TRUE(nearColour(shown.pixelColor(200, 158), Qt::blue));
+
+    QImage inViewer;
+    whenModalOpens<CoverViewer>([&](CoverViewer& opened) {
+        inViewer = opened.grab().toImage();
+        opened.close();
+    });
+    child<QAbstractButton>("cover").click();
+    ASSERT_FALSE(inViewer.isNull());
+    EXPECT_LT(inViewer.width(), inViewer.height());
+    EXPECT_TRUE(nearColour(inViewer.pixelColor(inViewer.width() / 2, 10), Qt::red));
+    EXPECT_TRUE(
+        nearColour(inViewer.pixelColor(inViewer.width() / 2, inViewer.height() - 10), Qt::blue));
 }
 
 TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {

@@ -3,6 +3,7 @@
 #include "coverviewer.h"
 #include "detailview.h"
 #include "editingcollection.h"
+#include "scriptedprompts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ protected:
     bool shown(const char* name) { return child<QWidget>(name).isVisibleTo(&view); }
 
     EditingCollection collection;
-    CoverViewer viewer;
+    ScriptedPrompts prompts;
+    CoverViewer viewer{prompts};
     DetailView view{collection.tables, viewer};
 };
 

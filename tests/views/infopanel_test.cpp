@@ -7,6 +7,7 @@
 #include "justifiedtext.h"
 #include "taskbox.h"
 #include "testcollection.h"
+#include "testpictures.h"
 #include "textbutton.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -231,6 +233,30 @@ TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
     panel.Rebuild_InfoWindow(1);
     EXPECT_TRUE(storedThumbnail(1).isEmpty());
     EXPECT_TRUE(cover().thumbnailRect().isEmpty());
+}
+
+TEST_F(InfoPanelTest, APhonePhotoGetsAnUprightThumbnail) {
+    // Stored lying on its side, marked to be turned a quarter clockwise.
+    const QString photo = dir_.filePath(QStringLiteral("handy.jpg"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withExifOrientation(
+        jpegInQuarters({1420, 1000}, {Qt::red, Qt::green, Qt::blue, Qt::yellow}), 6));
+    file.close();
+    set(1, "cover", photo);
+    InfoPanel& panel = openPanel();
+
+    panel.showSelectedMedium(1);
+
+    EXPECT_EQ(QImage::fromData(storedThumbnail(1), "JPEG").size(), QSize(119, 169));
+    const QRect drawnAt = cover().thumbnailRect();
+    ASSERT_EQ(drawnAt.size(), QSize(101, 144));
+    const QImage drawn = cover().grab().toImage();
+    const QRect inside = drawnAt.adjusted(3, 3, -4, -4);
+    EXPECT_TRUE(nearColour(drawn.pixelColor(inside.topLeft()), Qt::blue));
+    EXPECT_TRUE(nearColour(drawn.pixelColor(inside.topRight()), Qt::red));
+    EXPECT_TRUE(nearColour(drawn.pixelColor(inside.bottomLeft()), Qt::yellow));
+    EXPECT_TRUE(nearColour(drawn.pixelColor(inside.bottomRight()), Qt::green));
 }
 
 TEST_F(InfoPanelTest, PreviewOnlyForACoverFileThatIsThere) {
