@@ -11,10 +11,11 @@
 
 // Prompts for tests: records every question and gives the answers the test scripted. Every
 // message box needs its scripted answer, a box with only "OK" too (answer(Answer::Ok)), and every
-// file, folder and printer dialog its scripted choice. A box without one gets "OK" when it has
-// only that, else "Abbrechen" or "Nein"; a dialog without one is cancelled. When the prompts go
-// away the running test fails for each of them, for each answer that the box had no button
-// for, and for each scripted answer that nothing asked for.
+// file, folder and printer dialog and every print preview its scripted choice. A box without
+// one gets "OK" when it has only that, else "Abbrechen" or "Nein"; a dialog without one is
+// cancelled and a preview closed without printing. When the prompts go away the running test
+// fails for each of them, for each answer that the box had no button for, and for each
+// scripted answer that nothing asked for.
 class ScriptedPrompts : public Prompts {
 public:
     using PagePainter = std::function<void(QPrinter&)>;
