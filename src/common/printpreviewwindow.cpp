@@ -23,6 +23,8 @@ PrintPreviewWindow::PrintPreviewWindow(QPrinter& printer, std::function<void(QPr
     setObjectName(u"printPreview"_s);
     setWindowTitle(u"Druckvorschau"_s);
     setModal(true);
+    // Pages read best on the whole screen.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     pages_ = new QPrintPreviewWidget(&printer, this);
     pages_->setObjectName(u"previewPages"_s);
     pages_->setAccessibleName(u"Seiten"_s);

@@ -9,7 +9,7 @@ class QWidget;
 
 // Progress in a window-modal progress box over the owner, with the wait cursor; each step lets
 // the waiting window events run, so the windows keep painting. Only a cancellable run gets the
-// box's "Abbrechen" button (Escape too): the other runs cannot stop half-way.
+// box's "Abbrechen" button: the other runs cannot stop half-way.
 class QtProgress : public Progress {
 public:
     explicit QtProgress(QWidget& owner);

@@ -86,6 +86,16 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
     EXPECT_TRUE(control<QLabel>("Label1").isVisible());
     EXPECT_FALSE(unavailable().isVisible());
     EXPECT_EQ(unavailable().text(), u"für dieses Ausgabeziel nicht verfügbar"_s);
+    // The links show whole within the fixed size, "Vorschau" right below "Drucken".
+    for (const char* name : {"XPHoverLabel2", "previewLink", "XPHoverLabel1"}) {
+        auto& link = control<QAbstractButton>(name);
+        EXPECT_TRUE(dialog.rect().contains(QRect(link.mapTo(&dialog, QPoint()), link.size())))
+            << name;
+        EXPECT_GE(link.width(), link.sizeHint().width()) << name;
+        EXPECT_GE(link.height(), link.sizeHint().height()) << name;
+    }
+    EXPECT_GT(previewLink().y(), control<QAbstractButton>("XPHoverLabel2").y());
+    EXPECT_LT(previewLink().y(), control<QAbstractButton>("XPHoverLabel1").y());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
