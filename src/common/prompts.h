@@ -38,8 +38,9 @@ public:
                                                 const QString& startFolder) = 0;
     // False when the user cancels the printer setup.
     virtual bool setupPrinter(QPrinter& printer) = 0;
-    // Shows the pages `paint` draws before they go to the printer; printing from there paints
-    // them on the printer. False when the user closes the preview without printing.
+    // Shows the pages `paint` draws as the printer would print them. True when the user asks
+    // to print them from there, on this printer as it is set up: the caller then prints the
+    // job; false when the user closes the preview.
     virtual bool previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 

@@ -18,9 +18,23 @@ QtProgress::~QtProgress() {
 }
 
 void QtProgress::begin(const QString& text, qint64 total) {
+    start(text, total, false);
+}
+
+void QtProgress::beginCancellable(const QString& text, qint64 total) {
+    start(text, total, true);
+}
+
+void QtProgress::start(const QString& text, qint64 total, bool cancellable) {
     end();
     total_ = total;
-    dialog_ = std::make_unique<QProgressDialog>(text, QString(), 0, kScale, &owner_);
+    cancelled_ = false;
+    // Without a button text the box has no button to cancel with.
+    dialog_ = std::make_unique<QProgressDialog>(
+        text, cancellable ? QStringLiteral("Abbrechen") : QString(), 0, kScale, &owner_);
+    if (cancellable) {
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+    }
     dialog_->setObjectName(QStringLiteral("zelluvoProgress"));
     dialog_->setWindowTitle(QStringLiteral("Zelluvo"));
     dialog_->setWindowModality(Qt::WindowModal);

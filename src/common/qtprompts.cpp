@@ -1,12 +1,13 @@
 #include "qtprompts.h"
 
+#include "printpreviewwindow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <utility>
@@ -186,11 +187,8 @@ bool QtPrompts::setupPrinter(QPrinter& printer) {
 
 bool QtPrompts::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     const FocusReturn focus;
-    QPrintPreviewDialog dialog(&printer, frontWindow());
-    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&paint](QPrinter* pages) { paint(*pages); });
-    return dialog.exec() == QDialog::Accepted;
+    PrintPreviewWindow preview(printer, paint, frontWindow());
+    return preview.exec() == QDialog::Accepted;
 }
 
 QString toQtFileFilter(const QString& filter) {

@@ -4,6 +4,7 @@
 #include "adddialog.h"
 #include "backup.h"
 #include "busycursor.h"
+#include "chosenprinter.h"
 #include "collectionlist.h"
 #include "collectionrows.h"
 #include "collectionsearch.h"
@@ -114,7 +115,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
       online_(online),
       databaseCommands_(std::make_unique<DatabaseCommands>(database, tables, prompts)),
       updateCommand_(std::make_unique<UpdateCommand>(online, prompts)),
-      progress_(std::make_unique<QtProgress>(*this)) {
+      progress_(std::make_unique<QtProgress>(*this)),
+      printer_(std::make_unique<ChosenPrinter>(prompts, [&database] { return database.path(); })) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelluvo"));
     setMinimumHeight(kMinimumWindowHeight);
@@ -154,25 +156,28 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(prompts_, this);
     detailView_ = new DetailView(tables_, *coverViewer_, this);
-    coverPrint_ = new CoverPrint(prompts_, this);
+    coverPrint_ = new CoverPrint(prompts_, *printer_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
     listSelection_ = std::make_unique<ExcelViewSelection>(
         *list_, [this](int row) { return list_->collectionModel().nummerAt(row); });
     excelExport_ =
         new ExcelExportDialog(database_, *listSelection_, prompts_, errors_, programFolder, this);
-    printOptions_ =
-        new PrintOptionsDialog(listPrintSwitches_,
-                               {[this](const ListPrintOptions& options) { printList(options); },
-                                [this] { return exportHtml(); }},
-                               this);
+    printOptions_ = new PrintOptionsDialog(
+        listPrintSwitches_,
+        {[this](const ListPrintOptions& options) { printList(options); },
+         [this](const ListPrintOptions& options) { return previewList(options); },
+         [this] { return exportHtml(); }},
+        this);
     printLayout_ = new PrintLayoutWindow(
         prompts_,
         [](const QColor& current, QWidget& over) -> std::optional<QColor> {
             const QColor chosen = QColorDialog::getColor(current, &over);
             return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
         },
-        [this](const ListPrintOptions& options) { printList(options); }, programFolder, this);
+        [this](const ListPrintOptions& options) { printList(options); },
+        [this](const ListPrintOptions& options) { return previewList(options); }, programFolder,
+        this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
                                    detailsColumn_->infoPanel(), clock, errors_, *this);
     lending_->connectMenu(*menu_);
@@ -557,13 +562,29 @@ void MainWindow::openPrintOptions() {
     shown.exec();
 }
 
-void MainWindow::printList(const ListPrintOptions& options) {
+std::vector<int> MainWindow::printedMedia() const {
     const CollectionModel& model = list_->collectionModel();
     std::vector<int> nummers;
     for (const int row : printedRows(model.rowCount(), list_->selectedRowNumbers())) {
         nummers.push_back(model.nummerAt(row));
     }
-    errors_.guard([&] { printCollectionList(database_, nummers, prompts_, options); });
+    return nummers;
+}
+
+void MainWindow::printList(const ListPrintOptions& options) {
+    errors_.guard([&] {
+        CollectionListPrint(database_, *printer_, prompts_, *progress_)
+            .print(printedMedia(), options);
+    });
+}
+
+bool MainWindow::previewList(const ListPrintOptions& options) {
+    bool printed = false;
+    errors_.guard([&] {
+        printed = CollectionListPrint(database_, *printer_, prompts_, *progress_)
+                      .preview(printedMedia(), options);
+    });
+    return printed;
 }
 
 bool MainWindow::exportHtml() {

@@ -7,9 +7,11 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class AboutBox;
 class AddDialog;
+class ChosenPrinter;
 class Clock;
 class CollectionList;
 class CollectionSearch;
@@ -122,6 +124,10 @@ private:
     void openPrintOptions();
     // Prints the selected media, or the whole list while at most one is selected.
     void printList(const ListPrintOptions& options);
+    // Shows the same media in the print preview; true when the user printed them from there.
+    bool previewList(const ListPrintOptions& options);
+    // The media printList() and previewList() print.
+    std::vector<int> printedMedia() const;
     // Writes the media the list shows as an HTML page; true when a page was written.
     bool exportHtml();
     void listDoubleClickAction();
@@ -163,6 +169,8 @@ private:
     std::unique_ptr<DatabaseCommands> databaseCommands_;
     std::unique_ptr<UpdateCommand> updateCommand_;
     std::unique_ptr<Progress> progress_;
+    // The printer of the list and cover prints, as the user last chose it.
+    std::unique_ptr<ChosenPrinter> printer_;
     std::unique_ptr<ExcelViewSelection> listSelection_;
     LentList lentList_;
     VisibleNumbers visibleNumbers_;

@@ -195,7 +195,8 @@ private:
 }  // namespace
 
 bool printMediaList(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle,
-                    PrintedMedia& media, const ListPrintOptions& options) {
+                    PrintedMedia& media, const ListPrintOptions& options,
+                    const PrintCancelling& cancelling) {
     const Layout layout = chosenLayout(
         options.orientation == ListOrientation::Landscape ? landscapeLayout() : portraitLayout(),
         options);
@@ -213,6 +214,12 @@ bool printMediaList(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle
         printer.printRow(*medium, top);
         const int bottom = top + kRowHeight;
         medium = media.next();
+        if (medium && cancelling.requested && cancelling.requested()) {
+            if (cancelling.abort) {
+                cancelling.abort();
+            }
+            break;
+        }
         if (medium && bottom >= layout.lastRowBottom) {
             module.newPage();
             printer.printHeader();

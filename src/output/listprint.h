@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -59,10 +60,20 @@ public:
     virtual std::optional<PrintedMedium> next() = 0;
 };
 
+// Lets the user stop a list print half-way: `requested` is asked before each row after the
+// first; once it says yes, no more rows are printed and `abort` is called before the document
+// is closed, so that a printer can drop the job (QPrinter::abort) instead of printing the pages
+// made so far. Either may be empty.
+struct PrintCancelling {
+    std::function<bool()> requested;
+    std::function<void()> abort;
+};
+
 // Prints the media as a table, one row each, with the header row on every page. Sets the
 // device's orientation. False when the device could not be printed on.
 bool printMediaList(QPagedPaintDevice& device, const JobTitleSetter& setJobTitle,
-                    PrintedMedia& media, const ListPrintOptions& options);
+                    PrintedMedia& media, const ListPrintOptions& options,
+                    const PrintCancelling& cancelling = {});
 
 // The text as it fits into `allowancePixels` in the module's current font: unchanged when it
 // fits, else cut at the end and followed by "...".

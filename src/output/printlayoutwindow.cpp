@@ -96,6 +96,7 @@ QLabel* captionFor(const QString& text, QWidget* field) {
 
 PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColour,
                                      std::function<void(const ListPrintOptions&)> printList,
+                                     std::function<bool(const ListPrintOptions&)> previewList,
                                      QString profileFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -103,6 +104,7 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
       prompts_(prompts),
       chooseColour_(std::move(chooseColour)),
       printList_(std::move(printList)),
+      previewList_(std::move(previewList)),
       profileFolder_(std::move(profileFolder)) {
     setObjectName(u"Form27"_s);
     setWindowTitle(u"Drucken"_s);
@@ -131,6 +133,7 @@ QWidget* PrintLayoutWindow::createTaskBox() {
     tasks->setFixedWidth(kTaskBoxWidth);
     tasks->addSection(u"Liste"_s);
     HoverLink* print = tasks->addLink(u"Drucken"_s, u"XPHoverLabel1"_s);
+    HoverLink* preview = tasks->addLink(u"Vorschau"_s, u"previewLink"_s);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(u"Profil"_s);
     HoverLink* open = tasks->addLink(u"Öffnen"_s, u"XPHoverLabel2"_s);
@@ -139,6 +142,7 @@ QWidget* PrintLayoutWindow::createTaskBox() {
     tasks->addSection(u"Fenster"_s);
     HoverLink* close = tasks->addLink(u"Schließen"_s, u"XPHoverLabel4"_s);
     connect(print, &QAbstractButton::clicked, this, &PrintLayoutWindow::print);
+    connect(preview, &QAbstractButton::clicked, this, &PrintLayoutWindow::preview);
     connect(open, &QAbstractButton::clicked, this, &PrintLayoutWindow::openProfile);
     connect(save, &QAbstractButton::clicked, this, &PrintLayoutWindow::saveProfile);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -200,14 +204,20 @@ QWidget* PrintLayoutWindow::createPageChoices() {
     column->addWidget(
         radioGroup(u"Gestaltung"_s, u"RadioGroup2"_s, {u"Graustufen"_s, u"Farbe"_s}, design_));
     column->addStretch(1);
-    connect(pageFormat_, &QButtonGroup::idClicked, this, [this](int id) {
-        options_.orientation =
-            id == kLandscape ? ListOrientation::Landscape : ListOrientation::Portrait;
-        showOptions();
+    // Toggled, not clicked, so that the arrow keys, a screen reader's "Toggle" and setChecked()
+    // choose too; what showOptions() checks itself changes nothing.
+    connect(pageFormat_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !showing_) {
+            options_.orientation =
+                id == kLandscape ? ListOrientation::Landscape : ListOrientation::Portrait;
+            showOptions();
+        }
     });
-    connect(design_, &QButtonGroup::idClicked, this, [this](int id) {
-        options_.colour = id == kColour;
-        showOptions();
+    connect(design_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !showing_) {
+            options_.colour = id == kColour;
+            showOptions();
+        }
     });
     return choices;
 }
@@ -403,4 +413,11 @@ void PrintLayoutWindow::saveProfile() {
 void PrintLayoutWindow::print() {
     printList_(options_);
     accept();
+}
+
+void PrintLayoutWindow::preview() {
+    // Closing the preview without printing leaves the layout open to change.
+    if (previewList_(options_)) {
+        accept();
+    }
 }

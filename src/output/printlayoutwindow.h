@@ -22,16 +22,19 @@ using ColourChooser = std::function<std::optional<QColor>(const QColor& current,
 // double click) chooses its colour; "Feldbezeichnung" names the selected field in the header;
 // "Platzbedarf" narrows the whole table; page format, colour and the lent media's colour as in
 // the print options. The layouts' own look is the start, and profiles keep a layout in a file.
+// "Vorschau" shows the list in the print preview before it is printed.
 // The choices stay while the program runs.
 class PrintLayoutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `printList` prints the collection list with the chosen layout; `profileFolder` is where
+    // `printList` prints the collection list with the chosen layout; `previewList` shows it in
+    // the print preview and says whether the user printed from there; `profileFolder` is where
     // the profile dialogs start.
     PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColour,
-                      std::function<void(const ListPrintOptions&)> printList, QString profileFolder,
-                      QWidget* parent = nullptr);
+                      std::function<void(const ListPrintOptions&)> printList,
+                      std::function<bool(const ListPrintOptions&)> previewList,
+                      QString profileFolder, QWidget* parent = nullptr);
 
     const ListPrintOptions& options() const { return options_; }
 
@@ -55,10 +58,12 @@ private:
     void openProfile();
     void saveProfile();
     void print();
+    void preview();
 
     Prompts& prompts_;
     ColourChooser chooseColour_;
     std::function<void(const ListPrintOptions&)> printList_;
+    std::function<bool(const ListPrintOptions&)> previewList_;
     QString profileFolder_;
     ListPrintOptions options_;
     bool showing_ = false;

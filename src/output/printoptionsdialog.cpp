@@ -48,10 +48,12 @@ QWidget* PrintOptionsDialog::createTaskBox() {
     taskBox->setFixedWidth(kTaskBoxWidth);
     taskBox->addSection(u"Liste"_s);
     HoverLink* print = taskBox->addLink(u"Drucken"_s, u"XPHoverLabel2"_s);
+    preview_ = taskBox->addLink(u"Vorschau"_s, u"previewLink"_s);
     taskBox->contentLayout()->addSpacing(6);
     taskBox->addSection(u"Fenster"_s);
     HoverLink* close = taskBox->addLink(u"Schließen"_s, u"XPHoverLabel1"_s);
     connect(print, &QAbstractButton::clicked, this, &PrintOptionsDialog::run);
+    connect(preview_, &QAbstractButton::clicked, this, &PrintOptionsDialog::preview);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     return taskBox;
 }
@@ -71,7 +73,13 @@ QWidget* PrintOptionsDialog::createOutputChoice() {
         grid->addWidget(button, output % 2, output / 2);
     }
     outputChoice_->button(PaperColour)->setChecked(true);
-    connect(outputChoice_, &QButtonGroup::idClicked, this, &PrintOptionsDialog::showProfileChoice);
+    // Toggled, not clicked: the arrow keys, a screen reader's "Toggle" and setChecked() choose
+    // an output without a click.
+    connect(outputChoice_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            showProfileChoice();
+        }
+    });
     return group;
 }
 
@@ -102,6 +110,7 @@ void PrintOptionsDialog::showProfileChoice() {
     profileLabel_->setVisible(paper);
     profiles_->setVisible(paper);
     unavailable_->setVisible(!paper);
+    preview_->setEnabled(paper);
 }
 
 void PrintOptionsDialog::run() {
@@ -113,18 +122,22 @@ void PrintOptionsDialog::run() {
         }
         return;
     }
-    switches_.colour = output == PaperColour;
-    switches_.orientation = ListOrientation::Landscape;
-    switch (profiles_->currentIndex()) {
-        case Portrait:
-            switches_.orientation = ListOrientation::Portrait;
-            break;
-        case Lending:
-            switches_.markLent = true;
-            break;
-        default:
-            break;
-    }
+    setPaperSwitches(output);
     outputs_.printList(switches_);
     accept();
+}
+
+void PrintOptionsDialog::preview() {
+    setPaperSwitches(outputChoice_->checkedId());
+    // Closing the preview without printing leaves the choices open to change.
+    if (outputs_.previewList(switches_)) {
+        accept();
+    }
+}
+
+void PrintOptionsDialog::setPaperSwitches(int output) {
+    switches_.colour = output == PaperColour;
+    switches_.orientation = profiles_->currentIndex() == Portrait ? ListOrientation::Portrait
+                                                                  : ListOrientation::Landscape;
+    switches_.markLent = profiles_->currentIndex() == Lending;
 }

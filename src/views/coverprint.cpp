@@ -1,5 +1,6 @@
 #include "coverprint.h"
 
+#include "chosenprinter.h"
 #include "coverimage.h"
 #include "coverprintjob.h"
 #include "covertargetdialog.h"
@@ -30,9 +31,10 @@ QString notPrintable(const QString& path, const QString& reason) {
 
 }  // namespace
 
-CoverPrint::CoverPrint(Prompts& prompts, QWidget* dialogParent)
+CoverPrint::CoverPrint(Prompts& prompts, ChosenPrinter& printer, QWidget* dialogParent)
     : QObject(dialogParent),
       prompts_(prompts),
+      printer_(printer),
       targetDialog_(new CoverTargetDialog(dialogParent)) {}
 
 void CoverPrint::print(const QString& path, const QWidget& over) {
@@ -56,18 +58,13 @@ void CoverPrint::print(const QString& path, const QWidget& over) {
     if (target == CoverTargetDialog::kNoTarget) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    if (!prompts_.setupPrinter(printer)) {
+    if (!printer_.setUp(QPageLayout::Landscape) || !printer_.mayPrint()) {
         return;
     }
-    // As the list, the cover goes to the printer from its preview.
-    bool started = true;
-    prompts_.previewPrint(printer, [&](QPrinter& pages) {
-        started = printCover(
-            pages, [&pages](const QString& title) { pages.setDocName(title); }, cover.picture,
-            static_cast<CoverTarget>(target));
-    });
+    QPrinter& printer = printer_.printer(QPageLayout::Landscape);
+    const bool started = printCover(
+        printer, [&printer](const QString& title) { printer.setDocName(title); }, cover.picture,
+        static_cast<CoverTarget>(target));
     if (!started) {
         prompts_.message(MessageKind::Error,
                          QStringLiteral("Der Drucker konnte den Druck des Covers nicht beginnen."));

@@ -38,6 +38,29 @@ TEST(QtProgress, ShowsTheRunOverItsOwnerWithTheWaitCursor) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(QtProgress, ACancellableRunStopsWithAbbrechen) {
+    QWidget owner;
+    QtProgress progress(owner);
+    ProgressRun run(progress, QStringLiteral("Die Liste wird gedruckt ..."), 10,
+                    ProgressRun::Cancelling::Possible);
+    QProgressDialog* box = progressBox(owner);
+    ASSERT_NE(box, nullptr);
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("Abbrechen"));
+    run.advance(1);
+    EXPECT_FALSE(run.cancelled());
+    buttons[0]->click();
+    EXPECT_TRUE(run.cancelled());
+    run.advance(2);
+    EXPECT_TRUE(run.cancelled());
+
+    // The next run starts anew, and a run that cannot stop has nothing to cancel with.
+    progress.begin(QStringLiteral("Bereinigen"), 10);
+    EXPECT_FALSE(progress.cancelled());
+    EXPECT_TRUE(progressBox(owner)->findChildren<QPushButton*>().isEmpty());
+}
+
 TEST(QtProgress, EachStepLetsWaitingEventsRun) {
     QWidget owner;
     QtProgress progress(owner);

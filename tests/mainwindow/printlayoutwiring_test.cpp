@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -51,11 +52,11 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
     MainWindow& window = startShown();
     child<QAction>(window, "Expertendruckmodus1").trigger();
     const QString pdf = folder.filePath(QStringLiteral("liste.pdf"));
+    // Printed right after the printer setup: a preview nobody scripted would fail the test.
     prompts.setUpPrinter([&pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     });
-    prompts.answerPreview(true);
     whenModalOpens<PrintLayoutWindow>([](PrintLayoutWindow& layout) {
         auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("ListView1"));
         fields->setCurrentCell(4, 0);
@@ -71,6 +72,18 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
     EXPECT_FALSE(text.contains(QStringLiteral("Laufzeit")));
     // The collection's three media.
     EXPECT_TRUE(text.contains(QStringLiteral("Alien")));
+
+    // "Vorschau" prints the same layout on the same printer, asking for no other.
+    ASSERT_TRUE(QFile::remove(pdf));
+    prompts.answerPreview(true);
+    whenModalOpens<PrintLayoutWindow>([](PrintLayoutWindow& layout) {
+        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("previewLink")),
+                        Qt::Key_Space);
+    });
+    child<QAction>(window, "Drucken1").trigger();
+    EXPECT_EQ(prompts.previewCount(), 1);
+    EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Spieldauer")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -25,19 +25,21 @@ const QColor kTitleGreen(204, 255, 204);
 
 class PrintWiringTest : public MainWindowFixture {
 protected:
-    // The printer setup answered with a PDF file printed on the whole sheet, and the preview
-    // with printing.
-    void printToPdf() {
-        prompts.setUpPrinter([this](QPrinter& printer) {
+    // The printer setup answered with a PDF file printed on the whole sheet. The job prints
+    // right after it: a preview nobody scripted would fail the test.
+    void printToPdf(const QString& file) {
+        prompts.setUpPrinter([file](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
+            printer.setOutputFileName(file);
             printer.setPageMargins(QMarginsF());
         });
-        prompts.answerPreview(true);
     }
+    void printToPdf() { printToPdf(pdf); }
 
-    // Opens "Drucken" from the task column and runs the choice in the print options.
-    void print(MainWindow& window, const QString& output, const QString& profile) {
+    // Opens "Drucken" from the task column and runs the choice in the print options with the
+    // link named `link`: "Drucken" or "Vorschau".
+    void print(MainWindow& window, const QString& output, const QString& profile,
+               const char* link = "XPHoverLabel2") {
         bool ran = false;
         whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
             for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
@@ -46,7 +48,7 @@ protected:
                 }
             }
             child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
-            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            child<QAbstractButton>(dialog, link).click();
             ran = true;
         });
         child<QAbstractButton>(window, "XPHoverLabel1").click();
@@ -161,6 +163,47 @@ TEST_F(PrintWiringTest, ACancelledPrinterSetupPrintsNothingAndClosesTheOptions) 
     EXPECT_EQ(prompts.previewCount(), 0);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PrintWiringTest, VorschauPrintsOnThePrinterChosenBeforeWithoutAskingAgain) {
+    MainWindow& window = startShown();
+    printToPdf();
+    print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
+    ASSERT_TRUE(QFile::remove(pdf));
+
+    // Closed without printing, the preview leaves the options open; printed from there, the
+    // list goes to the printer of the last setup and the options close.
+    bool closedFirst = false;
+    whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
+        prompts.answerPreview(false);
+        child<QAbstractButton>(dialog, "previewLink").click();
+        closedFirst = dialog.isVisible() && !QFile::exists(pdf);
+        prompts.answerPreview(true);
+        child<QAbstractButton>(dialog, "previewLink").click();
+    });
+    child<QAction>(window, "Drucken1").trigger();
+    EXPECT_TRUE(closedFirst);
+    EXPECT_EQ(prompts.previewCount(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_EQ(printedTitles(), titlesOfRows(window, {0, 1, 2}));
+}
+
+TEST_F(PrintWiringTest, ThePrinterNeverWritesIntoTheOpenCollection) {
+    MainWindow& window = startShown();
+    const QByteArray before = fileBytes(collectionPath);
+    printToPdf(collectionPath);
+    prompts.answer(Answer::Ok);
+    print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
+    EXPECT_EQ(prompts.lastText(),
+              u"Die aktuelle Datenbank kann nicht überschrieben werden. "
+              u"Bitte wählen Sie ein anderes Ausgabeziel."_s);
+    EXPECT_EQ(fileBytes(collectionPath), before);
+    // The program goes on with its collection.
+    EXPECT_EQ(window.collectionList().model()->rowCount(), 3);
+    printToPdf();
+    print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
 }
 
 TEST_F(PrintWiringTest, HtmlOutputWritesThePageAndClosesOnlyThen) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,13 +74,20 @@ protected:
     std::vector<QColor> offered_;
     std::optional<QColor> nextColour_;
     std::vector<ListPrintOptions> printed_;
+    std::vector<ListPrintOptions> previewed_;
+    bool printedFromPreview_ = false;
     PrintLayoutWindow window_{
         prompts_,
         [this](const QColor& current, QWidget&) {
             offered_.push_back(current);
             return nextColour_;
         },
-        [this](const ListPrintOptions& options) { printed_.push_back(options); }, folder_.path()};
+        [this](const ListPrintOptions& options) { printed_.push_back(options); },
+        [this](const ListPrintOptions& options) {
+            previewed_.push_back(options);
+            return printedFromPreview_;
+        },
+        folder_.path()};
 };
 
 TEST_F(PrintLayoutWindowTest, StartsWithTheStandardColourLandscapeList) {
@@ -156,6 +164,46 @@ TEST_F(PrintLayoutWindowTest, PageFormatAndDesignChangeTheFieldsAndTheLentMarkin
     radio(u"Farbe"_s).click();
     EXPECT_TRUE(mark.isEnabled());
     EXPECT_TRUE(lentColour.isEnabled());
+}
+
+TEST_F(PrintLayoutWindowTest, PageFormatAndDesignFollowTheKeyboardAndScreenReaders) {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    // The arrow keys move within a group and choose.
+    radio(u"Landscape"_s).setFocus();
+    QTest::keyClick(&radio(u"Landscape"_s), Qt::Key_Up);
+    EXPECT_EQ(window_.options().orientation, ListOrientation::Portrait);
+    EXPECT_EQ(table().rowCount(), 4);
+    // A screen reader toggles without a click.
+    QAccessible::queryAccessibleInterface(&radio(u"Graustufen"_s))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(window_.options().colour);
+    EXPECT_EQ(column(5), QStringList(4, u"Weiß"_s));
+    radio(u"Landscape"_s).setChecked(true);
+    radio(u"Farbe"_s).setChecked(true);
+    EXPECT_EQ(window_.options().orientation, ListOrientation::Landscape);
+    EXPECT_TRUE(window_.options().colour);
+    EXPECT_EQ(table().rowCount(), 5);
+    window_.reject();
+}
+
+TEST_F(PrintLayoutWindowTest, VorschauShowsTheLayoutAndClosesOnlyWhenPrintedFromThere) {
+    window_.show();
+    radio(u"Portrait"_s).click();
+    auto& preview = control<QAbstractButton>("previewLink");
+    EXPECT_EQ(preview.text(), u"Vorschau"_s);
+    clickLink("previewLink");
+    ASSERT_EQ(previewed_.size(), 1u);
+    EXPECT_EQ(previewed_[0].orientation, ListOrientation::Portrait);
+    EXPECT_TRUE(window_.isVisible());
+
+    printedFromPreview_ = true;
+    clickLink("previewLink");
+    EXPECT_EQ(previewed_.size(), 2u);
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_EQ(window_.result(), QDialog::Accepted);
+    EXPECT_TRUE(printed_.empty());
 }
 
 TEST_F(PrintLayoutWindowTest, ColourChoicesGoToTheLentMediaAndTheActivatedField) {
@@ -239,7 +287,7 @@ TEST_F(PrintLayoutWindowTest, ProfilesSaveAndOpenTheWholeLayout) {
     ASSERT_TRUE(QFile::exists(file + u".dpf"_s));
 
     ScriptedPrompts otherPrompts;
-    PrintLayoutWindow other(otherPrompts, {}, {}, folder_.path());
+    PrintLayoutWindow other(otherPrompts, {}, {}, {}, folder_.path());
     otherPrompts.chooseFile(file + u".dpf"_s);
     QTest::keyClick(other.findChild<QAbstractButton*>(u"XPHoverLabel2"_s), Qt::Key_Space);
     EXPECT_EQ(other.options().orientation, ListOrientation::Portrait);
@@ -279,7 +327,7 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     for (const char* name : {"ListView1", "CheckBox1", "Button1", "Edit1", "XPHoverLabel1",
-                             "XPHoverLabel2", "XPHoverLabel3", "XPHoverLabel4"}) {
+                             "previewLink", "XPHoverLabel2", "XPHoverLabel3", "XPHoverLabel4"}) {
         QWidget* wanted = &control<QWidget>(name);
         EXPECT_NE(std::find(reached.begin(), reached.end(), wanted), reached.end()) << name;
     }

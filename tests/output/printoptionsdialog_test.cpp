@@ -7,13 +7,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,10 @@ class PrintOptionsDialogTest : public ::testing::Test {
 protected:
     PrintOptionsDialogTest()
         : dialog(switches, {[this](const ListPrintOptions& options) { printed.push_back(options); },
+                            [this](const ListPrintOptions& options) {
+                                previewed.push_back(options);
+                                return printedFromPreview;
+                            },
                             [this] {
                                 ++htmlRuns;
                                 return htmlWritten;
@@ -51,9 +59,19 @@ protected:
     QComboBox& profiles() { return control<QComboBox>("ComboBox1"); }
     QLabel& unavailable() { return control<QLabel>("Label2"); }
     void run() { control<QAbstractButton>("XPHoverLabel2").click(); }
+    QAbstractButton& previewLink() { return control<QAbstractButton>("previewLink"); }
+    // The profile's controls show, and the note does not, exactly for paper.
+    void expectProfileShownForPaper(bool paper, const std::string& way) {
+        EXPECT_EQ(profiles().isVisible(), paper) << way;
+        EXPECT_EQ(control<QLabel>("Label1").isVisible(), paper) << way;
+        EXPECT_EQ(unavailable().isVisible(), !paper) << way;
+        EXPECT_EQ(previewLink().isEnabled(), paper) << way;
+    }
 
     ListPrintOptions switches{ListOrientation::Portrait, false, true};
     std::vector<ListPrintOptions> printed;
+    std::vector<ListPrintOptions> previewed;
+    bool printedFromPreview = false;
     int htmlRuns = 0;
     bool htmlWritten = true;
     PrintOptionsDialog dialog;
@@ -71,6 +89,16 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
     EXPECT_TRUE(control<QLabel>("Label1").isVisible());
     EXPECT_FALSE(unavailable().isVisible());
     EXPECT_EQ(unavailable().text(), u"für dieses Ausgabeziel nicht verfügbar"_s);
+    // The links show whole within the fixed size, "Vorschau" right below "Drucken".
+    for (const char* name : {"XPHoverLabel2", "previewLink", "XPHoverLabel1"}) {
+        auto& link = control<QAbstractButton>(name);
+        EXPECT_TRUE(dialog.rect().contains(QRect(link.mapTo(&dialog, QPoint()), link.size())))
+            << name;
+        EXPECT_GE(link.width(), link.sizeHint().width()) << name;
+        EXPECT_GE(link.height(), link.sizeHint().height()) << name;
+    }
+    EXPECT_GT(previewLink().y(), control<QAbstractButton>("XPHoverLabel2").y());
+    EXPECT_LT(previewLink().y(), control<QAbstractButton>("XPHoverLabel1").y());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
@@ -186,21 +214,109 @@ TEST_F(PrintOptionsDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList reached;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 6; ++step) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         reached << accessibleName(*focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     // The outputs are one stop, entered at the first.
-    EXPECT_EQ(reached, (QStringList{u"Aufgaben"_s, u"Drucken"_s, u"Schließen"_s, u"Papier (S/W)"_s,
-                                    u"Layoutprofil:"_s}));
+    EXPECT_EQ(reached, (QStringList{u"Aufgaben"_s, u"Drucken"_s, u"Vorschau"_s, u"Schließen"_s,
+                                    u"Papier (S/W)"_s, u"Layoutprofil:"_s}));
     // The arrow keys move between the outputs and choose them.
     output(u"Papier (Farbe)"_s).setFocus();
     QTest::keyClick(&output(u"Papier (Farbe)"_s), Qt::Key_Right);
     EXPECT_TRUE(output(u"Html-Datei"_s).isChecked());
     EXPECT_TRUE(unavailable().isVisible());
     dialog.reject();
+}
+
+struct ChoosingWay {
+    const char* name;
+    // Makes `target` the chosen output; `current` is the one chosen before.
+    std::function<void(QRadioButton& target, QRadioButton& current)> choose;
+};
+
+void doAccessibleAction(QRadioButton& button, const QString& action) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    // Radio buttons offer "Toggle"; "Press" is done all the same when a screen reader asks.
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    accessible->actionInterface()->doAction(action);
+    // "Press" clicks as a shown click does: a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&button] { return button.isChecked(); }));
+}
+
+TEST_F(PrintOptionsDialogTest, TheOutputSwapsTheProfileByEveryWayOfChoosingIt) {
+    const std::vector<ChoosingWay> ways{
+        {"Mausklick",
+         [](QRadioButton& target, QRadioButton&) { QTest::mouseClick(&target, Qt::LeftButton); }},
+        {"Leertaste",
+         [](QRadioButton& target, QRadioButton&) {
+             target.setFocus();
+             QTest::keyClick(&target, Qt::Key_Space);
+         }},
+        {"Pfeiltasten",
+         [](QRadioButton& target, QRadioButton& current) {
+             current.setFocus();
+             const bool right = target.text() == u"Html-Datei"_s;
+             QTest::keyClick(&current, right ? Qt::Key_Right : Qt::Key_Left);
+         }},
+        {"Bildschirmleser: Drücken",
+         [](QRadioButton& target, QRadioButton&) {
+             doAccessibleAction(target, QAccessibleActionInterface::pressAction());
+         }},
+        {"Bildschirmleser: Umschalten",
+         [](QRadioButton& target, QRadioButton&) {
+             doAccessibleAction(target, QAccessibleActionInterface::toggleAction());
+         }},
+        {"setChecked", [](QRadioButton& target, QRadioButton&) { target.setChecked(true); }},
+    };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QRadioButton& colour = output(u"Papier (Farbe)"_s);
+    QRadioButton& html = output(u"Html-Datei"_s);
+    for (const ChoosingWay& way : ways) {
+        colour.click();
+        expectProfileShownForPaper(true, way.name);
+        way.choose(html, colour);
+        EXPECT_TRUE(html.isChecked()) << way.name;
+        expectProfileShownForPaper(false, way.name);
+        // Back from the HTML page to paper (the arrow keys reach the black-and-white paper).
+        QRadioButton& paper =
+            std::string(way.name) == "Pfeiltasten" ? output(u"Papier (S/W)"_s) : colour;
+        way.choose(paper, html);
+        EXPECT_TRUE(paper.isChecked()) << way.name;
+        expectProfileShownForPaper(true, way.name);
+    }
+    dialog.reject();
+}
+
+TEST_F(PrintOptionsDialogTest, VorschauShowsThePaperChoiceAndClosesOnlyWhenPrintedFromThere) {
+    dialog.show();
+    EXPECT_EQ(previewLink().text(), u"Vorschau"_s);
+    output(u"Papier (S/W)"_s).click();
+    profiles().setCurrentText(u"Verleih (intern)"_s);
+    previewLink().click();
+    ASSERT_EQ(previewed.size(), 1U);
+    EXPECT_EQ(previewed[0].orientation, ListOrientation::Landscape);
+    EXPECT_FALSE(previewed[0].colour);
+    EXPECT_TRUE(previewed[0].markLent);
+    // Closed without printing: the choices stay open to change.
+    EXPECT_TRUE(dialog.isVisible());
+
+    profiles().setCurrentText(u"Hochformat (intern)"_s);
+    printedFromPreview = true;
+    QTest::keyClick(&previewLink(), Qt::Key_Space);
+    ASSERT_EQ(previewed.size(), 2U);
+    EXPECT_EQ(previewed[1].orientation, ListOrientation::Portrait);
+    EXPECT_FALSE(previewed[1].markLent);
+    EXPECT_FALSE(switches.markLent);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(htmlRuns, 0);
 }
 
 }  // namespace

@@ -119,10 +119,7 @@ bool ScriptedPrompts::previewPrint(QPrinter& printer, const std::function<void(Q
         unexpected_ << QStringLiteral("print preview without a scripted answer");
         return false;
     }
-    const bool print = previews_.front();
+    const std::function<bool(QPrinter&, const PagePainter&)> look = std::move(previews_.front());
     previews_.pop_front();
-    if (print) {
-        paint(printer);
-    }
-    return print;
+    return look(printer, paint);
 }

@@ -5,17 +5,21 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 // Prompts for tests: records every question and gives the answers the test scripted. Every
 // message box needs its scripted answer, a box with only "OK" too (answer(Answer::Ok)), and every
-// file, folder and printer dialog its scripted choice. A box without one gets "OK" when it has
-// only that, else "Abbrechen" or "Nein"; a dialog without one is cancelled. When the prompts go
-// away the running test fails for each of them, for each answer that the box had no button
-// for, and for each scripted answer that nothing asked for.
+// file, folder and printer dialog and every print preview its scripted choice. A box without
+// one gets "OK" when it has only that, else "Abbrechen" or "Nein"; a dialog without one is
+// cancelled and a preview closed without printing. When the prompts go away the running test
+// fails for each of them, for each answer that the box had no button for, and for each
+// scripted answer that nothing asked for.
 class ScriptedPrompts : public Prompts {
 public:
+    using PagePainter = std::function<void(QPrinter&)>;
+
     struct Message {
         MessageKind kind;
         QString text;
@@ -44,8 +48,16 @@ public:
             return true;
         });
     }
-    // True prints from the preview, false closes it without printing.
-    void answerPreview(bool print) { previews_.push_back(print); }
+    // True prints from the preview, false closes it without printing. The preview's pages are
+    // not drawn.
+    void answerPreview(bool print) {
+        previews_.push_back([print](QPrinter&, const PagePainter&) { return print; });
+    }
+    // Looks at the preview as `look` does, which may draw the pages with the painter on a
+    // printer of its own; its result is the answer as above.
+    void lookAtPreview(std::function<bool(QPrinter& printer, const PagePainter& paint)> look) {
+        previews_.push_back(std::move(look));
+    }
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
@@ -71,7 +83,7 @@ private:
     std::deque<QString> files_;
     std::deque<QString> folders_;
     std::deque<std::function<bool(QPrinter&)>> printers_;
-    std::deque<bool> previews_;
+    std::deque<std::function<bool(QPrinter&, const PagePainter&)>> previews_;
     int previewCount_ = 0;
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;

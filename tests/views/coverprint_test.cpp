@@ -1,4 +1,5 @@
 #include "coverprint.h"
+#include "chosenprinter.h"
 #include "covertargetdialog.h"
 #include "pdfreading.h"
 #include "scriptedprompts.h"
@@ -86,7 +87,9 @@ protected:
     QTemporaryDir folder_;
     ScriptedPrompts prompts_;
     QWidget over_;
-    CoverPrint print_{prompts_, &over_};
+    const QString collection_ = folder_.filePath(u"movies.mdb"_s);
+    ChosenPrinter printer_{prompts_, [this] { return collection_; }};
+    CoverPrint print_{prompts_, printer_, &over_};
     QTimer poll_;
     std::function<void(CoverTargetDialog&)> answerDialog_ = [](CoverTargetDialog& dialog) {
         choose(dialog, -1);
@@ -129,7 +132,7 @@ TEST_F(CoverPrintTest, MissingOrUnreadableFileIsReportedAndNothingPrints) {
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
-TEST_F(CoverPrintTest, ClosingTheTargetDialogThePrinterSetupOrThePreviewPrintsNothing) {
+TEST_F(CoverPrintTest, ClosingTheTargetDialogOrThePrinterSetupPrintsNothing) {
     const QString cover = coverFile();
     // "Schließen" asks for no printer: an unscripted printer setup would fail the test.
     print_.print(cover, over_);
@@ -140,15 +143,25 @@ TEST_F(CoverPrintTest, ClosingTheTargetDialogThePrinterSetupOrThePreviewPrintsNo
     prompts_.acceptPrinter(false);
     print_.print(cover, over_);
     EXPECT_EQ(dialogs_, 2);
-    EXPECT_EQ(prompts_.previewCount(), 0);
-
-    prompts_.setUpPrinter(pdfPrinter(pdf()));
-    prompts_.answerPreview(false);
-    print_.print(cover, over_);
-    EXPECT_EQ(dialogs_, 3);
-    EXPECT_EQ(prompts_.previewCount(), 1);
     EXPECT_FALSE(QFile::exists(pdf()));
     EXPECT_TRUE(prompts_.messages().empty());
+}
+
+TEST_F(CoverPrintTest, TheOpenCollectionIsNeverThePrintFile) {
+    const QByteArray content("SQLite format 3");
+    QFile collection(collection_);
+    ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
+    collection.write(content);
+    collection.close();
+    answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 0); };
+    prompts_.setUpPrinter(pdfPrinter(collection_));
+    prompts_.answer(Answer::Ok);
+    print_.print(coverFile(), over_);
+    EXPECT_EQ(prompts_.lastText(),
+              u"Die aktuelle Datenbank kann nicht überschrieben werden. "
+              u"Bitte wählen Sie ein anderes Ausgabeziel."_s);
+    ASSERT_TRUE(collection.open(QIODevice::ReadOnly));
+    EXPECT_EQ(collection.readAll(), content);
 }
 
 TEST_F(CoverPrintTest, TheTargetDialogOffersTheThreeBoxesTheDvdFirst) {
@@ -186,7 +199,6 @@ TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     };
     prompts_.setUpPrinter(pdfPrinter(pdf()));
-    prompts_.answerPreview(true);
     print_.print(coverFile(), over_);
     ASSERT_EQ(pdfPageCount(pdf()), 1);
     // The CD front: 10 to 132 mm wide, so the page is white at 140 mm.
@@ -252,10 +264,10 @@ class CoverPrintTargetTest : public CoverPrintTest,
 TEST_P(CoverPrintTargetTest, PrintsTheChosenBoxsCover) {
     const PrintCase& c = GetParam();
     answerDialog_ = [&c](CoverTargetDialog& dialog) { choose(dialog, c.target); };
+    // Printed right after the printer setup: an unscripted preview would fail the test.
     prompts_.setUpPrinter(pdfPrinter(pdf()));
-    prompts_.answerPreview(true);
     print_.print(coverFile(), over_);
-    EXPECT_EQ(prompts_.previewCount(), 1);
+    EXPECT_EQ(prompts_.previewCount(), 0);
 
     ASSERT_EQ(pdfPageCount(pdf()), 1);
     EXPECT_EQ(pdfTitle(pdf()), u"Zelluvo CoverPrint"_s);
