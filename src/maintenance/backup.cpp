@@ -5,7 +5,7 @@
 #include "folderchooser.h"
 #include "progress.h"
 #include "prompts.h"
-#include "samepath.h"
+#include "samefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ void backupDatabase(const QString& databasePath, Prompts& prompts, Progress& pro
         return;
     }
     const QFileInfo database(databasePath);
-    if (isSamePath(database.absolutePath(), *folder)) {
+    if (isSameFile(database.absolutePath(), *folder)) {
         prompts.message(MessageKind::Error,
                         u"Die Datenbank kann nicht in den gewählten Ordner kopiert werden, da "
                         u"dieser die aktuell verwendete MOVIES.MDB enthält."_s);
