@@ -69,6 +69,7 @@ public:
 
     private:
         Database& database_;
+        bool outermost_;
         bool open_ = true;
     };
 
