@@ -5,12 +5,20 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
-// A benchmark asks nothing; an error would be a broken benchmark, so it ends the program.
+// A benchmark asks only the questions it has answered beforehand; any other box would be a
+// broken benchmark, so it ends the program.
 class FailingPrompts : public Prompts {
 public:
+    // Answers every box with exactly this text.
+    void answer(const QString& text, Answer answer) { answers_[text] = answer; }
+
     Answer message(MessageKind, const QString& text, Buttons) override {
+        if (const auto found = answers_.find(text); found != answers_.end()) {
+            return found->second;
+        }
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         std::exit(2);
     }
@@ -21,4 +29,7 @@ public:
     }
     bool setupPrinter(QPrinter&) override { return false; }
     bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
+
+private:
+    std::map<QString, Answer> answers_;
 };

@@ -16,14 +16,14 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred) {
                 continue;
             }
-            Total& total = totals_[run.run_name.function_name];
+            Total& total = totals_[nameOf(run)];
             total.seconds += run.GetAdjustedRealTime();
             ++total.runs;
         }
     }
 
-    // Mean time of `measured` divided by that of `baseline`, by benchmark function name;
-    // 0 when either was not run.
+    // Mean time of `measured` divided by that of `baseline`, by benchmark function name with
+    // its arguments ("BM_Delete/3000"); 0 when either was not run.
     double ratio(const std::string& measured, const std::string& baseline) const {
         const auto m = totals_.find(measured);
         const auto b = totals_.find(baseline);
@@ -34,6 +34,11 @@ public:
     }
 
 private:
+    static std::string nameOf(const Run& run) {
+        const std::string& args = run.run_name.args;
+        return args.empty() ? run.run_name.function_name : run.run_name.function_name + '/' + args;
+    }
+
     struct Total {
         double seconds = 0.0;
         int runs = 0;

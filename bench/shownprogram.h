@@ -28,6 +28,7 @@ public:
     ShownProgram& operator=(const ShownProgram&) = delete;
 
     MainWindow& window() { return *program_.mainWindow(); }
+    FailingPrompts& prompts() { return prompts_; }
 
 private:
     QTemporaryDir folder_;

@@ -17,27 +17,19 @@ QtProgress::~QtProgress() {
     end();
 }
 
-void QtProgress::begin(const QString& text, qint64 total) {
-    start(text, total, false);
-}
-
-void QtProgress::beginCancellable(const QString& text, qint64 total) {
-    start(text, total, true);
-}
-
-void QtProgress::start(const QString& text, qint64 total, bool cancellable) {
+void QtProgress::begin(const QString& text, qint64 total, Cancelling cancelling) {
     end();
     total_ = total;
-    cancelled_ = false;
-    // Without a button text the box has no button to cancel with.
+    cancellable_ = cancelling == Cancelling::Offered;
+    QWidget* front = QApplication::activeModalWidget();
+    // No cancel text means no button.
     dialog_ = std::make_unique<QProgressDialog>(
-        text, cancellable ? QStringLiteral("Abbrechen") : QString(), 0, kScale, &owner_);
-    if (cancellable) {
-        QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
-    }
+        text, cancellable_ ? QStringLiteral("Abbrechen") : QString(), 0, kScale,
+        front != nullptr ? front : &owner_);
     dialog_->setObjectName(QStringLiteral("zelluvoProgress"));
     dialog_->setWindowTitle(QStringLiteral("Zelluvo"));
-    dialog_->setWindowModality(Qt::WindowModal);
+    // A command started from another window meanwhile would write into the running change.
+    dialog_->setWindowModality(Qt::ApplicationModal);
     // The run ends with end(), not when the last step reaches the maximum.
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
@@ -54,7 +46,14 @@ void QtProgress::advance(qint64 done) {
     if (scaled != dialog_->value()) {
         dialog_->setValue(static_cast<int>(scaled));
     }
-    QCoreApplication::processEvents();
+    // Until the box shows, nothing blocks the windows: clicks and keys wait for the end of the
+    // run then, so that no command starts inside this one.
+    QCoreApplication::processEvents(dialog_->isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+}
+
+bool QtProgress::cancelled() const {
+    return cancellable_ && dialog_ != nullptr && dialog_->wasCanceled();
 }
 
 void QtProgress::end() {
@@ -62,5 +61,6 @@ void QtProgress::end() {
         return;
     }
     dialog_.reset();
+    cancellable_ = false;
     QApplication::restoreOverrideCursor();
 }

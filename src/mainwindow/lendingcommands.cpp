@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 
 namespace {
 
@@ -26,11 +27,20 @@ std::vector<CollectionModel::CaptionedCell> lendingCells(const QString& verliehe
             {QStringLiteral("Verleihkommentar"), loan.remark}};
 }
 
+std::vector<int> nummersOf(const CollectionModel& model, const std::vector<int>& rows) {
+    std::vector<int> nummers;
+    nummers.reserve(rows.size());
+    for (const int row : rows) {
+        nummers.push_back(model.nummerAt(row));
+    }
+    return nummers;
+}
+
 }  // namespace
 
 LendingCommands::LendingCommands(Database& database, CollectionTables& tables, LentList& lentList,
                                  CollectionList& list, InfoPanel& panel, const Clock& clock,
-                                 const ErrorHandler& errors, QWidget& window)
+                                 const ErrorHandler& errors, Progress& progress, QWidget& window)
     : QObject(&window),
       database_(database),
       tables_(tables),
@@ -38,12 +48,13 @@ LendingCommands::LendingCommands(Database& database, CollectionTables& tables, L
       list_(list),
       panel_(panel),
       errors_(errors),
+      progress_(progress),
       window_(window),
       dialog_(new LendingDialog(clock, &window)),
-      overview_(new LendingOverview(database, tables.haupt, errors, &window)) {
+      overview_(new LendingOverview(
+          database, tables.haupt, errors,
+          [this](const std::vector<int>& nummers) { return takeBack(nummers); }, &window)) {
     connect(dialog_, &LendingDialog::lendRequested, this, &LendingCommands::lendSelected);
-    connect(overview_, &LendingOverview::mediumReturned, this,
-            &LendingCommands::returnFromOverview);
 }
 
 void LendingCommands::connectMenu(MainMenu& menu) {
@@ -107,46 +118,58 @@ void LendingCommands::lendSelected() {
     if (rows.empty()) {
         return;
     }
-    CollectionModel& model = list_.collectionModel();
-    Loan stored = dialog_->loan();
-    const bool lent = errors_.guard([&] {
-        for (const int row : rows) {
-            const int nummer = model.nummerAt(row);
-            stored = lendMedium(tables_.haupt, nummer, dialog_->loan());
-            model.setCells(row, lendingCells(QStringLiteral("Ja"), stored));
-            lentList_.append(
-                {QString::number(nummer), stored.borrower, stored.date, stored.remark});
-        }
-    });
-    if (!lent) {
-        // The media lent so far keep their loans; the dialog stays for another try.
+    const std::vector<int> nummers = nummersOf(list_.collectionModel(), rows);
+    std::optional<Loan> stored;
+    errors_.guard([&] { stored = lendMedia(database_, nummers, dialog_->loan(), progress_); });
+    if (!stored) {
+        // Nothing was lent; the dialog stays for another try.
         return;
+    }
+    CollectionModel& model = list_.collectionModel();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        model.setCells(rows[i], lendingCells(QStringLiteral("Ja"), *stored));
+        lentList_.append(
+            {QString::number(nummers[i]), stored->borrower, stored->date, stored->remark});
     }
     dialog_->accept();
     list_.viewport()->update();
-    panel_.showLoan(stored.borrower, stored.date, stored.remark);
+    panel_.showLoan(stored->borrower, stored->date, stored->remark);
 }
 
 void LendingCommands::takeBackSelected() {
-    errors_.guard([this] {
+    const std::vector<int> rows = list_.selectedRowNumbers();
+    if (!rows.empty()) {
+        takeBack(nummersOf(list_.collectionModel(), rows));
+    }
+}
+
+bool LendingCommands::takeBack(const std::vector<int>& nummers) {
+    bool taken = false;
+    errors_.guard([&] {
         database_.requireWritable();
-        for (const int row : list_.selectedRowNumbers()) {
-            retournieren(row);
-        }
+        taken = takeBackMedia(database_, nummers, progress_);
     });
+    if (!taken) {
+        return false;
+    }
+    const QSet<int> returned(nummers.begin(), nummers.end());
+    QSet<QString> keys;
+    for (const int nummer : nummers) {
+        keys.insert(QString::number(nummer));
+    }
+    lentList_.removeLastOfEach(keys);
+    CollectionModel& model = list_.collectionModel();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (returned.contains(model.nummerAt(row))) {
+            model.setCells(row, lendingCells(QStringLiteral("Nein"), Loan{}));
+        }
+    }
+    const int selected = list_.firstSelectedRow();
+    if (selected >= 0 && returned.contains(model.nummerAt(selected))) {
+        panel_.hideLentMarker();
+    }
     list_.viewport()->update();
-}
-
-void LendingCommands::retournieren(int row) {
-    const int nummer = list_.collectionModel().nummerAt(row);
-    lentList_.removeLast(QString::number(nummer));
-    takeBackMedium(tables_.haupt, nummer);
-    showReturned(row);
-    panel_.hideLentMarker();
-}
-
-void LendingCommands::showReturned(int row) {
-    list_.collectionModel().setCells(row, lendingCells(QStringLiteral("Nein"), Loan{}));
+    return true;
 }
 
 void LendingCommands::openOverview() {
@@ -156,17 +179,4 @@ void LendingCommands::openOverview() {
     overview_->move(window_.pos() + kOverviewOffset);
     overview_->exec();
     list_.viewport()->update();
-}
-
-void LendingCommands::returnFromOverview(int nummer) {
-    const int selected = list_.firstSelectedRow();
-    if (selected >= 0 && list_.collectionModel().nummerAt(selected) == nummer) {
-        panel_.hideLentMarker();
-    }
-    lentList_.removeLast(QString::number(nummer));
-    errors_.guard([&] { takeBackMedium(tables_.haupt, nummer); });
-    const int row = list_.collectionModel().rowOfNummer(nummer);
-    if (row >= 0) {
-        showReturned(row);
-    }
 }

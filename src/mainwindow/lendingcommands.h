@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 class Clock;
 class CollectionList;
@@ -11,20 +12,22 @@ class LendingDialog;
 class LendingOverview;
 class LentList;
 class MainMenu;
+class Progress;
 class QAction;
 class QWidget;
 struct CollectionTables;
 
 // The lending commands of the main window: lending the selected media, taking them back, and
 // the lending overview. They keep the records, the lent list, the list's cells and colours and
-// the info panel's lending box in step.
+// the info panel's lending box in step. Each command changes all its media or, when it fails or
+// the user cancels its progress, none.
 class LendingCommands : public QObject {
     Q_OBJECT
 
 public:
     LendingCommands(Database& database, CollectionTables& tables, LentList& lentList,
                     CollectionList& list, InfoPanel& panel, const Clock& clock,
-                    const ErrorHandler& errors, QWidget& window);
+                    const ErrorHandler& errors, Progress& progress, QWidget& window);
 
     // Offers the commands in the "Verleih" menu and the list's context menu.
     void connectMenu(MainMenu& menu);
@@ -33,10 +36,8 @@ public:
     void openLendingDialog();
     // The dialog's "Verleihen": records the dialog's loan for every selected medium.
     void lendSelected();
-    // "Retourniert": takes back every selected medium.
+    // "Retourniert": takes back every selected medium, lent or not.
     void takeBackSelected();
-    // Takes back the medium of one list row, lent or not.
-    void retournieren(int row);
     // "Übersicht": the lending overview, modal.
     void openOverview();
 
@@ -49,9 +50,8 @@ private:
     void enableCommands(QAction& lend, QAction& takeBack) const;
     // The first selected row's "Titel (Nummer)", from the record where the list hides a column.
     QString titleLine(int row);
-    // The overview's "Retourniert" for one medium.
-    void returnFromOverview(int nummer);
-    void showReturned(int row);
+    // Takes the media back; false when nothing changed.
+    bool takeBack(const std::vector<int>& nummers);
 
     Database& database_;
     CollectionTables& tables_;
@@ -59,6 +59,7 @@ private:
     CollectionList& list_;
     InfoPanel& panel_;
     const ErrorHandler& errors_;
+    Progress& progress_;
     QWidget& window_;
     LendingDialog* dialog_ = nullptr;
     LendingOverview* overview_ = nullptr;

@@ -46,8 +46,12 @@ int dateColumnWidth(const QTableWidget& list) {
 }  // namespace
 
 LendingOverview::LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors,
-                                 QWidget* parent)
-    : QDialog(parent), verliehen_tabelle(database), haupt_(haupt), errors_(errors) {
+                                 TakeBack takeBack, QWidget* parent)
+    : QDialog(parent),
+      verliehen_tabelle(database),
+      haupt_(haupt),
+      errors_(errors),
+      takeBack_(std::move(takeBack)) {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("Übersicht Verleih"));
     setModal(true);
@@ -147,16 +151,24 @@ void LendingOverview::colourRows() {
 
 void LendingOverview::returnSelected() {
     std::vector<int> rows;
+    std::vector<int> nummers;
     for (int row = 0; row < list_->rowCount(); ++row) {
         if (list_->item(row, 0)->isSelected()) {
             rows.push_back(row);
+            nummers.push_back(list_->item(row, kNummerColumn)->text().toInt());
         }
     }
-    for (const int row : rows) {
-        Q_EMIT mediumReturned(list_->item(row, kNummerColumn)->text().toInt());
+    if (rows.empty() || !takeBack_(nummers)) {
+        return;
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        list_->removeRow(*row);
+    // From the bottom up, a stretch of adjoining rows at a time.
+    for (auto last = rows.rbegin(); last != rows.rend();) {
+        auto first = last;
+        while (std::next(first) != rows.rend() && *std::next(first) == *first - 1) {
+            ++first;
+        }
+        list_->model()->removeRows(*first, *last - *first + 1);
+        last = std::next(first);
     }
     colourRows();
 }

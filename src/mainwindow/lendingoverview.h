@@ -4,6 +4,8 @@
 #include "table.h"
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 class Database;
 class ErrorHandler;
@@ -15,14 +17,13 @@ class LendingOverview : public QDialog {
     Q_OBJECT
 
 public:
-    LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors,
+    // Takes the media back; false when nothing changed, and their rows stay.
+    using TakeBack = std::function<bool(const std::vector<int>& nummers)>;
+
+    LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors, TakeBack takeBack,
                     QWidget* parent = nullptr);
 
     QTableWidget& list() { return *list_; }
-
-Q_SIGNALS:
-    // "Retourniert", once for each selected medium from the top, before its row goes.
-    void mediumReturned(int nummer);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,5 +41,6 @@ private:
     Table verliehen_tabelle;
     Table& haupt_;
     const ErrorHandler& errors_;
+    TakeBack takeBack_;
     QTableWidget* list_ = nullptr;
 };

@@ -4,12 +4,24 @@
 
 #include <algorithm>
 
-void LentList::removeLast(const QString& nummer) {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(),
-                                    [&](const Entry& entry) { return entry.nummer == nummer; });
-    if (found != entries_.rend()) {
-        entries_.erase(std::next(found).base());
+void LentList::removeLastOfEach(QSet<QString> nummers) {
+    // From the end: the first entry met of a medium is its last.
+    std::vector<bool> removed(entries_.size(), false);
+    for (size_t i = entries_.size(); i-- > 0 && !nummers.isEmpty();) {
+        removed[i] = nummers.remove(entries_[i].nummer);
     }
+    std::vector<Entry> kept;
+    kept.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!removed[i]) {
+            kept.push_back(std::move(entries_[i]));
+        }
+    }
+    entries_ = std::move(kept);
+}
+
+void LentList::removeAllOf(const QSet<QString>& nummers) {
+    std::erase_if(entries_, [&](const Entry& entry) { return nummers.contains(entry.nummer); });
 }
 
 bool LentList::contains(const QString& nummer) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -18,8 +19,10 @@ public:
     };
 
     void append(Entry entry) { entries_.push_back(std::move(entry)); }
-    // Removes the last entry of that medium, if any.
-    void removeLast(const QString& nummer);
+    // Removes the last entry of each of the media that has one, in one pass.
+    void removeLastOfEach(QSet<QString> nummers);
+    // Removes every entry of the media.
+    void removeAllOf(const QSet<QString>& nummers);
     bool contains(const QString& nummer) const;
     void clear() { entries_.clear(); }
     const std::vector<Entry>& entries() const { return entries_; }

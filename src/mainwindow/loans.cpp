@@ -1,56 +1,34 @@
 #include "loans.h"
 
 #include "collectiontables.h"
+#include "mediabatch.h"
 #include "records.h"
 
 #include <array>
 #include <utility>
 
-namespace {
-
-// The text as the column keeps it.
-QString cutToColumn(const Field& field, const QString& text) {
-    return field.size() > 0 ? text.left(field.size()) : text;
-}
-
-// Runs `change` on the medium's row in edit mode and posts it.
-template <typename Change>
-void editMedium(Table& haupt, int nummer, Change change) {
-    const StatementHandover handover(haupt, singleMediumStatement(QStringLiteral("haupt"), nummer));
-    haupt.open();
-    if (!haupt.eof()) {
-        haupt.edit();
-        change();
-        haupt.post();
+std::optional<Loan> lendMedia(Database& database, std::span<const int> nummers, const Loan& loan,
+                              Progress& progress) {
+    MediaTextsUpdate update(database, {{QStringLiteral("verliehen"), QStringLiteral("Ja")},
+                                       {QStringLiteral("verliehen_an"), loan.borrower},
+                                       {QStringLiteral("verliehen_datum"), loan.date},
+                                       {QStringLiteral("verliehen_kommentar"), loan.remark}});
+    if (!changeMediaAtOnce(database, progress, QStringLiteral("Die Filme werden verliehen ..."),
+                           nummers, [&](std::span<const int> group) { update.write(group); })) {
+        return std::nullopt;
     }
-    haupt.close();
+    const QStringList& stored = update.stored();
+    return Loan{stored.at(1), stored.at(2), stored.at(3)};
 }
 
-}  // namespace
-
-Loan lendMedium(Table& haupt, int nummer, const Loan& loan) {
-    Loan stored;
-    editMedium(haupt, nummer, [&] {
-        const Field borrower = haupt.field(QStringLiteral("verliehen_an"));
-        const Field date = haupt.field(QStringLiteral("verliehen_datum"));
-        const Field remark = haupt.field(QStringLiteral("verliehen_kommentar"));
-        stored = {cutToColumn(borrower, loan.borrower), cutToColumn(date, loan.date),
-                  cutToColumn(remark, loan.remark)};
-        haupt.field(QStringLiteral("verliehen")).setString(QStringLiteral("Ja"));
-        borrower.setString(stored.borrower);
-        date.setString(stored.date);
-        remark.setString(stored.remark);
-    });
-    return stored;
-}
-
-void takeBackMedium(Table& haupt, int nummer) {
-    editMedium(haupt, nummer, [&] {
-        haupt.field(QStringLiteral("verliehen")).setString(QStringLiteral("Nein"));
-        for (const char* column : {"verliehen_an", "verliehen_datum", "verliehen_kommentar"}) {
-            haupt.field(QString::fromLatin1(column)).setString(QString());
-        }
-    });
+bool takeBackMedia(Database& database, std::span<const int> nummers, Progress& progress) {
+    MediaTextsUpdate update(database, {{QStringLiteral("verliehen"), QStringLiteral("Nein")},
+                                       {QStringLiteral("verliehen_an"), QString()},
+                                       {QStringLiteral("verliehen_datum"), QString()},
+                                       {QStringLiteral("verliehen_kommentar"), QString()}});
+    return changeMediaAtOnce(database, progress,
+                             QStringLiteral("Die Filme werden zurückgenommen ..."), nummers,
+                             [&](std::span<const int> group) { update.write(group); });
 }
 
 MediumTitle readMediumTitle(Table& haupt, int nummer) {

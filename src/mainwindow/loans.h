@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
+class Database;
+class Progress;
 class Table;
 
 // What the lending dialog records for a medium.
@@ -15,13 +18,16 @@ struct Loan {
     bool operator==(const Loan&) const = default;
 };
 
-// Marks the medium as lent in its `haupt` row; the texts are stored cut to their columns'
-// widths, and the loan is returned as stored. The statement of `haupt` is put back afterwards.
-Loan lendMedium(Table& haupt, int nummer, const Loan& loan);
+// Marks the media as lent in their `haupt` rows, all or nothing, with progress; the texts are
+// stored cut to their columns' widths, and the loan is returned as stored. Nothing when the
+// user cancelled: then nothing changed.
+std::optional<Loan> lendMedia(Database& database, std::span<const int> nummers, const Loan& loan,
+                              Progress& progress);
 
-// `retournieren`'s record part: "Nein" and the three lending columns emptied, whether the
-// medium was lent or not. The statement of `haupt` is put back afterwards.
-void takeBackMedium(Table& haupt, int nummer);
+// `retournieren`'s record part for the media, all or nothing, with progress: "Nein" and the
+// three lending columns emptied, whether a medium was lent or not. False when the user
+// cancelled: then nothing changed.
+bool takeBackMedia(Database& database, std::span<const int> nummers, Progress& progress);
 
 // A medium's title and visible number as its record holds them; empty for a missing medium.
 // The statement of `haupt` is put back afterwards.

@@ -179,7 +179,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         [this](const ListPrintOptions& options) { return previewList(options); }, programFolder,
         this);
     lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
-                                   detailsColumn_->infoPanel(), clock, errors_, *this);
+                                   detailsColumn_->infoPanel(), clock, errors_, *progress_, *this);
     lending_->connectMenu(*menu_);
     watchForDiscs(mounts);
     connectCommands();
@@ -510,12 +510,12 @@ void MainWindow::removeSelectedMedia() {
     for (const int row : rows) {
         nummers.push_back(list_->collectionModel().nummerAt(row));
     }
-    const bool deleted = errors_.guard([&] {
-        const BusyCursor busy;
-        deleteMedia(database_, tables_, nummers, visibleNumbers_, lentList_);
+    bool deleted = false;
+    errors_.guard([&] {
+        deleted = deleteMedia(database_, tables_, nummers, visibleNumbers_, lentList_, *progress_);
     });
     if (!deleted) {
-        // Nothing was deleted; the list still shows the collection as it is.
+        // Failed or cancelled: nothing was deleted, the list still shows the collection as it is.
         return;
     }
     list_->collectionModel().removeRowsAt(rows);

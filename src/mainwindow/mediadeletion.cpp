@@ -1,33 +1,35 @@
 #include "mediadeletion.h"
 
 #include "collectiontables.h"
-#include "database.h"
 #include "lentlist.h"
+#include "mediabatch.h"
 #include "records.h"
 #include "visiblenumbers.h"
+
+#include <QSet>
 
 QString deleteWarningText(int count) {
     return count == 1 ? QStringLiteral("Der markierte Film wird unwiderruflich gelöscht.")
                       : QStringLiteral("Die markierten Filme werden unwiderruflich gelöscht.");
 }
 
-void deleteMedia(Database& database, CollectionTables& tables, const std::vector<int>& nummers,
-                 VisibleNumbers& numbers, LentList& lentList) {
+bool deleteMedia(Database& database, CollectionTables& tables, const std::vector<int>& nummers,
+                 VisibleNumbers& numbers, LentList& lentList, Progress& progress) {
     tables.haupt.close();
     tables.sprachen.close();
     tables.untertitel.close();
     // Numbers are released only once the whole deletion is in the file.
     VisibleNumbers remaining = numbers;
-    Database::Transaction transaction(database);
-    for (const int nummer : nummers) {
-        deleteMedium(tables, nummer, remaining);
+    if (!changeMediaAtOnce(
+            database, progress, QStringLiteral("Die Filme werden gelöscht ..."), nummers,
+            [&](std::span<const int> group) { deleteMediaRecords(database, group, remaining); })) {
+        return false;
     }
-    transaction.commit();
     numbers = remaining;
+    QSet<QString> deleted;
     for (const int nummer : nummers) {
-        const QString key = QString::number(nummer);
-        while (lentList.contains(key)) {
-            lentList.removeLast(key);
-        }
+        deleted.insert(QString::number(nummer));
     }
+    lentList.removeAllOf(deleted);
+    return true;
 }

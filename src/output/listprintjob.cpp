@@ -99,7 +99,7 @@ void CollectionListPrint::printOnChosenPrinter(const std::vector<int>& nummers,
     bool started = false;
     {
         ProgressRun run(progress_, u"Die Liste wird gedruckt ..."_s,
-                        static_cast<qint64>(nummers.size()), ProgressRun::Cancelling::Possible);
+                        static_cast<qint64>(nummers.size()), Cancelling::Offered);
         started = printListOn(
             printer, database_, nummers, options, run,
             {[&] { return cancelled = run.cancelled(); }, [&] { dropped = printer.abort(); }});

@@ -413,15 +413,19 @@ void Database::compact(const CompactionProgress& progress) {
     open(path);
 }
 
-Database::Transaction::Transaction(Database& database) : database_(database) {
+Database::Transaction::Transaction(Database& database)
+    : database_(database), outermost_(sqlite3_get_autocommit(database.connection().handle) != 0) {
     database_.exec(QStringLiteral("SAVEPOINT zelluvo_transaction"));
 }
 
 Database::Transaction::~Transaction() {
     if (open_ && database_.isOpen()) {
+        // Going back on the outermost transaction ends it without a commit, so the file is not
+        // written to at all; an inner one goes back to where it began.
         sqlite3_exec(database_.connection_->handle,
-                     "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction", nullptr,
-                     nullptr, nullptr);
+                     outermost_ ? "ROLLBACK"
+                                : "ROLLBACK TO zelluvo_transaction; RELEASE zelluvo_transaction",
+                     nullptr, nullptr, nullptr);
     }
 }
 

@@ -78,6 +78,7 @@ public:
 
     private:
         Database& database_;
+        bool outermost_;
         bool open_ = true;
     };
 

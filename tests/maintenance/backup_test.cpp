@@ -99,12 +99,13 @@ TEST_F(BackupTest, CopiesTheOpenCollectionByteForByte) {
 // Ends its process as a kill would, once the copy is under way.
 class KillingProgress : public Progress {
 public:
-    void begin(const QString&, qint64) override {}
+    void begin(const QString&, qint64, Cancelling) override {}
     void advance(qint64 done) override {
         if (done > 0) {
             ::kill(::getpid(), SIGKILL);
         }
     }
+    bool cancelled() const override { return false; }
     void end() override {}
 };
 

@@ -29,8 +29,9 @@ public:
 
 class SilentProgress : public Progress {
 public:
-    void begin(const QString&, qint64) override {}
+    void begin(const QString&, qint64, Cancelling) override {}
     void advance(qint64) override {}
+    bool cancelled() const override { return false; }
     void end() override {}
 };
 

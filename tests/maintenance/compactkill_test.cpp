@@ -1,87 +1,29 @@
 #include "collectionfile.h"
 #include "collectionfixtures.h"
+#include "killedchild.h"
 #include "leftovers.h"
 #include "maintenancecollection.h"
 #include "table.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string>
-
-extern char** environ;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ChildRun {
-    int events = 0;
-    bool killed = false;
-    bool exitedNormally = false;
-};
-
 // Runs the compacting child on the file while watching its folder; at the `killAt`-th file
 // event in the folder (0: never) the child is killed at once.
 ChildRun runChild(const QString& path, int killAt) {
-    ChildRun run;
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(watch, 0);
-    inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                      IN_ALL_EVENTS);
-    const QByteArray program =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + u"/compactchild"_s);
-    const QByteArray file = QFile::encodeName(path);
-    char* arguments[] = {const_cast<char*>(program.constData()),
-                         const_cast<char*>(file.constData()), nullptr};
-    // The child's report of a finished run is of no interest here.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, program.constData(), &quiet, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) {
-        ADD_FAILURE() << "compactchild does not start";
-        close(watch);
-        return run;
-    }
-    int status = 0;
-    for (;;) {
-        pollfd waiting{watch, POLLIN, 0};
-        poll(&waiting, 1, 20);
-        alignas(inotify_event) char buffer[64 * 1024];
-        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                at += sizeof(inotify_event) + event->len;
-                if (++run.events == killAt && !run.killed) {
-                    kill(child, SIGKILL);
-                    run.killed = true;
-                }
-            }
-        }
-        if (waitpid(child, &status, run.killed ? 0 : WNOHANG) == child) {
-            break;
-        }
-    }
-    close(watch);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    return runChildKilledAt(QCoreApplication::applicationDirPath() + u"/compactchild"_s, {path},
+                            QFileInfo(path).absolutePath(), IN_ALL_EVENTS, killAt);
 }
 
 void copyFile(const QString& from, const QString& to) {

@@ -1,12 +1,14 @@
 #include "collectionlist.h"
 #include "collectionsearch.h"
 #include "detailview.h"
+#include "infopanel.h"
 #include "lentlist.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "testoutput.h"
 
 #include "../common/whenmodalopens.h"
+#include "../common/whenprogressruns.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -355,6 +358,62 @@ TEST_F(CollectionListTest, DeletingOneLentMediumAsksInTheSingularAndEndsTheLoan)
     EXPECT_EQ(titles(), (QStringList{"Heat", "Matrix"}));
     EXPECT_TRUE(window.lentList().entries().empty());
     EXPECT_EQ(countText(), QStringLiteral("Datenbank: 2 Filme vorhanden"));
+}
+
+// The info panel's texts, with whether they show.
+QStringList panelTexts(MainWindow& window) {
+    QStringList texts;
+    for (const QLabel* label : child<InfoPanel>(window, "InfoPanel").findChildren<QLabel*>()) {
+        texts << label->objectName() + (label->isVisible() ? u'=' : u'~') + label->text();
+    }
+    return texts;
+}
+
+TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowAsTheyWere) {
+    for (const int nummer : {1, 2, 3}) {
+        addTracks(collectionPath, nummer, 2);
+    }
+    MainWindow& window = startShown();
+    selectRows({2});
+    list().runSelectionHandler();
+    list().selectionModel()->select(list().model()->index(0, 1),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QByteArray file = fileBytes(collectionPath);
+    const QStringList shownTitles = titles();
+    const QString count = countText();
+    const std::vector<LentList::Entry> lent = window.lentList().entries();
+    const int nextNumber = window.visibleNumbers().getnextfreenumber();
+    const QStringList panel = panelTexts(window);
+    ASSERT_TRUE(panel.join(u' ').contains(QStringLiteral("Matrix")));
+
+    QString text;
+    QString button;
+    bool stepShown = false;
+    whenProgressRuns(window, [&](QProgressDialog& box) {
+        text = box.labelText();
+        stepShown = box.value() == box.maximum();
+        auto* cancel = box.findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        button = cancel->text();
+        cancel->click();
+    });
+    prompts.answer(Answer::Ok);
+    child<QAction>(window, "Entfernen1").trigger();
+
+    EXPECT_EQ(text, QStringLiteral("Die Filme werden gelöscht ..."));
+    EXPECT_EQ(button, QStringLiteral("Abbrechen"));
+    // The three media are one step, done when the box is first asked.
+    EXPECT_TRUE(stepShown);
+    EXPECT_EQ(fileBytes(collectionPath), file);
+    EXPECT_EQ(titles(), shownTitles);
+    EXPECT_EQ(list().selectedRowNumbers(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(countText(), count);
+    EXPECT_EQ(window.lentList().entries(), lent);
+    EXPECT_EQ(window.visibleNumbers().getnextfreenumber(), nextNumber);
+    EXPECT_EQ(panelTexts(window), panel);
+    // The warning only: cancelling is no error.
+    EXPECT_EQ(prompts.messages().size(), 1U);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CollectionListTest, AbortOrNoSelectionDeletesNothing) {

@@ -16,6 +16,7 @@
 #include "fixedclock.h"
 
 #include "../common/whenmodalopens.h"
+#include "../common/whenprogressruns.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -115,6 +117,36 @@ protected:
     }
     bool markerShown() {
         return panel().lendingBox().isVisible() && panel().lendingBox().header()->isEnabled();
+    }
+
+    // What lending and taking back change: the file, the list's rows, the lent list and the
+    // lending box.
+    struct Snapshot {
+        QByteArray file;
+        std::vector<QStringList> cells;
+        std::vector<LentList::Entry> lent;
+        bool marker = false;
+        QStringList lendingBox;
+
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() {
+        Snapshot taken{fileBytes(collectionPath), {}, lentList().entries(), markerShown(), {}};
+        for (const CollectionRow& row : model().rows()) {
+            taken.cells.push_back(row.cells);
+        }
+        for (const QLabel* label : panel().lendingBox().findChildren<QLabel*>()) {
+            taken.lendingBox << label->objectName() + u'=' + label->text();
+        }
+        return taken;
+    }
+
+    // Chooses "Abbrechen" in the progress box of the next run and keeps the box's text.
+    void cancelTheNextRun(QObject& context, QString& text) {
+        whenProgressRuns(context, [&text](QProgressDialog& box) {
+            text = box.labelText();
+            box.findChild<QPushButton*>()->click();
+        });
     }
 };
 
@@ -212,6 +244,39 @@ TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
         EXPECT_TRUE(box.isCollapsed());
     });
     EXPECT_EQ(stored(3), kNotLent);
+}
+
+TEST_F(LendingTest, CancellingLendingOrTakingBackLeavesEverythingAsItWas) {
+    startWithLendingColumns();
+    // Alien is lent and shown in the details column.
+    selectRows({0});
+    list().runSelectionHandler();
+    ASSERT_TRUE(markerShown());
+    selectRows({0, 1, 2});
+    const Snapshot before = snapshot();
+
+    QString lendingText;
+    bool dialogStays = false;
+    whenModalOpens<LendingDialog>([&](LendingDialog& dialog) {
+        dialog.borrowerField().setText(QStringLiteral("Bernd"));
+        cancelTheNextRun(dialog, lendingText);
+        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        // The dialog stays for another try.
+        dialogStays = dialog.isVisible();
+        dialog.reject();
+    });
+    lending().openLendingDialog();
+    EXPECT_EQ(lendingText, QStringLiteral("Die Filme werden verliehen ..."));
+    EXPECT_TRUE(dialogStays);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(stored(2).borrower, QStringLiteral("Anna"));
+
+    QString takingBackText;
+    cancelTheNextRun(*program->mainWindow(), takingBackText);
+    runFromMenu("Retourniert1");
+    EXPECT_EQ(takingBackText, QStringLiteral("Die Filme werden zurückgenommen ..."));
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(stored(2).verliehen, QStringLiteral("Ja"));
     EXPECT_TRUE(prompts.messages().empty());
 }
 
@@ -500,6 +565,28 @@ TEST_F(LendingOverviewTest, RetourniertTakesTheSelectedMediaBack) {
     EXPECT_EQ(background(alienRow), QColor(kEvenRowColour));
     EXPECT_FALSE(markerShown());
     EXPECT_FALSE(lending().overview().isVisible());
+}
+
+TEST_F(LendingOverviewTest, CancellingRetourniertKeepsTheRowsAndTheLoans) {
+    startWithLendingColumns();
+    const Snapshot before = snapshot();
+    inOverview([&](LendingOverview& overview) {
+        QTableWidget& table = overview.list();
+        const QStringList shown = rows(table);
+        table.selectAll();
+        QWidget* boxOwner = nullptr;
+        whenProgressRuns(overview, [&](QProgressDialog& box) {
+            boxOwner = box.parentWidget();
+            box.findChild<QPushButton*>()->click();
+        });
+        child<QAbstractButton>(overview, "XPHoverLabel2").click();
+        // The box belongs to the overview in front.
+        EXPECT_EQ(boxOwner, &overview);
+        EXPECT_EQ(rows(table), shown);
+    });
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(stored(1).verliehen, QStringLiteral("Ja"));
+    EXPECT_EQ(stored(2).verliehen, QStringLiteral("Ja"));
 }
 
 TEST_F(LendingTest, TheLendingBoxOpensAsTallAsItsRemarkAndFoldsWithItsFrame) {

@@ -14,14 +14,36 @@ TEST(LentList, RemovesTheLastEntryOfAMedium) {
     list.append({QStringLiteral("4"), QStringLiteral("Anna"), {}, {}});
     list.append({QStringLiteral("7"), QStringLiteral("Bernd"), {}, {}});
     list.append({QStringLiteral("4"), QStringLiteral("Clara"), {}, {}});
-    list.removeLast(QStringLiteral("4"));
+    list.removeLastOfEach({QStringLiteral("4")});
     ASSERT_EQ(list.entries().size(), 2U);
     EXPECT_EQ(list.entries()[0].borrower, QStringLiteral("Anna"));
     EXPECT_TRUE(list.contains(QStringLiteral("4")));
-    list.removeLast(QStringLiteral("4"));
+    list.removeLastOfEach({QStringLiteral("4")});
     EXPECT_FALSE(list.contains(QStringLiteral("4")));
-    list.removeLast(QStringLiteral("99"));
+    list.removeLastOfEach({QStringLiteral("99")});
     EXPECT_EQ(list.entries().size(), 1U);
+}
+
+TEST(LentList, RemovesTheLastEntryOfEachOfManyMediaOrAllTheirEntries) {
+    const auto borrowers = [](const LentList& list) {
+        QStringList names;
+        for (const LentList::Entry& entry : list.entries()) {
+            names << entry.borrower;
+        }
+        return names;
+    };
+    LentList list;
+    for (const char* entry : {"4 Anna", "7 Bernd", "4 Clara", "9 Dora", "7 Emil", "5 Fritz"}) {
+        const QStringList parts = QString::fromLatin1(entry).split(u' ');
+        list.append({parts[0], parts[1], {}, {}});
+    }
+    LentList lastOfEach = list;
+    lastOfEach.removeLastOfEach(
+        {QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("99")});
+    EXPECT_EQ(borrowers(lastOfEach), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bernd"),
+                                                  QStringLiteral("Dora")}));
+    list.removeAllOf({QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("99")});
+    EXPECT_EQ(borrowers(list), (QStringList{QStringLiteral("Dora"), QStringLiteral("Fritz")}));
 }
 
 TEST(LoadLentList, ReadsTheLentMediaAndRestoresTheStatement) {

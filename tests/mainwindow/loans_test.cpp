@@ -2,6 +2,8 @@
 
 #include "collectiontables.h"
 #include "database.h"
+#include "mediabatch.h"
+#include "recordingprogress.h"
 #include "testcollection.h"
 #include "testoutput.h"
 
@@ -29,6 +31,11 @@ protected:
     }
 
     StoredLoan stored(int nummer) { return readStoredLoan(database, nummer); }
+    Loan lend(std::vector<int> nummers, const Loan& loan) {
+        const std::optional<Loan> lent = lendMedia(database, nummers, loan, progress);
+        EXPECT_TRUE(lent);
+        return lent.value_or(Loan{});
+    }
 
     void expectListStatementBack() {
         EXPECT_EQ(tables.haupt.sql(), listStatement);
@@ -41,12 +48,13 @@ protected:
                                     QStringLiteral("order by Regie, titel")};
     Database database;
     CollectionTables tables{database};
+    RecordingProgress progress;
 };
 
 TEST_F(LoansTest, LendingWritesTheLoanAndPutsTheStatementBack) {
     const Loan loan{QStringLiteral("Bernd"), QStringLiteral("01.02.2024"),
                     QStringLiteral("bis Ostern")};
-    EXPECT_EQ(lendMedium(tables.haupt, 3, loan), loan);
+    EXPECT_EQ(lend({3}, loan), loan);
     EXPECT_EQ(stored(3), (StoredLoan{QStringLiteral("Ja"), QStringLiteral("Bernd"),
                                      QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")}));
     EXPECT_EQ(stored(1).verliehen, QStringLiteral("Nein"));
@@ -58,28 +66,28 @@ TEST_F(LoansTest, LendingCutsTheTextsToTheirColumns) {
                     QString(120, QLatin1Char('r'))};
     const Loan expected{QString(50, QLatin1Char('b')), QStringLiteral("01.02.2024"),
                         QString(100, QLatin1Char('r'))};
-    EXPECT_EQ(lendMedium(tables.haupt, 1, loan), expected);
+    EXPECT_EQ(lend({1}, loan), expected);
     EXPECT_EQ(stored(1), (StoredLoan{QStringLiteral("Ja"), expected.borrower, expected.date,
                                      expected.remark}));
 }
 
 TEST_F(LoansTest, UserTextStaysText) {
     const QString quoted = QStringLiteral("O'Brien\"; drop table haupt; --");
-    lendMedium(tables.haupt, 1, {quoted, {}, quoted});
+    lend({1}, {quoted, {}, quoted});
     EXPECT_EQ(stored(1).borrower, quoted.left(50));
     EXPECT_EQ(stored(1).remark, quoted);
 }
 
 TEST_F(LoansTest, TakingBackEmptiesTheLoanEvenOfAMediumNotLent) {
-    lendMedium(
-        tables.haupt, 3,
-        {QStringLiteral("Bernd"), QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")});
+    lend({3},
+         {QStringLiteral("Bernd"), QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")});
     setMediumField(path, 1, QStringLiteral("verliehen_an"), QStringLiteral("Rest"));
     setMediumField(path, 1, QStringLiteral("verliehen"), QString());
+    EXPECT_TRUE(takeBackMedia(database, std::vector<int>{3, 1}, progress));
     for (const int nummer : {3, 1}) {
-        takeBackMedium(tables.haupt, nummer);
         EXPECT_EQ(stored(nummer), (StoredLoan{QStringLiteral("Nein"), {}, {}, {}})) << nummer;
     }
+    EXPECT_EQ(stored(2).verliehen, QStringLiteral("Ja"));
     expectListStatementBack();
 }
 
@@ -95,11 +103,8 @@ TEST(OverviewOrderColumn, MapsTheOverviewsCaptionsOnly) {
 }
 
 TEST_F(LoansTest, OverviewListsTheLentMediaInTheChosenOrder) {
-    lendMedium(tables.haupt, 1,
-               {QStringLiteral("Clara"), QStringLiteral("03.01.2024"), QStringLiteral("a zuerst")});
-    lendMedium(
-        tables.haupt, 3,
-        {QStringLiteral("bernd"), QStringLiteral("01.01.2024"), QStringLiteral("z zuletzt")});
+    lend({1}, {QStringLiteral("Clara"), QStringLiteral("03.01.2024"), QStringLiteral("a zuerst")});
+    lend({3}, {QStringLiteral("bernd"), QStringLiteral("01.01.2024"), QStringLiteral("z zuletzt")});
     // Medium 2 is lent to Anna in the test collection, without date or remark.
     Table overview(database);
     const LentMedium matrix{QStringLiteral("Matrix"), QStringLiteral("Clara"),
@@ -122,6 +127,74 @@ TEST_F(LoansTest, OverviewListsTheLentMediaInTheChosenOrder) {
         ASSERT_TRUE(column);
         EXPECT_EQ(readLentMedia(overview, tables.haupt, *column), orderCase.expected);
         expectListStatementBack();
+    }
+}
+
+// More media than one step takes.
+class ManyLoansTest : public testing::Test {
+protected:
+    static constexpr int kMedia = 2 * kMediaPerStep + 50;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (int nummer = 1; nummer <= kMedia; ++nummer) {
+            all.push_back(nummer);
+        }
+        createCollection(path, numberedMedia(kMedia));
+        database.open(path);
+    }
+
+    int lentCount() {
+        Table lent(database, {QStringLiteral("select *from haupt where verliehen = 'Ja'")});
+        lent.open();
+        return lent.recordCount();
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
+    Database database;
+    RecordingProgress progress;
+    std::vector<int> all;
+    const Loan loan{QStringLiteral("Bernd"), QStringLiteral("01.02.2024"), {}};
+};
+
+TEST_F(ManyLoansTest, LendingAndTakingBackCountTheMediaInSteps) {
+    EXPECT_EQ(lendMedia(database, all, loan, progress), loan);
+    EXPECT_EQ(lentCount(), kMedia);
+    EXPECT_EQ(readStoredLoan(database, kMedia),
+              (StoredLoan{QStringLiteral("Ja"), loan.borrower, loan.date, {}}));
+    EXPECT_TRUE(takeBackMedia(database, all, progress));
+    EXPECT_EQ(lentCount(), 0);
+
+    EXPECT_EQ(progress.texts,
+              (std::vector<QString>{QStringLiteral("Die Filme werden verliehen ..."),
+                                    QStringLiteral("Die Filme werden zurückgenommen ...")}));
+    EXPECT_EQ(progress.totals, (std::vector<qint64>{kMedia, kMedia}));
+    EXPECT_EQ(progress.cancellings,
+              (std::vector<Cancelling>{Cancelling::Offered, Cancelling::Offered}));
+    const std::vector<qint64> steps{kMediaPerStep, 2 * kMediaPerStep, kMedia};
+    std::vector<qint64> bothRuns = steps;
+    bothRuns.insert(bothRuns.end(), steps.begin(), steps.end());
+    EXPECT_EQ(progress.steps, bothRuns);
+    EXPECT_EQ(progress.ended, 2);
+}
+
+TEST_F(ManyLoansTest, CancellingAtAnyStepLeavesTheLoansAsTheyWere) {
+    for (const bool lentBefore : {false, true}) {
+        if (lentBefore) {
+            ASSERT_TRUE(lendMedia(database, all, loan, progress));
+        }
+        const QByteArray before = fileBytes(path);
+        for (const size_t cancelAfter : {1U, 2U, 3U}) {
+            SCOPED_TRACE(testing::Message()
+                         << "lent before " << lentBefore << ", cancelled after " << cancelAfter);
+            progress.cancelAfterSteps = cancelAfter;
+            EXPECT_FALSE(lendMedia(database, all, {QStringLiteral("Clara"), {}, {}}, progress));
+            EXPECT_FALSE(takeBackMedia(database, all, progress));
+            EXPECT_EQ(lentCount(), lentBefore ? kMedia : 0);
+            EXPECT_EQ(fileBytes(path), before);
+        }
+        progress.cancelAfterSteps = 0;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "collectiontables.h"
 #include "database.h"
 #include "lentlist.h"
+#include "mediabatch.h"
+#include "recordingprogress.h"
 #include "testcollection.h"
 #include "testoutput.h"
 #include "visiblenumbers.h"
@@ -41,12 +43,13 @@ protected:
     CollectionTables tables{database};
     VisibleNumbers numbers;
     LentList lentList;
+    RecordingProgress progress;
 };
 
 TEST_F(DeleteMedia, RemovesExactlyTheMediaWithTheirTracks) {
     tables.haupt.setSql(
         {QStringLiteral("select *from haupt"), QStringLiteral("order by Regie,titel")});
-    deleteMedia(database, tables, {1, 2}, numbers, lentList);
+    EXPECT_TRUE(deleteMedia(database, tables, {1, 2}, numbers, lentList, progress));
     database.close();
     for (const int nummer : {1, 2}) {
         for (const char* table : {"haupt", "sprachen", "untertitel"}) {
@@ -71,7 +74,7 @@ TEST_F(DeleteMedia, AFailureDeletesNothing) {
     database.execSQL(
         QStringLiteral("create trigger gesperrt before delete on haupt when old.nummer = 2 "
                        "begin select raise(abort, 'gesperrt'); end"));
-    EXPECT_ANY_THROW(deleteMedia(database, tables, {1, 2}, numbers, lentList));
+    EXPECT_ANY_THROW(deleteMedia(database, tables, {1, 2}, numbers, lentList, progress));
     database.close();
     for (const int nummer : {1, 2}) {
         EXPECT_EQ(rowsOfMedium(path, QStringLiteral("haupt"), nummer), 1);
@@ -80,6 +83,73 @@ TEST_F(DeleteMedia, AFailureDeletesNothing) {
     }
     EXPECT_EQ(numbers.count(), 3);
     EXPECT_EQ(lentList.entries().size(), 3U);
+    EXPECT_EQ(progress.ended, 1);
+}
+
+// More media than one step takes, each with tracks, some of them lent.
+class DeleteManyMedia : public testing::Test {
+protected:
+    static constexpr int kMedia = 2 * kMediaPerStep + 50;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (int nummer = 1; nummer <= kMedia; ++nummer) {
+            numbers.addnumber(nummer);
+            all.push_back(nummer);
+        }
+        createCollection(path, numberedMedia(kMedia));
+        addTracks(path, 1, 2);
+        addTracks(path, kMedia, 2);
+        lentList.append({QStringLiteral("7"), QStringLiteral("Anna"), {}, {}});
+        lentList.append({QStringLiteral("250"), QStringLiteral("Bert"), {}, {}});
+        database.open(path);
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
+    Database database;
+    CollectionTables tables{database};
+    VisibleNumbers numbers;
+    LentList lentList;
+    RecordingProgress progress;
+    std::vector<int> all;
+};
+
+TEST_F(DeleteManyMedia, CountsTheMediaInStepsAndDeletesThemAll) {
+    EXPECT_TRUE(deleteMedia(database, tables, all, numbers, lentList, progress));
+    EXPECT_EQ(progress.texts,
+              (std::vector<QString>{QStringLiteral("Die Filme werden gelöscht ...")}));
+    EXPECT_EQ(progress.totals, (std::vector<qint64>{kMedia}));
+    EXPECT_EQ(progress.cancellings, (std::vector<Cancelling>{Cancelling::Offered}));
+    EXPECT_EQ(progress.steps, (std::vector<qint64>{kMediaPerStep, 2 * kMediaPerStep, kMedia}));
+    EXPECT_EQ(progress.ended, 1);
+    database.close();
+    for (const int nummer : {1, 150, kMedia}) {
+        for (const char* table : {"haupt", "sprachen", "untertitel"}) {
+            EXPECT_EQ(rowsOfMedium(path, QString::fromLatin1(table), nummer), 0) << table << nummer;
+        }
+    }
+    EXPECT_EQ(numbers.count(), 0);
+    EXPECT_TRUE(lentList.entries().empty());
+}
+
+TEST_F(DeleteManyMedia, CancellingAtAnyStepLeavesEverythingAsItWas) {
+    const QByteArray before = fileBytes(path);
+    // Cancelled after the first step, a middle one and the last.
+    for (const size_t cancelAfter : {1U, 2U, 3U}) {
+        SCOPED_TRACE(cancelAfter);
+        progress.cancelAfterSteps = cancelAfter;
+        const size_t stepsBefore = progress.steps.size();
+        EXPECT_FALSE(deleteMedia(database, tables, all, numbers, lentList, progress));
+        EXPECT_EQ(progress.steps.size() - stepsBefore, cancelAfter);
+        EXPECT_EQ(numbers.count(), kMedia);
+        EXPECT_EQ(lentList.entries().size(), 2U);
+        EXPECT_EQ(fileBytes(path), before);
+    }
+    EXPECT_EQ(progress.ended, 3);
+    database.close();
+    EXPECT_EQ(rowsOfMedium(path, QStringLiteral("haupt"), kMedia), 1);
+    EXPECT_EQ(rowsOfMedium(path, QStringLiteral("sprachen"), kMedia), 2);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void createCollection(const QString& path, const std::vector<TestMedium>& media)
     updateto16(database, tables);
     Table haupt(database, {QStringLiteral("select *from haupt")});
     haupt.open();
+    // One commit for all media: collections of some hundred media are made in a moment.
+    Database::Transaction transaction(database);
     for (const TestMedium& medium : media) {
         haupt.append();
         haupt.field(QStringLiteral("nummer")).setInteger(medium.nummer);
@@ -28,6 +30,7 @@ void createCollection(const QString& path, const std::vector<TestMedium>& media)
         haupt.field(QStringLiteral("verliehen_an")).setString(medium.verliehenAn);
         haupt.post();
     }
+    transaction.commit();
     haupt.close();
 }
 
@@ -70,6 +73,18 @@ const std::vector<TestMedium>& threeMedia() {
         {3, QStringLiteral("Heat"), QStringLiteral("Mann"), 2, QStringLiteral("170"),
          QStringLiteral("Nein"), QString()},
     };
+    return media;
+}
+
+std::vector<TestMedium> numberedMedia(int count) {
+    std::vector<TestMedium> media;
+    for (int nummer = 1; nummer <= count; ++nummer) {
+        TestMedium medium;
+        medium.nummer = nummer;
+        medium.titel = QStringLiteral("Film %1").arg(nummer);
+        medium.visiblenr = nummer;
+        media.push_back(medium);
+    }
     return media;
 }
 

@@ -38,6 +38,9 @@ int rowsOfMedium(const QString& collectionPath, const QString& table, int nummer
 // Three media whose title order differs from their number order.
 const std::vector<TestMedium>& threeMedia();
 
+// Media 1 to `count` titled "Film 1" and so on, each with its key as visible number.
+std::vector<TestMedium> numberedMedia(int count);
+
 // Settings kept in their own file instead of the user's.
 std::unique_ptr<Settings> settingsInFile(const QString& path);
 

@@ -78,7 +78,7 @@ TEST_F(ListPrintJobTest, PrintsRightAfterThePrinterSetupInTheGivenOrder) {
     // The user may cancel while the pages are made.
     EXPECT_EQ(progress.texts, std::vector<QString>{kPrinting});
     EXPECT_EQ(progress.totals, std::vector<qint64>{2});
-    EXPECT_EQ(progress.cancellable, std::vector<bool>{true});
+    EXPECT_EQ(progress.cancellings, std::vector<Cancelling>{Cancelling::Offered});
     EXPECT_EQ(progress.ended, 1);
 }
 
@@ -131,7 +131,8 @@ TEST_F(ListPrintJobTest, ThePreviewPrintsOnThePrinterChosenBeforeWithoutAskingAg
     }
     // Making the preview's pages cannot be cancelled; printing them can.
     EXPECT_EQ(progress.texts, (std::vector<QString>{kPrinting, kPreviewing, kPrinting}));
-    EXPECT_EQ(progress.cancellable, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(progress.cancellings, (std::vector<Cancelling>{Cancelling::Offered, Cancelling::NotOffered,
+                                                       Cancelling::Offered}));
 }
 
 TEST_F(ListPrintJobTest, CancellingHalfWayLeavesNoPrintedFile) {
@@ -158,7 +159,7 @@ TEST_F(ListPrintJobTest, CancellingHalfWayLeavesNoPrintedFile) {
     EXPECT_TRUE(prompts.messages().empty());
 
     // The same job without cancelling prints all forty.
-    progress.cancelAfterSteps.reset();
+    progress.cancelAfterSteps = 0;
     choosePdfPrinter();
     job.print(nummers, {});
     EXPECT_EQ(pdfPageCount(pdf), 2);

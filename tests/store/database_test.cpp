@@ -353,6 +353,29 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(haupt.field(QStringLiteral("nummer")).asInteger(), 2);
 }
 
+TEST_F(DatabaseTest, GoingBackOnATransactionLeavesTheFileUntouched) {
+    createHaupt();
+    const auto fileBytes = [this] {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    {
+        Database::Transaction outer(db_);
+        for (int nummer = 1; nummer <= 500; ++nummer) {
+            db_.execSQL(QStringLiteral("INSERT INTO haupt (nummer, titel) VALUES (?, 'Film')"),
+                        {nummer});
+        }
+        Database::Transaction inner(db_);
+        db_.execSQL(QStringLiteral("DELETE FROM haupt WHERE nummer < 100"));
+    }
+    // Not even the change counter in the header moved.
+    EXPECT_EQ(fileBytes(), before);
+    Table haupt(db_, {QStringLiteral("select *from haupt")});
+    haupt.open();
+    EXPECT_EQ(haupt.recordCount(), 0);
+}
+
 namespace {
 
 // The values of one column of haupt in row order, read as text.

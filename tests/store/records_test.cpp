@@ -1,5 +1,6 @@
 #include "records.h"
 #include "collectiontables.h"
+#include "dberror.h"
 #include "fieldcaptions.h"
 #include "storetestutil.h"
 #include "visiblenumbers.h"
@@ -100,27 +101,79 @@ TEST_F(RecordsTest, NextKeyFollowsTheHighestNumber) {
     EXPECT_FALSE(tables.haupt.isOpen());
 }
 
-TEST_F(RecordsTest, DeletingAMediumRemovesItsTracksAndNumber) {
-    CollectionTables tables(db_);
+TEST_F(RecordsTest, DeletingMediaRemovesTheirTracksAndNumbers) {
     VisibleNumbers numbers;
     addMedium(1, 10, 2);
     addMedium(2, 11, 3);
     numbers.addnumber(10);
     numbers.addnumber(11);
-    tables.haupt.open();  // the list's statement stays open across the delete
+    // More media than one statement takes.
+    std::vector<int> deleted{2};
+    {
+        Database::Transaction transaction(db_);
+        for (int nummer = 3; nummer <= 1200; ++nummer) {
+            addMedium(nummer, nummer + 100, nummer % 2);
+            numbers.addnumber(nummer + 100);
+            deleted.push_back(nummer);
+        }
+        transaction.commit();
+    }
 
-    deleteMedium(tables, 2, numbers);
+    deleteMediaRecords(db_, deleted, numbers);
 
-    EXPECT_EQ(count(QStringLiteral("haupt"), 2), 0);
-    EXPECT_EQ(count(QStringLiteral("sprachen"), 2), 0);
-    EXPECT_EQ(count(QStringLiteral("untertitel"), 2), 0);
+    for (const int nummer : {2, 3, 600, 1200}) {
+        EXPECT_EQ(count(QStringLiteral("haupt"), nummer), 0) << nummer;
+        EXPECT_EQ(count(QStringLiteral("sprachen"), nummer), 0) << nummer;
+        EXPECT_EQ(count(QStringLiteral("untertitel"), nummer), 0) << nummer;
+    }
+    EXPECT_EQ(count(QStringLiteral("haupt"), 1), 1);
     EXPECT_EQ(count(QStringLiteral("sprachen"), 1), 2);
-    EXPECT_FALSE(numbers.contains(11));
+    EXPECT_EQ(numbers.count(), 1);
     EXPECT_TRUE(numbers.contains(10));
-    EXPECT_TRUE(tables.haupt.isOpen());
-    EXPECT_EQ(tables.haupt.recordCount(), 1);
+    CollectionTables tables(db_);
     // The highest key is free again.
     EXPECT_EQ(nextInternalKey(tables.haupt), 2);
+}
+
+TEST_F(RecordsTest, TextsForManyMediaAreStoredAsFieldsStoreThem) {
+    std::vector<int> changed;
+    {
+        Database::Transaction transaction(db_);
+        for (int nummer = 1; nummer <= 1200; ++nummer) {
+            addMedium(nummer, nummer, 0);
+            changed.push_back(nummer);
+        }
+        transaction.commit();
+    }
+    changed.erase(changed.begin() + 599);
+    const QString quoted = QStringLiteral("O'Brien\"; drop table haupt; --");
+    const QString longTitle = quoted + QString(80, u'x');
+    MediaTextsUpdate update(db_, {{QStringLiteral("TITEL"), longTitle},
+                                  {QStringLiteral("darsteller"), QString(300, u'd')},
+                                  {QStringLiteral("preis"), QStringLiteral("9,5")},
+                                  {QStringLiteral("fsk"), QString()}});
+    const QStringList stored{longTitle.left(80), QString(300, u'd'), QStringLiteral("9.5"),
+                             QString()};
+    EXPECT_EQ(update.stored(), stored);
+    update.write(changed);
+
+    for (const int nummer : {1, 599, 601, 1200}) {
+        Table medium(db_, singleMediumStatement(QStringLiteral("haupt"), nummer));
+        medium.open();
+        EXPECT_EQ(medium.field(QStringLiteral("titel")).asString(), stored[0]) << nummer;
+        EXPECT_EQ(medium.field(QStringLiteral("darsteller")).asString(), stored[1]) << nummer;
+        EXPECT_EQ(medium.field(QStringLiteral("preis")).asFloat(), 9.5) << nummer;
+        EXPECT_TRUE(medium.field(QStringLiteral("fsk")).asString().isEmpty()) << nummer;
+    }
+    Table untouched(db_, singleMediumStatement(QStringLiteral("haupt"), 600));
+    untouched.open();
+    EXPECT_TRUE(untouched.field(QStringLiteral("titel")).isNull());
+    EXPECT_EQ(count(QStringLiteral("haupt"), 600), 1);
+
+    EXPECT_THROW(MediaTextsUpdate(db_, {{QStringLiteral("gibtsnicht"), QStringLiteral("x")}}),
+                 DbError);
+    EXPECT_THROW(MediaTextsUpdate(db_, {{QStringLiteral("preis"), QStringLiteral("teuer")}}),
+                 DbError);
 }
 
 TEST(Records, StatusText) {
