@@ -131,8 +131,9 @@ TEST_F(ListPrintJobTest, ThePreviewPrintsOnThePrinterChosenBeforeWithoutAskingAg
     }
     // Making the preview's pages cannot be cancelled; printing them can.
     EXPECT_EQ(progress.texts, (std::vector<QString>{kPrinting, kPreviewing, kPrinting}));
-    EXPECT_EQ(progress.cancellings, (std::vector<Cancelling>{Cancelling::Offered, Cancelling::NotOffered,
-                                                       Cancelling::Offered}));
+    EXPECT_EQ(progress.cancellings,
+              (std::vector<Cancelling>{Cancelling::Offered, Cancelling::NotOffered,
+                                       Cancelling::Offered}));
 }
 
 TEST_F(ListPrintJobTest, CancellingHalfWayLeavesNoPrintedFile) {
