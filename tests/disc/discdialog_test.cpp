@@ -112,15 +112,28 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
     dialog.reject();
 }
 
-TEST(DiscDialogFontTest, KeepsItsSizeWithEveryTextWholeInOtherFonts) {
-    for (const QFont& font : {QFont(u"Liberation Sans"_s, 9), QFont(u"DejaVu Sans"_s, 10),
-                              QFont(u"Liberation Mono"_s, 9)}) {
+TEST(DiscDialogFontTest, KeepsItsSizeAndEveryTextWholeInOtherFonts) {
+    // Desktop fonts keep the size; a font too wide even when made smaller widens the window
+    // rather than cutting a text.
+    const struct {
+        QFont font;
+        bool keepsSize;
+    } cases[] = {{QFont(u"Liberation Sans"_s, 9), true},
+                 {QFont(u"DejaVu Sans"_s, 10), true},
+                 {QFont(u"Liberation Mono"_s, 9), false}};
+    for (const auto& [font, keepsSize] : cases) {
+        SCOPED_TRACE(font.family().toStdString());
         const ApplicationFont desktop(font);
         ScriptedPrompts prompts;
         DiscDialog dialog(prompts);
         dialog.prepare(u"Der Herr der Ringe – Die Gefährten"_s);
         dialog.show();
-        EXPECT_EQ(dialog.size(), QSize(440, 177)) << font.family().toStdString();
+        if (keepsSize) {
+            EXPECT_EQ(dialog.size(), QSize(440, 177));
+        } else {
+            EXPECT_GE(dialog.width(), QSize(440, 177).width());
+            EXPECT_GE(dialog.height(), QSize(440, 177).height());
+        }
         expectTextsWhole(dialog);
         dialog.reject();
     }

@@ -74,11 +74,7 @@ TEST_F(AddDialogWiringTest, ClosingShowsTheNewMediumInTheFullList) {
 TEST_F(AddDialogWiringTest, AfterASwitchTheOpenDialogAddsWithKeyAndNumberOfTheNewCollection) {
     // The other collection has more media than the first, the last with tracks of its own.
     const QString other = folder.filePath(QStringLiteral("andere.mdb"));
-    std::vector<TestMedium> media;
-    for (int nummer = 1; nummer <= 5; ++nummer) {
-        media.push_back({nummer, QStringLiteral("Film %1").arg(nummer), {}, nummer, {}});
-    }
-    createCollection(other, media);
+    createCollection(other, numberedMedia(5));
     addTracks(other, 5, 2);
 
     MainWindow& window = startShown();

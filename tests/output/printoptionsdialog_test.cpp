@@ -107,14 +107,29 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
     dialog.reject();
 }
 
-TEST(PrintOptionsFontTest, KeepsItsSizeWithEveryTextWholeInOtherFonts) {
-    for (const QFont& font : {QFont(u"Liberation Sans"_s, 9), QFont(u"DejaVu Sans"_s, 10),
-                              QFont(u"Liberation Mono"_s, 9)}) {
+TEST(PrintOptionsFontTest, KeepsItsSizeAndEveryTextWholeInOtherFonts) {
+    // Desktop fonts keep the size; a font too wide even when made smaller widens the window
+    // rather than cutting a text.
+    const struct {
+        QFont font;
+        bool keepsSize;
+    } cases[] = {{QFont(u"Liberation Sans"_s, 9), true},
+                 {QFont(u"DejaVu Sans"_s, 10), true},
+                 {QFont(u"Liberation Mono"_s, 9), false}};
+    for (const auto& [font, keepsSize] : cases) {
+        SCOPED_TRACE(font.family().toStdString());
         const ApplicationFont desktop(font);
         ListPrintOptions switches{ListOrientation::Landscape, true, false};
-        PrintOptionsDialog dialog(switches, {[](const ListPrintOptions&) {}, [] { return true; }});
+        PrintOptionsDialog dialog(
+            switches, {[](const ListPrintOptions&) {},
+                       [](const ListPrintOptions&) { return false; }, [] { return true; }});
         dialog.show();
-        EXPECT_EQ(dialog.size(), QSize(384, 197)) << font.family().toStdString();
+        if (keepsSize) {
+            EXPECT_EQ(dialog.size(), QSize(384, 197));
+        } else {
+            EXPECT_GE(dialog.width(), QSize(384, 197).width());
+            EXPECT_GE(dialog.height(), QSize(384, 197).height());
+        }
         expectTextsWhole(dialog);
         // The note that replaces the profile for the HTML page fits as well.
         for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {

@@ -298,7 +298,9 @@ TEST(UpgradeFailure, LeavesTheFileAsItWasWhenALaterStepFails) {
         updateto16(scratch.database, scratch.tables);
         ADD_FAILURE() << "the upgrade went past the failing step";
     } catch (const DbError& error) {
-        EXPECT_EQ(error.message(), u"Verleih abgebrochen"_s);
+        // The engine's own words come after the program's German sentence.
+        EXPECT_TRUE(error.message().endsWith(u"\n\nMeldung der Datenbank: Verleih abgebrochen"_s))
+            << error.message().toStdString();
     }
 
     EXPECT_EQ(dumpCollection(scratch.database), before);

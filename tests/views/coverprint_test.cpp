@@ -218,7 +218,6 @@ TEST_F(CoverPrintTest, APhonePhotoIsPrintedUpright) {
     file.close();
     answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 0); };
     prompts_.setUpPrinter(pdfPrinter(pdf()));
-    prompts_.answerPreview(true);
 
     print_.print(photo, over_);
 
@@ -237,7 +236,6 @@ TEST_F(CoverPrintTest, AScanTooLargeToDecodeWholeIsPrinted) {
                                     {kCoverColour, Qt::white, Qt::white, kCoverColour}));
     answerDialog_ = [](CoverTargetDialog& dialog) { choose(dialog, 0); };
     prompts_.setUpPrinter(pdfPrinter(pdf()));
-    prompts_.answerPreview(true);
 
     print_.print(scan, over_);
 
