@@ -123,8 +123,9 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
     right->addLayout(top, 1);
     right->addWidget(createChoices());
     layout->addLayout(right, 1);
-    fixClientSize(*this, kClientSize);
     showOptions();
+    // Measured with the choices shown, which widen some controls.
+    fixClientSize(*this, kClientSize);
 }
 
 QWidget* PrintLayoutWindow::createTaskBox() {

@@ -158,6 +158,9 @@ void Database::open(const QString& path) {
     }
     try {
         sqlite3_busy_timeout(connection, 2000);
+        // A quoted name of a column the file lacks would otherwise read as that text in every
+        // row instead of failing.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         installGermanCollation(connection);
         // Reading the schema is the first access that finds a file which is no database.
         SqliteStatement(connection, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();

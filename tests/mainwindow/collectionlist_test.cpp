@@ -384,7 +384,8 @@ TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowA
     const std::vector<LentList::Entry> lent = window.lentList().entries();
     const int nextNumber = window.visibleNumbers().getnextfreenumber();
     const QStringList panel = panelTexts(window);
-    ASSERT_TRUE(panel.join(u' ').contains(QStringLiteral("Matrix")));
+    // Matrix, the third row, has the visible number 3.
+    ASSERT_TRUE(panel.contains(QStringLiteral("XPSectionLabel5=Infos zur DVD #3")));
 
     QString text;
     QString button;

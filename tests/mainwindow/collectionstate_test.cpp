@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -56,13 +57,17 @@ TEST_F(ReadOnlyCollectionTest, SaysSoOnceAtStartAndRefusesChangesInGerman) {
     EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 3);
     EXPECT_EQ(child<QLabel>(window, "StatusBar1Panel0").text(), u"Datenbank: 3 Filme vorhanden"_s);
 
+    // "Heat", which is not lent, so that "Verleihen" is offered.
     CollectionList& list = window.collectionList();
-    list.setCurrentIndex(list.model()->index(0, 0));
-    list.selectionModel()->select(list.model()->index(0, 0),
+    list.setCurrentIndex(list.model()->index(1, 0));
+    list.selectionModel()->select(list.model()->index(1, 0),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Q_EMIT child<QMenu>(window, "Verleih2").aboutToShow();
     for (const char* command : {"Neuhinzufgen1", "Bearbeiten1", "Entfernen1", "Verleihen1"}) {
         prompts.answer(Answer::Ok);
-        child<QAction>(window, command).trigger();
+        QAction& action = child<QAction>(window, command);
+        ASSERT_TRUE(action.isEnabled()) << command;
+        action.trigger();
         ASSERT_EQ(prompts.messages().back().kind, MessageKind::Error) << command;
         EXPECT_TRUE(prompts.lastText().endsWith(refusal)) << command;
     }
@@ -95,7 +100,8 @@ TEST_F(MainWindowFixture, AListThatCannotBeReadSaysWhyAndGivesNoCount) {
         u"Die Liste der Sammlung kann nicht gelesen werden.\n\nIn der Datei \"%1\" fehlt eine "
         u"Tabelle oder Spalte, die das Programm braucht."_s.arg(collectionPath)))
         << prompts.lastText().toStdString();
-    EXPECT_TRUE(prompts.lastText().endsWith(u"no such column: musik"_s));
+    EXPECT_TRUE(prompts.lastText().endsWith(u"no such column: musik"_s, Qt::CaseInsensitive))
+        << prompts.lastText().toStdString();
     EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 0);
     EXPECT_EQ(child<QLabel>(window, "StatusBar1Panel0").text(), u"Datenbank: Liste nicht lesbar"_s);
 }

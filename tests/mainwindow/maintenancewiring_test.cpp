@@ -191,8 +191,9 @@ TEST_F(MaintenanceWiringTest, BackupThroughASecondMountOfTheCollectionsFolderIsR
     if (!mount.isMounted()) {
         GTEST_SKIP() << mount.error().toStdString();
     }
-    const QByteArray before = fileBytes(collectionPath);
+    // Starting writes into the collection; the backup that follows must not.
     MainWindow& window = startShown();
+    const QByteArray before = fileBytes(collectionPath);
     prompts.chooseFolderAnswer(folder.filePath(u"zweiter-weg"_s));
     prompts.answer(Answer::Ok);
     trigger(window, "Datenbanksichern1");
