@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <vector>
 
 // Fails the test for each shown label, button or group box title of the window that is cut:
 // narrower (or, for wrapped text, lower) than its text needs.
@@ -32,5 +34,27 @@ inline void expectTextsWhole(QWidget& window) {
             EXPECT_GE(group->width(), QFontMetrics(group->font()).horizontalAdvance(group->title()))
                 << group->title().toStdString();
         }
+    }
+}
+
+// Fonts other desktops give: two in which a fixed-size window keeps its size, and one so wide
+// that even made smaller it widens the window rather than cutting a text.
+struct OtherDesktopFont {
+    QFont font;
+    bool keepsSize;
+};
+inline std::vector<OtherDesktopFont> otherDesktopFonts() {
+    return {{QFont(QStringLiteral("Liberation Sans"), 9), true},
+            {QFont(QStringLiteral("DejaVu Sans"), 10), true},
+            {QFont(QStringLiteral("Liberation Mono"), 9), false}};
+}
+
+// The fixed-size window has its design size, or at least that where the font is too wide.
+inline void expectSizeInFont(const QWidget& window, QSize design, bool keepsSize) {
+    if (keepsSize) {
+        EXPECT_EQ(window.size(), design);
+    } else {
+        EXPECT_GE(window.width(), design.width());
+        EXPECT_GE(window.height(), design.height());
     }
 }

@@ -113,27 +113,14 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
 }
 
 TEST(DiscDialogFontTest, KeepsItsSizeAndEveryTextWholeInOtherFonts) {
-    // Desktop fonts keep the size; a font too wide even when made smaller widens the window
-    // rather than cutting a text.
-    const struct {
-        QFont font;
-        bool keepsSize;
-    } cases[] = {{QFont(u"Liberation Sans"_s, 9), true},
-                 {QFont(u"DejaVu Sans"_s, 10), true},
-                 {QFont(u"Liberation Mono"_s, 9), false}};
-    for (const auto& [font, keepsSize] : cases) {
+    for (const auto& [font, keepsSize] : otherDesktopFonts()) {
         SCOPED_TRACE(font.family().toStdString());
         const ApplicationFont desktop(font);
         ScriptedPrompts prompts;
         DiscDialog dialog(prompts);
         dialog.prepare(u"Der Herr der Ringe – Die Gefährten"_s);
         dialog.show();
-        if (keepsSize) {
-            EXPECT_EQ(dialog.size(), QSize(440, 177));
-        } else {
-            EXPECT_GE(dialog.width(), QSize(440, 177).width());
-            EXPECT_GE(dialog.height(), QSize(440, 177).height());
-        }
+        expectSizeInFont(dialog, QSize(440, 177), keepsSize);
         expectTextsWhole(dialog);
         dialog.reject();
     }

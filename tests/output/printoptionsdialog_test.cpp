@@ -108,15 +108,7 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
 }
 
 TEST(PrintOptionsFontTest, KeepsItsSizeAndEveryTextWholeInOtherFonts) {
-    // Desktop fonts keep the size; a font too wide even when made smaller widens the window
-    // rather than cutting a text.
-    const struct {
-        QFont font;
-        bool keepsSize;
-    } cases[] = {{QFont(u"Liberation Sans"_s, 9), true},
-                 {QFont(u"DejaVu Sans"_s, 10), true},
-                 {QFont(u"Liberation Mono"_s, 9), false}};
-    for (const auto& [font, keepsSize] : cases) {
+    for (const auto& [font, keepsSize] : otherDesktopFonts()) {
         SCOPED_TRACE(font.family().toStdString());
         const ApplicationFont desktop(font);
         ListPrintOptions switches{ListOrientation::Landscape, true, false};
@@ -124,12 +116,7 @@ TEST(PrintOptionsFontTest, KeepsItsSizeAndEveryTextWholeInOtherFonts) {
             switches, {[](const ListPrintOptions&) {},
                        [](const ListPrintOptions&) { return false; }, [] { return true; }});
         dialog.show();
-        if (keepsSize) {
-            EXPECT_EQ(dialog.size(), QSize(384, 197));
-        } else {
-            EXPECT_GE(dialog.width(), QSize(384, 197).width());
-            EXPECT_GE(dialog.height(), QSize(384, 197).height());
-        }
+        expectSizeInFont(dialog, QSize(384, 197), keepsSize);
         expectTextsWhole(dialog);
         // The note that replaces the profile for the HTML page fits as well.
         for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
