@@ -89,10 +89,14 @@ TEST_F(PrintPreviewWindowTest, ShowsThePagesOneByOne) {
 
 TEST_F(PrintPreviewWindowTest, DruckenAsksForNoOtherPrinterAndLeavesTheJobToTheCaller) {
     bool askedForPrinter = false;
-    whenModalOpens<QPrintDialog>([&askedForPrinter](QPrintDialog& dialog) {
-        askedForPrinter = true;
-        dialog.reject();
-    });
+    // No printer dialog is expected: the wait for one ends with the test.
+    QObject waiting;
+    whenModalOpens<QPrintDialog>(
+        [&askedForPrinter](QPrintDialog& dialog) {
+            askedForPrinter = true;
+            dialog.reject();
+        },
+        &waiting);
     EXPECT_TRUE(preview([this](PrintPreviewWindow& window) {
         QTest::keyClick(&button(window, "printButton"), Qt::Key_Space);
     }));
