@@ -14,8 +14,8 @@ target_compile_definitions(zelluvo_settings INTERFACE
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 
 if(ZELLUVO_SANITIZE)
-    # -O1 and line tables (after the build type's -O2 -g, so they win) build much quicker and
-    # are all the sanitizers' stack traces need.
+    # -O1 (after the build type's -O2, so it wins) builds much quicker, and line tables are all
+    # the sanitizers' stack traces need.
     target_compile_options(zelluvo_settings INTERFACE
         -O1 -g1
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
