@@ -4,8 +4,8 @@
 #include "backup.h"
 #include "leftovers.h"
 #include "progress.h"
-#include "prompts.h"
 #include "ratioreporter.h"
+#include "unattendedprompts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ QString copyPath() {
 }
 
 // Chooses the target folder and takes the success message; anything else ends the benchmark.
-class BackupPrompts : public Prompts {
+class BackupPrompts : public UnattendedPrompts {
 public:
     Answer message(MessageKind, const QString& text, Buttons) override {
         if (text != QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen.")) {
@@ -43,13 +43,9 @@ public:
         }
         return Answer::Ok;
     }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override {
         return target->path();
     }
-    bool setupPrinter(QPrinter&) override { return false; }
-    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 
 class NoProgress : public Progress {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "prompts.h"
+#include "unattendedprompts.h"
 
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 // A benchmark asks only the questions it has answered beforehand; any other box would be a
 // broken benchmark, so it ends the program.
-class FailingPrompts : public Prompts {
+class FailingPrompts : public UnattendedPrompts {
 public:
     // Answers every box with exactly this text.
     void answer(const QString& text, Answer answer) { answers_[text] = answer; }
@@ -22,13 +21,6 @@ public:
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         std::exit(2);
     }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool setupPrinter(QPrinter&) override { return false; }
-    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 
 private:
     std::map<QString, Answer> answers_;

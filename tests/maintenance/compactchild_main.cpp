@@ -4,27 +4,20 @@
 #include "compaction.h"
 #include "database.h"
 #include "progress.h"
-#include "prompts.h"
+#include "unattendedprompts.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
-class PrintingPrompts : public Prompts {
+class PrintingPrompts : public UnattendedPrompts {
 public:
     Answer message(MessageKind, const QString& text, Buttons) override {
         std::printf("%s\n", text.toUtf8().constData());
         std::fflush(stdout);
         return Answer::Ok;
     }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool setupPrinter(QPrinter&) override { return false; }
-    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 
 class SilentProgress : public Progress {

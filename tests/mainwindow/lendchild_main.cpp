@@ -6,9 +6,9 @@
 #include "lendingdialog.h"
 #include "mainwindow.h"
 #include "program.h"
-#include "prompts.h"
 #include "recordingurlopener.h"
 #include "testcollection.h"
+#include "unattendedprompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,19 +18,12 @@
 namespace {
 
 // Any box means the run went wrong: it is printed, and the run ends.
-class PrintingPrompts : public Prompts {
+class PrintingPrompts : public UnattendedPrompts {
 public:
     Answer message(MessageKind, const QString& text, Buttons) override {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         std::exit(3);
     }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool setupPrinter(QPrinter&) override { return false; }
-    bool previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 
 }  // namespace
