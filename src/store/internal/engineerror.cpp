@@ -16,6 +16,14 @@ QString systemText(int systemError) {
     return systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : QString();
 }
 
+// Ends a sentence, with the system's cause after a colon where there is one.
+QString withCause(const QString& sentence, const QString& cause) {
+    if (cause.isEmpty()) {
+        return sentence + u'.';
+    }
+    return u"%1: %2."_s.arg(sentence, cause);
+}
+
 QString sentenceFor(int code, const QString& engineText, const QString& file, int systemError) {
     const QString subject = file.isEmpty()
                                 ? u"Die Sammlung"_s
@@ -34,13 +42,10 @@ QString sentenceFor(int code, const QString& engineText, const QString& file, in
             return u"Für die Arbeit mit %1 ist nicht genug Speicherplatz frei, auf ihrem "
                    u"Datenträger oder im Ordner für temporäre Dateien."_s.arg(ofFile);
         case SQLITE_CANTOPEN:
-            return cause.isEmpty() ? u"%1 kann nicht geöffnet werden."_s.arg(subject)
-                                   : u"%1 kann nicht geöffnet werden: %2."_s.arg(subject, cause);
+            return withCause(u"%1 kann nicht geöffnet werden"_s.arg(subject), cause);
         case SQLITE_IOERR:
-            return cause.isEmpty()
-                       ? u"Beim Lesen oder Schreiben %1 ist ein Fehler aufgetreten."_s.arg(ofFile)
-                       : u"Beim Lesen oder Schreiben %1 ist ein Fehler aufgetreten: %2."_s.arg(
-                             ofFile, cause);
+            return withCause(
+                u"Beim Lesen oder Schreiben %1 ist ein Fehler aufgetreten"_s.arg(ofFile), cause);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return u"%1 wird gerade von einem anderen Programm benutzt."_s.arg(subject);
