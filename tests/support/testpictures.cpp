@@ -26,6 +26,16 @@ QByteArray jpegInQuarters(const QSize& size, const Quarters& colours) {
     return buffer.data();
 }
 
+QByteArray plainJpeg(const QSize& size, const QColor& colour) {
+    return jpegInQuarters(size, {colour, colour, colour, colour});
+}
+
+bool writePlainJpeg(const QString& path, const QSize& size, const QColor& colour) {
+    QFile file(path);
+    const QByteArray data = plainJpeg(size, colour);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
 bool writeJpegInQuarters(const QString& path, const QSize& size, const Quarters& colours) {
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr) {

@@ -17,6 +17,12 @@ struct Quarters {
 // A JPEG in quarters, as Qt writes it at quality 95.
 QByteArray jpegInQuarters(const QSize& size, const Quarters& colours);
 
+// A JPEG of one colour, as Qt writes it at quality 95.
+QByteArray plainJpeg(const QSize& size, const QColor& colour);
+
+// Writes a JPEG of one colour; false when the file cannot be written.
+bool writePlainJpeg(const QString& path, const QSize& size, const QColor& colour);
+
 // Writes a colour JPEG of that size in quarters row by row, so that even a picture too large for
 // the decoder's default memory limit is made without ever being held whole. False when the file
 // cannot be written.

@@ -68,9 +68,7 @@ protected:
 
     QString coverFile(const QColor& colour = kCoverColour) {
         const QString path = folder_.filePath(u"cover.jpg"_s);
-        QImage picture(300, 420, QImage::Format_RGB32);
-        picture.fill(colour);
-        EXPECT_TRUE(picture.save(path, "JPEG", 100));
+        EXPECT_TRUE(writePlainJpeg(path, {300, 420}, colour));
         return path;
     }
     QString pdf() const { return folder_.filePath(u"cover.pdf"_s); }

@@ -296,8 +296,8 @@ TEST_F(DetailViewTest, LaysTheExtrasOutWithBulletsWrappingAndGaps) {
 }
 
 TEST_F(DetailViewTest, PlacesTheThumbnailUnscaledAtTheRightAndCentredFromTopToBottom) {
-    storeMedium(1, {{u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
-    storeMedium(2, {{u"cover_thumb"_s, jpeg(QSize(265, 150), Qt::red)}});
+    storeMedium(1, {{u"cover_thumb"_s, plainJpeg(QSize(120, 169), Qt::red)}});
+    storeMedium(2, {{u"cover_thumb"_s, plainJpeg(QSize(265, 150), Qt::red)}});
     const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60; };
     const auto isWhite = [](QRgb pixel) { return qGray(pixel) > 240; };
 
@@ -319,9 +319,9 @@ TEST_F(DetailViewTest, PlacesTheThumbnailUnscaledAtTheRightAndCentredFromTopToBo
 TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) {
     const QString folder = collection.filePath(u"covers"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
-    QImage(40, 60, QImage::Format_RGB32).save(folder + u"/alien.jpg"_s);
+    ASSERT_TRUE(writePlainJpeg(folder + u"/alien.jpg"_s, {40, 60}, Qt::gray));
     storeMedium(1, {{u"cover"_s, u"C:\\Bilder\\alien.jpg"_s},
-                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+                    {u"cover_thumb"_s, plainJpeg(QSize(120, 169), Qt::red)}});
     open(1, folder);
     QString shownTitle;
     whenModalOpens<CoverViewer>([&](CoverViewer& opened) {
@@ -366,7 +366,7 @@ TEST_F(DetailViewTest, APhonePhotoIsUprightInTheViewAndInTheViewer) {
 
 TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {
     storeMedium(1, {{u"cover"_s, collection.filePath(u"weg.jpg"_s)},
-                    {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::red)}});
+                    {u"cover_thumb"_s, plainJpeg(QSize(120, 169), Qt::red)}});
     open(1);
     child<QAbstractButton>("cover").click();
     EXPECT_EQ(QApplication::activeModalWidget(), &view);

@@ -1,7 +1,7 @@
 #include "detailviewfixture.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "testpictures.h"
+
 #include <QStringList>
 #include <QTimerEvent>
 
@@ -72,7 +72,7 @@ void DetailViewTest::storeRichMedium(int nummer) {
           u"Audiokommentar von Ridley Scott und den Darstellern der Crew\nMaking-of\n"
           u"Entfallene Szenen\nKinotrailer\nBildergalerie"_s},
          {u"datum"_s, u"1979"_s},
-         {u"cover_thumb"_s, jpeg(QSize(120, 169), Qt::darkGreen)}});
+         {u"cover_thumb"_s, plainJpeg(QSize(120, 169), Qt::darkGreen)}});
     addAudio(nummer, u"Deutsch"_s, u"DD 5.1"_s);
     addAudio(nummer, u"Englisch"_s, u"DTS"_s);
     addAudio(nummer, u"Französisch"_s, u"DD 2.0"_s);
@@ -85,16 +85,6 @@ void DetailViewTest::storeRichMedium(int nummer) {
 void DetailViewTest::open(int nummer, const QString& coverFolder) {
     ASSERT_TRUE(view.fill(nummer, coverFolder));
     view.show();
-}
-
-QByteArray jpeg(QSize size, Qt::GlobalColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 95);
-    return bytes;
 }
 
 void fire(QTimer& timer) {

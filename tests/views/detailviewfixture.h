@@ -49,8 +49,5 @@ protected:
     DetailView view{collection.tables, viewer};
 };
 
-// A JPEG of one colour.
-QByteArray jpeg(QSize size, Qt::GlobalColor colour);
-
 // Lets a running timer fire now, as its interval running out would.
 void fire(QTimer& timer);

@@ -14,7 +14,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -29,15 +28,6 @@
 namespace {
 
 constexpr int kBoxHeight = 112;
-
-QByteArray jpeg(const QSize& size, const QColor& colour = Qt::darkBlue) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return buffer.data();
-}
 
 template <typename T>
 T& part(QWidget& panel, const char* objectName) {
@@ -169,8 +159,8 @@ TEST_F(InfoPanelTest, EditRefreshGivesLeadingZerosSelectionDoesNot) {
 }
 
 TEST_F(InfoPanelTest, ThumbnailIsDrawnIntoTheCanvasKeepingItsShape) {
-    set(1, "cover_thumb", jpeg({265, 169}));
-    set(2, "cover_thumb", jpeg({120, 169}));
+    set(1, "cover_thumb", plainJpeg({265, 169}, Qt::darkBlue));
+    set(2, "cover_thumb", plainJpeg({120, 169}, Qt::darkBlue));
     InfoPanel& panel = openPanel();
 
     panel.showSelectedMedium(1);
@@ -203,9 +193,8 @@ TEST_F(InfoPanelTest, ThumbnailThatIsNoPictureShowsTheNoCoverPicture) {
 TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
     const QString folder = dir_.filePath(QStringLiteral("cover"));
     QDir(dir_.path()).mkdir(QStringLiteral("cover"));
-    QImage picture(400, 600, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    ASSERT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("matrix.jpg")), "JPEG"));
+    ASSERT_TRUE(writePlainJpeg(QDir(folder).filePath(QStringLiteral("matrix.jpg")), {400, 600},
+                               Qt::darkRed));
     set(1, "cover", QStringLiteral("C:\\Filme\\Cover\\matrix.jpg"));
     InfoPanel& panel = openPanel();
     panel.setCoverFolder(folder);
@@ -261,13 +250,11 @@ TEST_F(InfoPanelTest, APhonePhotoGetsAnUprightThumbnail) {
 
 TEST_F(InfoPanelTest, PreviewOnlyForACoverFileThatIsThere) {
     const QString coverFile = dir_.filePath(QStringLiteral("heat.jpg"));
-    QImage picture(100, 100, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    ASSERT_TRUE(picture.save(coverFile, "JPEG"));
+    ASSERT_TRUE(writePlainJpeg(coverFile, {100, 100}, Qt::gray));
     set(1, "cover", coverFile);
-    set(1, "cover_thumb", jpeg({169, 169}));
+    set(1, "cover_thumb", plainJpeg({169, 169}, Qt::darkBlue));
     set(2, "cover", dir_.filePath(QStringLiteral("weg.jpg")));
-    set(2, "cover_thumb", jpeg({169, 169}));
+    set(2, "cover_thumb", plainJpeg({169, 169}, Qt::darkBlue));
     InfoPanel& panel = openPanel();
     QSignalSpy previews(&panel, &InfoPanel::previewRequested);
     panel.showSelectedMedium(1);
@@ -412,7 +399,7 @@ TEST_F(InfoPanelTest, PictureAndLinesAreButtonsForKeysAndScreenReaders) {
 }
 
 TEST_F(InfoPanelTest, MenuKeyOpensTheCoverMenu) {
-    set(1, "cover_thumb", jpeg({265, 169}));
+    set(1, "cover_thumb", plainJpeg({265, 169}, Qt::darkBlue));
     InfoPanel& panel = openPanel();
     panel.showSelectedMedium(1);
     auto& menu = part<QMenu>(panel, "PopupMenu2");

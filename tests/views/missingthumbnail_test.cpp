@@ -3,6 +3,7 @@
 #include "collectiontables.h"
 #include "database.h"
 #include "testcollection.h"
+#include "testpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ protected:
 
 TEST_F(MissingThumbnailTest, StoresTheThumbnailOfTheCoverAndPutsTheStatementBack) {
     const QString cover = dir_.filePath(QStringLiteral("cover.jpg"));
-    QImage picture(530, 338, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    ASSERT_TRUE(picture.save(cover, "JPEG"));
+    ASSERT_TRUE(writePlainJpeg(cover, {530, 338}, Qt::darkGreen));
     const QStringList listStatement = tables_->haupt.sql();
 
     const QByteArray made = storeMissingThumbnail(tables_->haupt, 2, cover);
@@ -53,10 +52,8 @@ TEST_F(MissingThumbnailTest, StoresTheThumbnailOfTheCoverAndPutsTheStatementBack
 TEST_F(MissingThumbnailTest, MissingUnreadableOrUnknownGivesNothingAndStoresNothing) {
     const QString notAPicture = dir_.filePath(QStringLiteral("cover.jpg"));
     writeFileBytes(notAPicture, QByteArrayLiteral("\xFF\xD8 this is no picture"));
-    QImage picture(40, 40, QImage::Format_RGB32);
-    picture.fill(Qt::red);
     const QString good = dir_.filePath(QStringLiteral("good.jpg"));
-    ASSERT_TRUE(picture.save(good, "JPEG"));
+    ASSERT_TRUE(writePlainJpeg(good, {40, 40}, Qt::red));
 
     EXPECT_TRUE(storeMissingThumbnail(tables_->haupt, 2, dir_.filePath(QStringLiteral("gone.jpg")))
                     .isEmpty());
