@@ -20,21 +20,13 @@ TEST(DeleteWarningText, SingularAndPlural) {
               QStringLiteral("Die markierten Filme werden unwiderruflich gelöscht."));
 }
 
-class DeleteMedia : public testing::Test {
+// A collection in a folder of its own, and the lists that a deletion keeps in step with it.
+class DeletionTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        createCollection(path, threeMedia());
-        for (const int nummer : {1, 2, 3}) {
-            addTracks(path, nummer, 2);
-        }
-        database.open(path);
-        for (const int number : {1, 2, 3}) {
-            numbers.addnumber(number);
-        }
-        lentList.append({QStringLiteral("2"), QStringLiteral("Anna"), {}, {}});
-        lentList.append({QStringLiteral("2"), QStringLiteral("Bert"), {}, {}});
-        lentList.append({QStringLiteral("3"), QStringLiteral("Carl"), {}, {}});
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    void lend(int nummer, const QString& borrower) {
+        lentList.append({QString::number(nummer), borrower, {}, {}});
     }
 
     QTemporaryDir folder;
@@ -44,6 +36,24 @@ protected:
     VisibleNumbers numbers;
     LentList lentList;
     RecordingProgress progress;
+};
+
+class DeleteMedia : public DeletionTest {
+protected:
+    void SetUp() override {
+        DeletionTest::SetUp();
+        createCollection(path, threeMedia());
+        for (const int nummer : {1, 2, 3}) {
+            addTracks(path, nummer, 2);
+        }
+        for (const int number : {1, 2, 3}) {
+            numbers.addnumber(number);
+        }
+        database.open(path);
+        lend(2, QStringLiteral("Anna"));
+        lend(2, QStringLiteral("Bert"));
+        lend(3, QStringLiteral("Carl"));
+    }
 };
 
 TEST_F(DeleteMedia, RemovesExactlyTheMediaWithTheirTracks) {
@@ -87,12 +97,12 @@ TEST_F(DeleteMedia, AFailureDeletesNothing) {
 }
 
 // More media than one step takes, each with tracks, some of them lent.
-class DeleteManyMedia : public testing::Test {
+class DeleteManyMedia : public DeletionTest {
 protected:
     static constexpr int kMedia = 2 * kMediaPerStep + 50;
 
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
+        DeletionTest::SetUp();
         for (int nummer = 1; nummer <= kMedia; ++nummer) {
             numbers.addnumber(nummer);
             all.push_back(nummer);
@@ -100,18 +110,11 @@ protected:
         createCollection(path, numberedMedia(kMedia));
         addTracks(path, 1, 2);
         addTracks(path, kMedia, 2);
-        lentList.append({QStringLiteral("7"), QStringLiteral("Anna"), {}, {}});
-        lentList.append({QStringLiteral("250"), QStringLiteral("Bert"), {}, {}});
+        lend(7, QStringLiteral("Anna"));
+        lend(250, QStringLiteral("Bert"));
         database.open(path);
     }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
-    CollectionTables tables{database};
-    VisibleNumbers numbers;
-    LentList lentList;
-    RecordingProgress progress;
     std::vector<int> all;
 };
 
