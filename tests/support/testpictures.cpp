@@ -31,9 +31,7 @@ QByteArray plainJpeg(const QSize& size, const QColor& colour) {
 }
 
 bool writePlainJpeg(const QString& path, const QSize& size, const QColor& colour) {
-    QFile file(path);
-    const QByteArray data = plainJpeg(size, colour);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    return writeJpegInQuarters(path, size, {colour, colour, colour, colour});
 }
 
 bool writeJpegInQuarters(const QString& path, const QSize& size, const Quarters& colours) {
