@@ -19,7 +19,7 @@ ShownProgram::ShownProgram(const QString& collectionPath,
                            const std::function<void(Settings&)>& prepareSettings)
     : settings_(std::make_unique<QSettings>(folder_.filePath(QStringLiteral("Zelluvo.conf")),
                                             QSettings::IniFormat)),
-      program_(settings_, prompts_, mounts_, browser_) {
+      program_(settings_, prompts_, mounts_, browser_, clock_) {
     if (prepareSettings) {
         prepareSettings(settings_);
     }

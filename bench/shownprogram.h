@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "failingprompts.h"
 #include "procmounttable.h"
 #include "program.h"
@@ -37,6 +38,7 @@ private:
     ProcMountTable mounts_;
     // A benchmark never starts a browser.
     RecordingUrlOpener browser_;
+    SystemClock clock_;
     Program program_;
 };
 

@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "comboboxaccessibility.h"
 #include "desktopurlopener.h"
 #include "guardedapplication.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Settings> settings = Settings::openUserSettings();
     ProcMountTable mounts;
     DesktopUrlOpener browser;
-    Program program(*settings, prompts, mounts, browser);
+    SystemClock clock;
+    Program program(*settings, prompts, mounts, browser, clock);
     if (!program.start(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
         return kStartFailedExitCode;
     }

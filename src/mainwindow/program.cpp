@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <exception>
 
-Program::Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser)
+Program::Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser,
+                 const Clock& clock)
     : settings_(settings),
       prompts_(prompts),
       mounts_(mounts),
       browser_(browser),
+      clock_(clock),
       errors_(prompts) {}
 
 Program::~Program() = default;

@@ -21,8 +21,9 @@ class UrlOpener;
 class Program {
 public:
     // `mounts` tells the main window of discs that the system mounts; `browser` opens web
-    // addresses.
-    Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser);
+    // addresses; `clock` gives the day that new and lent media are stamped with.
+    Program(Settings& settings, Prompts& prompts, MountTableSource& mounts, UrlOpener& browser,
+            const Clock& clock);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -42,8 +43,8 @@ private:
     Prompts& prompts_;
     MountTableSource& mounts_;
     UrlOpener& browser_;
+    const Clock& clock_;
     ErrorHandler errors_;
-    SystemClock clock_;
     Database database_;
     std::unique_ptr<CollectionTables> tables_;
     std::unique_ptr<OnlineServices> online_;

@@ -1,5 +1,6 @@
 // Starts the program on a collection, selects every medium in the list and lends them all
 // through the lending dialog's command, for the test that kills the lending on its way.
+#include "clock.h"
 #include "collectionlist.h"
 #include "fakemounttable.h"
 #include "lendingcommands.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     FakeMountTable mounts;
     RecordingUrlOpener browser;
     QTemporaryDir programFolder;
-    Program program(*settings, prompts, mounts, browser);
+    SystemClock clock;
+    Program program(*settings, prompts, mounts, browser, clock);
     if (!program.start({QStringLiteral("opendb=") + QString::fromLocal8Bit(argv[1])},
                        programFolder.path())) {
         return 1;

@@ -28,7 +28,7 @@ QString MainWindowFixture::setting(const char* name) const {
 }
 
 MainWindow& MainWindowFixture::start(const QStringList& arguments) {
-    program = std::make_unique<Program>(*settings, prompts, mounts, browser);
+    program = std::make_unique<Program>(*settings, prompts, mounts, browser, clock);
     if (!program->start(arguments, programFolder)) {
         throw std::runtime_error("the program did not start: " + prompts.lastText().toStdString());
     }

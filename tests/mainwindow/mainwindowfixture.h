@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakemounttable.h"
+#include "fixedclock.h"
 #include "program.h"
 #include "recordingurlopener.h"
 #include "scriptedprompts.h"
@@ -39,6 +40,8 @@ protected:
     FakeMountTable mounts;
     // Keeps the addresses the program would open in the browser.
     RecordingUrlOpener browser;
+    // The day the program stamps new and lent media with.
+    FixedClock clock{QDate(2024, 3, 9)};
     std::unique_ptr<Program> program;
 };
 

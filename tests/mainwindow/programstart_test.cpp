@@ -38,7 +38,7 @@ TEST_F(ProgramStart, WithoutAnyCollectionTellsTheUserAndSavesNothing) {
     QFile::remove(collectionPath);
     const QByteArray settingsBefore = fileBytes(settingsPath);
 
-    program = std::make_unique<Program>(*settings, prompts, mounts, browser);
+    program = std::make_unique<Program>(*settings, prompts, mounts, browser, clock);
     prompts.answer(Answer::Ok);
     EXPECT_FALSE(program->start({}, programFolder));
 
@@ -99,7 +99,7 @@ TEST_P(UnusableCollection, IsReportedWithTheEngineTextAndLeftUntouched) {
     settings->sync();
     const QByteArray settingsBefore = fileBytes(settingsPath);
 
-    program = std::make_unique<Program>(*settings, prompts, mounts, browser);
+    program = std::make_unique<Program>(*settings, prompts, mounts, browser, clock);
     prompts.answer(Answer::Ok);
     EXPECT_FALSE(program->start({}, programFolder));
 
