@@ -4,7 +4,7 @@
 #include "database.h"
 #include "excelexportrun.h"
 #include "excelfields.h"
-#include "fieldcaptions.h"
+#include "mediumfield.h"
 #include "query.h"
 #include "ratioreporter.h"
 
@@ -35,9 +35,9 @@ QStringList exportedColumns(Database& database) {
         present.append(column.name.toLower());
     }
     QStringList columns;
-    for (const QString& caption : excelFieldCaptions()) {
-        if (const QString column = getdbfieldname(caption); present.contains(column.toLower())) {
-            columns.append(column);
+    for (const MediumFieldRow& row : mediumFieldRows()) {
+        if (present.contains(QString(row.column))) {
+            columns.append(row.column);
         }
     }
     return columns;

@@ -1,5 +1,6 @@
-// The HTML export over 65,535 generated media: the page written from the list's statement
-// against reading the same columns in the same order from the store, in the same run.
+// The HTML export over 65,535 generated media: the page written for the media of the list in
+// title order against reading the same columns in the same order from the store, in the same
+// run.
 //
 //   htmlexport_bench    both, with the ratio
 #include "benchcollection.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kMedia = 65535;
 
-const QStringList kListStatement{u"select *from haupt"_s, u"order by titel"_s};
+const QString kByTitle = u"order by titel"_s;
 
 QString collectionPath() {
     return QDir(QCoreApplication::applicationDirPath())
@@ -34,7 +35,7 @@ QString collectionPath() {
 qint64 readColumns(Database& database) {
     Query rows(database, selectColumns(u"haupt"_s, {u"nummer"_s, u"visiblenr"_s, u"titel"_s,
                                                     u"darsteller"_s, u"genre"_s, u"laufzeit"_s}) +
-                             u"\n"_s + kListStatement[1]);
+                             u"\n"_s + kByTitle);
     qint64 characters = 0;
     while (rows.next()) {
         characters += rows.integer(0) + rows.integer(1);
@@ -43,6 +44,16 @@ qint64 readColumns(Database& database) {
         }
     }
     return characters;
+}
+
+// The media as the list shows them in title order.
+std::vector<int> listedMedia(Database& database) {
+    Query rows(database, u"SELECT nummer FROM haupt\n"_s + kByTitle);
+    std::vector<int> nummers;
+    while (rows.next()) {
+        nummers.push_back(static_cast<int>(rows.integer(0)));
+    }
+    return nummers;
 }
 
 void BM_ReadColumns(benchmark::State& state) {
@@ -58,8 +69,9 @@ void BM_HtmlExport(benchmark::State& state) {
     database.open(collectionPath());
     QTemporaryDir folder;
     const QString page = folder.filePath(u"liste.htm"_s);
+    const std::vector<int> listed = listedMedia(database);
     for (auto _ : state) {
-        StoredHtmlMedia media(database, kListStatement);
+        StoredHtmlMedia media(database, listed);
         if (!writeHtmlPage(page, builtInHtmlTemplate(), media)) {
             state.SkipWithError("Die Seite konnte nicht geschrieben werden.");
             return;

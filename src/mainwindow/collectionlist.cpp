@@ -11,7 +11,6 @@ namespace {
 
 const QColor kGridLine(0xd8, 0xd8, 0xd0);
 constexpr int kKeyResetMilliseconds = 600;
-const QString kTitleCaption = QStringLiteral("Titel");
 
 // Draws the grid lines between cells that a report list shows.
 class GridLineDelegate : public QStyledItemDelegate {
@@ -186,10 +185,11 @@ void CollectionList::typeAheadCharacter(QChar character) {
         return;
     }
     typeAhead_.add(character);
-    const int titleColumn = static_cast<int>(model_.layout().captions().indexOf(kTitleCaption));
-    if (titleColumn < 0) {
+    const std::optional<int> shownTitle = model_.layout().columnOf(MediumField::Title);
+    if (!shownTitle) {
         return;
     }
+    const int titleColumn = *shownTitle;
     if (const std::optional<int> row =
             firstRowStartingWith(model_.rows(), titleColumn, typeAhead_.buffer())) {
         const QModelIndex found = model_.index(*row, titleColumn + 1);

@@ -1,6 +1,5 @@
 #include "collectionmodel.h"
 
-#include "cellformat.h"
 #include "lentlist.h"
 #include "listsearch.h"
 #include "rowcolours.h"
@@ -15,10 +14,10 @@ CollectionModel::CollectionModel(const LentList& lentList, QObject* parent)
 void CollectionModel::setLayout(const ColumnLayout& layout) {
     beginResetModel();
     layout_ = layout;
-    const QStringList captions = layout.captions();
+    const std::vector<MediumField> fields = layout.fields();
     alignments_.clear();
-    for (int column = 0; column < captions.size(); ++column) {
-        alignments_.push_back(columnAlignment(captions, column));
+    for (int column = 0; column < static_cast<int>(fields.size()); ++column) {
+        alignments_.push_back(columnAlignment(fields, column));
     }
     rows_.clear();
     endResetModel();
@@ -42,13 +41,12 @@ void CollectionModel::replaceRow(int row, CollectionRow replacement) {
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-void CollectionModel::setCells(int row, const std::vector<CaptionedCell>& cells) {
-    const QStringList captions = layout_.captions();
+void CollectionModel::setCells(int row, const std::vector<FieldCell>& cells) {
     QStringList& rowCells = rows_.at(static_cast<size_t>(row)).cells;
-    for (const CaptionedCell& cell : cells) {
-        const int column = captions.indexOf(cell.caption);
-        if (column >= 0 && column < rowCells.size()) {
-            rowCells[column] = cell.text;
+    for (const FieldCell& cell : cells) {
+        const std::optional<int> column = layout_.columnOf(cell.field);
+        if (column && *column < rowCells.size()) {
+            rowCells[*column] = cell.text;
         }
     }
     // The whole row, so that a changed background is painted too.
@@ -114,6 +112,7 @@ QVariant CollectionModel::headerData(int section, Qt::Orientation orientation, i
         section >= columnCount()) {
         return {};
     }
-    return section == 0 ? layout_.keyCaption
-                        : layout_.columns[static_cast<size_t>(section - 1)].caption;
+    return section == 0
+               ? layout_.keyCaption
+               : rowOf(layout_.columns[static_cast<size_t>(section - 1)].field).captionText();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "collectionrows.h"
 #include "columnlayout.h"
+#include "listrows.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -28,12 +28,12 @@ public:
     // The row showing the medium, or -1 when the list does not show it.
     int rowOfNummer(int nummer) const;
     void replaceRow(int row, CollectionRow replacement);
-    struct CaptionedCell {
-        QString caption;
+    struct FieldCell {
+        MediumField field;
         QString text;
     };
-    // Sets the cells of those columns among `cells` that the list shows, and repaints the row.
-    void setCells(int row, const std::vector<CaptionedCell>& cells);
+    // Sets the cells of those fields among `cells` that the list shows, and repaints the row.
+    void setCells(int row, const std::vector<FieldCell>& cells);
     void removeRowsAt(std::vector<int> rows);
     // Keeps the rows whose cell in one of `columns` (0 = the first shown column) contains `text`.
     void keepMatching(const std::vector<int>& columns, const QString& text);

@@ -61,10 +61,7 @@ void CollectionSearch::runSearch() {
         return;
     }
     const BusyCursor busy(model.rowCount() > kBusyRows);
-    const QComboBox& chooser = taskColumn_.columnChooser();
-    model.keepMatching(
-        searchColumns(model.layout().captions(), chooser.currentIndex(), chooser.currentText()),
-        text);
+    model.keepMatching(searchColumns(model.layout().fields(), taskColumn_.chosenField()), text);
     Q_EMIT narrowed(model.rowCount());
 }
 

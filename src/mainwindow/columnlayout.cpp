@@ -1,9 +1,7 @@
 #include "columnlayout.h"
 
-#include "fieldcaptions.h"
-
-#include <QSet>
-#include <optional>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -12,14 +10,9 @@ constexpr int kWidestColumn = 4000;
 
 const QString kSeparator = QStringLiteral(",");
 
-std::optional<QString> knownCaption(const QString& text) {
-    const QString trimmed = text.trimmed();
-    for (const QString& caption : listColumnCaptions()) {
-        if (caption.compare(trimmed, Qt::CaseInsensitive) == 0) {
-            return caption;
-        }
-    }
-    return std::nullopt;
+std::optional<MediumField> listFieldOfCaption(const QString& text) {
+    const std::optional<MediumField> field = fieldOfCaption(text);
+    return field && rowOf(*field).offeredInList ? field : std::nullopt;
 }
 
 int usableWidth(const QString& text) {
@@ -30,37 +23,45 @@ int usableWidth(const QString& text) {
 
 }  // namespace
 
-QStringList ColumnLayout::captions() const {
-    QStringList result;
+std::vector<MediumField> ColumnLayout::fields() const {
+    std::vector<MediumField> result;
+    result.reserve(columns.size());
     for (const ListColumn& column : columns) {
-        result.append(column.caption);
+        result.push_back(column.field);
     }
     return result;
 }
 
+std::optional<int> ColumnLayout::columnOf(MediumField field) const {
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [field](const ListColumn& c) { return c.field == field; });
+    if (found == columns.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - columns.begin());
+}
+
 ColumnLayout designTimeLayout() {
-    return {QStringLiteral("keines"),
-            {{QStringLiteral("Titel"), 250},
-             {QStringLiteral("Darsteller"), 200},
-             {QStringLiteral("Regie"), 140},
-             {QStringLiteral("Musik"), 150},
-             {QStringLiteral("Genre"), 100},
-             {QStringLiteral("Spieldauer"), 80},
-             {QStringLiteral("Nummer"), 60}}};
+    ColumnLayout layout{QStringLiteral("keines"), {}};
+    for (const MediumField field :
+         {MediumField::Title, MediumField::Cast, MediumField::Director, MediumField::Music,
+          MediumField::Genre, MediumField::RunningTime, MediumField::Number}) {
+        layout.columns.push_back({field, rowOf(field).listWidth});
+    }
+    return layout;
 }
 
 ColumnLayout layoutFromSettings(const QString& captions, const QString& widths) {
     const QStringList captionItems = captions.split(kSeparator);
     const QStringList widthItems = widths.split(kSeparator);
     ColumnLayout layout{QStringLiteral("keine"), {}};
-    QSet<QString> seen;
+    std::set<MediumField> seen;
     for (qsizetype i = 0; i < captionItems.size(); ++i) {
-        const std::optional<QString> caption = knownCaption(captionItems[i]);
-        if (!caption || seen.contains(*caption)) {
+        const std::optional<MediumField> field = listFieldOfCaption(captionItems[i]);
+        if (!field || !seen.insert(*field).second) {
             continue;
         }
-        seen.insert(*caption);
-        layout.columns.push_back({*caption, usableWidth(widthItems.value(i))});
+        layout.columns.push_back({*field, usableWidth(widthItems.value(i))});
     }
     return layout.columns.empty() ? designTimeLayout() : layout;
 }
@@ -68,8 +69,21 @@ ColumnLayout layoutFromSettings(const QString& captions, const QString& widths) 
 LayoutTexts layoutTexts(const std::vector<ListColumn>& columns) {
     LayoutTexts texts;
     for (const ListColumn& column : columns) {
-        texts.captions += column.caption + kSeparator;
+        texts.captions += rowOf(column.field).captionText() + kSeparator;
         texts.widths += QString::number(column.width) + kSeparator;
     }
     return texts;
+}
+
+Qt::Alignment columnAlignment(const std::vector<MediumField>& fields, int column) {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const MediumField field = fields.at(static_cast<std::size_t>(column));
+    if (column == static_cast<int>(fields.size()) - 1) {
+        return field == MediumField::Number ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
+                                            : left;
+    }
+    if (column == 0) {
+        return left;
+    }
+    return rowOf(field).listAlignment;
 }

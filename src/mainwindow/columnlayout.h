@@ -1,12 +1,16 @@
 #pragma once
 
+#include "mediumfield.h"
+
 #include <QString>
 #include <QStringList>
+#include <Qt>
+#include <optional>
 #include <vector>
 
-// A shown column of the collection list: its caption and width in pixels.
+// A shown column of the collection list: its field and width in pixels.
 struct ListColumn {
-    QString caption;
+    MediumField field = MediumField::Title;
     int width = 0;
 
     bool operator==(const ListColumn&) const = default;
@@ -17,7 +21,9 @@ struct ColumnLayout {
     QString keyCaption;
     std::vector<ListColumn> columns;
 
-    QStringList captions() const;
+    std::vector<MediumField> fields() const;
+    // The shown column (0 = the first) of the field, if it is shown.
+    std::optional<int> columnOf(MediumField field) const;
     bool operator==(const ColumnLayout&) const = default;
 };
 
@@ -39,3 +45,8 @@ struct LayoutTexts {
     QString widths;
 };
 LayoutTexts layoutTexts(const std::vector<ListColumn>& columns);
+
+// The alignment of the shown column at `column` (0 = the first shown column): the first is
+// left-aligned, the last right-aligned when it is the number and left-aligned otherwise, the
+// others as their field is aligned.
+Qt::Alignment columnAlignment(const std::vector<MediumField>& fields, int column);

@@ -19,12 +19,11 @@ namespace {
 
 constexpr QPoint kOverviewOffset{160, 40};
 
-std::vector<CollectionModel::CaptionedCell> lendingCells(const QString& verliehen,
-                                                         const Loan& loan) {
-    return {{QStringLiteral("Verliehen"), verliehen},
-            {QStringLiteral("Verliehen an"), loan.borrower},
-            {QStringLiteral("Verleihdatum"), loan.date},
-            {QStringLiteral("Verleihkommentar"), loan.remark}};
+std::vector<CollectionModel::FieldCell> lendingCells(const QString& verliehen, const Loan& loan) {
+    return {{MediumField::Lent, verliehen},
+            {MediumField::LentTo, loan.borrower},
+            {MediumField::LentDate, loan.date},
+            {MediumField::LentComment, loan.remark}};
 }
 
 std::vector<int> nummersOf(const CollectionModel& model, const std::vector<int>& rows) {
@@ -100,13 +99,12 @@ void LendingCommands::openLendingDialog() {
 
 QString LendingCommands::titleLine(int row) {
     const CollectionModel& model = list_.collectionModel();
-    const QStringList captions = model.layout().captions();
     const QStringList& cells = model.rows().at(static_cast<size_t>(row)).cells;
-    const int titleColumn = captions.indexOf(QStringLiteral("Titel"));
-    const int numberColumn = captions.indexOf(QStringLiteral("Nummer"));
+    const std::optional<int> titleColumn = model.layout().columnOf(MediumField::Title);
+    const std::optional<int> numberColumn = model.layout().columnOf(MediumField::Number);
     MediumTitle title;
-    if (titleColumn >= 0 && numberColumn >= 0) {
-        title = {cells.value(titleColumn), cells.value(numberColumn)};
+    if (titleColumn && numberColumn) {
+        title = {cells.value(*titleColumn), cells.value(*numberColumn)};
     } else {
         title = readMediumTitle(tables_.haupt, model.nummerAt(row));
     }

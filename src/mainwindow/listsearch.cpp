@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-std::vector<int> searchColumns(const QStringList& captions, int chooserIndex,
-                               const QString& chooserText) {
+std::vector<int> searchColumns(const std::vector<MediumField>& shownFields,
+                               std::optional<MediumField> chosen) {
     std::vector<int> columns;
-    for (int column = 0; column < captions.size(); ++column) {
-        if (chooserIndex == 0 || captions.at(column) == chooserText) {
+    for (int column = 0; column < static_cast<int>(shownFields.size()); ++column) {
+        if (!chosen || shownFields[static_cast<std::size_t>(column)] == *chosen) {
             columns.push_back(column);
         }
     }

@@ -6,7 +6,6 @@
 #include "busycursor.h"
 #include "chosenprinter.h"
 #include "collectionlist.h"
-#include "collectionrows.h"
 #include "collectionsearch.h"
 #include "collectiontables.h"
 #include "compaction.h"
@@ -52,7 +51,6 @@
 #include "saveconfirmation.h"
 #include "screenplacement.h"
 #include "settings.h"
-#include "sortorder.h"
 #include "startupsettings.h"
 #include "taskbox.h"
 #include "taskcolumn.h"
@@ -79,6 +77,17 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The error box when the list cannot be read: what failed, then the cause.
+QString listUnreadableText(const std::exception& cause) {
+    return QStringLiteral("Die Liste der Sammlung kann nicht gelesen werden.\n\n") +
+           QString::fromUtf8(cause.what());
+}
+
+// The status bar's count after a failed read, which has no number to give.
+QString unreadListStatusText() {
+    return QStringLiteral("Datenbank: Liste nicht lesbar");
+}
 
 // A task link does what its menu command does and is offered while the command is.
 void followAction(QAbstractButton& link, QAction& action) {
@@ -340,10 +349,10 @@ void MainWindow::FormCreate() {
     menu_->diskomat().setChecked(startup.diskomat);
     menu_->extendedCastInfos().setChecked(startup.extendedCastInfos);
     online_.setExtendedCastInfos(startup.extendedCastInfos);
-    tables_.haupt.setSql({QStringLiteral("select *from haupt"), startup.orderingLine});
+    listOrder_ = startup.order;
     coverFolder_ = startup.coverFolder;
     detailsColumn_->infoPanel().setCoverFolder(coverFolder_);
-    taskColumn_->setColumnCaptions(startup.layout.captions());
+    taskColumn_->setColumnFields(startup.layout.fields());
     restorePlacement();
     FormResize();
     errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
@@ -367,7 +376,7 @@ void MainWindow::restorePlacement() {
 
 void MainWindow::buildFullList() {
     fillList(&visibleNumbers_);
-    taskColumn_->setColumnCaptions(list_->collectionModel().layout().captions());
+    taskColumn_->setColumnFields(list_->collectionModel().layout().fields());
     list_->setFocus();
 }
 
@@ -382,8 +391,8 @@ void MainWindow::fillList(VisibleNumbers* numbers) {
         // The old rows go first, so that they and the new ones are not held at once.
         list_->setRows({});
         try {
-            list_->setRows(readCollectionRows(
-                database_, tables_.haupt, list_->collectionModel().layout().captions(), numbers));
+            list_->setRows(readListRows(database_, listOrder_,
+                                        list_->collectionModel().layout().fields(), numbers));
             listRead_ = true;
         } catch (const std::exception& error) {
             prompts_.message(MessageKind::Error, listUnreadableText(error));
@@ -400,21 +409,18 @@ void MainWindow::showListCount() {
 }
 
 void MainWindow::showSortColumn() {
-    const std::optional<StoredSortOrder> order = sortOrderOfStatement(tables_.haupt.sqlText());
-    if (!order) {
-        list_->showSortColumn(-1, Qt::AscendingOrder);
-        return;
-    }
-    const int column = sortKeyColumn(*order, list_->collectionModel().layout().captions());
-    list_->showSortColumn(column < 0 ? -1 : column + 1, order->sortOrder == QStringLiteral("DESC")
-                                                            ? Qt::DescendingOrder
-                                                            : Qt::AscendingOrder);
+    const std::optional<int> column =
+        list_->collectionModel().layout().columnOf(markedField(listOrder_));
+    list_->showSortColumn(column ? *column + 1 : -1,
+                          listOrder_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void MainWindow::sortByColumn(int column) {
-    const QString caption = list_->collectionModel().layout().captions().value(column - 1);
-    tables_.haupt.close();
-    tables_.haupt.setSql(statementAfterColumnClick(tables_.haupt.sql(), caption));
+    const std::vector<ListColumn>& columns = list_->collectionModel().layout().columns;
+    if (column < 1 || column > static_cast<int>(columns.size())) {
+        return;
+    }
+    listOrder_ = orderAfterClickOn(listOrder_, columns[static_cast<size_t>(column - 1)].field);
     taskColumn_->searchBox().clear();
     buildFullList();
 }
@@ -469,7 +475,7 @@ void MainWindow::Rebuild_MainWindow(int nummer) {
     }
     errors_.guard([&] {
         if (std::optional<CollectionRow> updated =
-                readCollectionRow(database_, nummer, model.layout().captions())) {
+                readListRow(database_, nummer, model.layout().fields())) {
             model.replaceRow(row, std::move(*updated));
         }
     });
@@ -593,9 +599,7 @@ bool MainWindow::exportHtml() {
         shown.push_back(row.nummer);
     }
     bool written = false;
-    errors_.guard([&] {
-        written = exportHtmlPage(database_, tables_.haupt.sql(), shown, prompts_, *progress_);
-    });
+    errors_.guard([&] { written = exportHtmlPage(database_, shown, prompts_, *progress_); });
     return written;
 }
 
@@ -614,13 +618,11 @@ void MainWindow::showAboutBox() {
 QString MainWindow::selectedTitle() const {
     const int row = list_->firstSelectedRow();
     const CollectionModel& model = list_->collectionModel();
-    for (int column = 1; row >= 0 && column < model.columnCount(); ++column) {
-        if (model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() ==
-            QLatin1String("Titel")) {
-            return model.data(model.index(row, column), Qt::DisplayRole).toString();
-        }
+    const std::optional<int> column = model.layout().columnOf(MediumField::Title);
+    if (row < 0 || !column) {
+        return {};
     }
-    return {};
+    return model.rows().at(static_cast<size_t>(row)).cells.value(*column);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -735,6 +737,6 @@ void MainWindow::FormClose() {
     list_->setSelectionHandlerAttached(false);
     errors_.guard([this] { writePlacement(tables_.prg, isMaximized(), QRect(pos(), size())); });
     const ClosingSettings closing{list_->columnLayout().columns, menu_->diskomat().isChecked(),
-                                  menu_->extendedCastInfos().isChecked(), tables_.haupt.sqlText()};
+                                  menu_->extendedCastInfos().isChecked(), listOrder_};
     writeClosingSettings(settings_, closing);
 }

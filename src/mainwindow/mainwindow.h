@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lentlist.h"
+#include "listorder.h"
 #include "listprint.h"
 #include "mainshortcuts.h"
 #include "visiblenumbers.h"
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<ChosenPrinter> printer_;
     std::unique_ptr<ExcelViewSelection> listSelection_;
     LentList lentList_;
+    ListOrder listOrder_;
     VisibleNumbers visibleNumbers_;
     QString coverFolder_;
     TaskColumn* taskColumn_ = nullptr;

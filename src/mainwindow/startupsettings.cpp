@@ -1,7 +1,6 @@
 #include "startupsettings.h"
 
 #include "settings.h"
-#include "sortorder.h"
 
 #include <QFileInfo>
 
@@ -24,9 +23,9 @@ StartupSettings readStartupSettings(const Settings& settings) {
     startup.extendedCastInfos =
         settings.contains(QStringLiteral("EXT_ACT_INFOS")) &&
         settings.value(QStringLiteral("EXT_ACT_INFOS")) != QStringLiteral("0");
-    startup.orderingLine =
-        orderingLine(settings.value(QStringLiteral("SORTBY")),
-                     settings.value(QStringLiteral("SORTORDER")), startup.layout.captions());
+    startup.order =
+        listOrderFromSettings(settings.value(QStringLiteral("SORTBY")),
+                              settings.value(QStringLiteral("SORTORDER")), startup.layout.fields());
     const QString coverFolder = settings.value(QStringLiteral("Coverordner"));
     if (!coverFolder.isEmpty() && QFileInfo(coverFolder).isDir()) {
         startup.coverFolder = coverFolder;
@@ -40,9 +39,8 @@ void writeClosingSettings(Settings& settings, const ClosingSettings& closing) {
     settings.setValue(QStringLiteral("Ansicht_Size"), layout.widths);
     settings.setValue(QStringLiteral("DVDCHECK"), flag(closing.diskomat));
     settings.setValue(QStringLiteral("EXT_ACT_INFOS"), flag(closing.extendedCastInfos));
-    if (const auto sortOrder = sortOrderOfStatement(closing.hauptStatement)) {
-        settings.setValue(QStringLiteral("SORTBY"), sortOrder->sortBy);
-        settings.setValue(QStringLiteral("SORTORDER"), sortOrder->sortOrder);
-    }
+    const StoredListOrder order = storedListOrder(closing.order);
+    settings.setValue(QStringLiteral("SORTBY"), order.sortBy);
+    settings.setValue(QStringLiteral("SORTORDER"), order.sortOrder);
     settings.sync();
 }

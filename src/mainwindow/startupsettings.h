@@ -1,6 +1,7 @@
 #pragma once
 
 #include "columnlayout.h"
+#include "listorder.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ struct StartupSettings {
     ColumnLayout layout;
     bool diskomat = true;            // "Diskomat": offer new discs for entry
     bool extendedCastInfos = false;  // "Erweiterte Darsteller-Infos"
-    QString orderingLine;            // of the collection list's statement
+    ListOrder order;                 // of the collection list
     QString coverFolder;             // fallback folder for covers; empty when there is none
 };
 
@@ -22,7 +23,7 @@ struct ClosingSettings {
     std::vector<ListColumn> columns;
     bool diskomat = true;
     bool extendedCastInfos = false;
-    QString hauptStatement;  // the text of the list's statement, for the sort order
+    ListOrder order;
 };
 
 void writeClosingSettings(Settings& settings, const ClosingSettings& closing);

@@ -45,7 +45,7 @@ TaskBox* TaskColumn::createTaskBox() {
     chooserLabel->setBuddy(columnChooser_);
     box->addWidget(chooserLabel);
     box->addWidget(columnChooser_);
-    setColumnCaptions({});
+    setColumnFields({});
     return box;
 }
 
@@ -86,11 +86,21 @@ TaskBox* TaskColumn::createFavouritesBox() {
     return favouritesBox_;
 }
 
-void TaskColumn::setColumnCaptions(const QStringList& captions) {
+void TaskColumn::setColumnFields(const std::vector<MediumField>& fields) {
     columnChooser_->clear();
     columnChooser_->addItem(QStringLiteral("Alle"));
-    columnChooser_->addItems(captions);
+    for (const MediumField field : fields) {
+        columnChooser_->addItem(rowOf(field).captionText(), static_cast<int>(field));
+    }
     columnChooser_->setCurrentIndex(0);
+}
+
+std::optional<MediumField> TaskColumn::chosenField() const {
+    const QVariant field = columnChooser_->currentData();
+    if (!field.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<MediumField>(field.toInt());
 }
 
 void TaskColumn::setFavouritesHeights(int boxHeight, int scrollAreaHeight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mediumfield.h"
+
 #include <QFrame>
 
 class HoverLink;
@@ -27,8 +29,10 @@ public:
     // The place where the favourite links of the main window go.
     QScrollArea& favouritesArea() { return *favouritesArea_; }
 
-    // The column chooser offers "Alle" and the shown columns; "Alle" is chosen.
-    void setColumnCaptions(const QStringList& captions);
+    // The column chooser offers "Alle" and the shown fields; "Alle" is chosen.
+    void setColumnFields(const std::vector<MediumField>& fields);
+    // The field the chooser stands on; none for "Alle".
+    std::optional<MediumField> chosenField() const;
     void setFavouritesHeights(int boxHeight, int scrollAreaHeight);
 
 private:

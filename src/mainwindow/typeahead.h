@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collectionrows.h"
+#include "listrows.h"
 
 #include <QChar>
 #include <QString>

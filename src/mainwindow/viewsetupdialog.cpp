@@ -15,6 +15,12 @@
 
 namespace {
 
+// Whether the entry selected in `list`, if any, may leave the shown columns.
+bool selectedMayLeaveShown(const CaptionListWidget& list) {
+    const std::optional<MediumField> field = fieldCaptioned(list.selectedCaption());
+    return !field || mayLeaveShown(*field);
+}
+
 constexpr QSize kClientSize{476, 194};
 constexpr int kTaskBoxWidth = 118;
 
@@ -65,7 +71,7 @@ QWidget* ViewSetupDialog::createLists() {
     // what may leave the list.
     shown_->setDropRule([](const CaptionListWidget&) { return true; });
     available_->setDropRule([this](const CaptionListWidget& source) {
-        return &source == shown_ && mayLeaveShown(source.selectedCaption());
+        return &source == shown_ && selectedMayLeaveShown(source);
     });
 
     // The same moves for the keyboard.
@@ -81,7 +87,7 @@ QWidget* ViewSetupDialog::createLists() {
         CaptionListWidget::moveSelectedEntry(*available_, *shown_, shown_->count());
     });
     connect(hideButton_, &QToolButton::clicked, this, [this] {
-        if (mayLeaveShown(shown_->selectedCaption())) {
+        if (selectedMayLeaveShown(*shown_)) {
             CaptionListWidget::moveSelectedEntry(*shown_, *available_, available_->count());
         }
     });
@@ -128,7 +134,7 @@ void ViewSetupDialog::updateMoveButtons() {
     const int row = shown_->currentRow();
     const bool shownSelected = !shown_->selectedItems().isEmpty();
     showButton_->setEnabled(!available_->selectedItems().isEmpty());
-    hideButton_->setEnabled(shownSelected && mayLeaveShown(shown_->selectedCaption()));
+    hideButton_->setEnabled(shownSelected && selectedMayLeaveShown(*shown_));
     upButton_->setEnabled(shownSelected && row > 0);
     downButton_->setEnabled(shownSelected && row < shown_->count() - 1);
 }
@@ -138,12 +144,12 @@ void ViewSetupDialog::fill(const ColumnLayout& current) {
     shown_->clear();
     const ViewSetupLists lists = viewSetupLists(current);
     for (const ListColumn& entry : lists.available) {
-        available_->addEntry(entry.caption, entry.width);
+        available_->addEntry(rowOf(entry.field).captionText(), entry.width);
     }
     for (const ListColumn& entry : lists.shown) {
-        shown_->addEntry(entry.caption, entry.width);
+        shown_->addEntry(rowOf(entry.field).captionText(), entry.width);
     }
-    snapshot_ = current.captions();
+    snapshot_ = current.fields();
     updateMoveButtons();
 }
 
@@ -151,7 +157,9 @@ std::vector<ListColumn> ViewSetupDialog::shownEntries() const {
     std::vector<ListColumn> entries;
     for (int row = 0; row < shown_->count(); ++row) {
         const QListWidgetItem& item = *shown_->item(row);
-        entries.push_back({item.text(), CaptionListWidget::widthOf(item)});
+        if (const std::optional<MediumField> field = fieldCaptioned(item.text())) {
+            entries.push_back({*field, CaptionListWidget::widthOf(item)});
+        }
     }
     return entries;
 }

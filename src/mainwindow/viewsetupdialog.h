@@ -49,6 +49,6 @@ private:
     QToolButton* hideButton_ = nullptr;
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
-    // The captions shown when the window opened.
-    QStringList snapshot_;
+    // The fields shown when the window opened.
+    std::vector<MediumField> snapshot_;
 };

@@ -1,29 +1,27 @@
 #include "viewsetuplists.h"
 
-#include "fieldcaptions.h"
-
 #include <algorithm>
 
 ViewSetupLists viewSetupLists(const ColumnLayout& current) {
     ViewSetupLists lists;
-    const QStringList shownCaptions = current.captions();
-    for (const QString& caption : listColumnCaptions()) {
-        if (!shownCaptions.contains(caption)) {
-            lists.available.push_back({caption, 0});
+    for (const MediumFieldRow& row : mediumFieldRows()) {
+        if (row.offeredInList && !current.columnOf(row.field)) {
+            lists.available.push_back({row.field, 0});
         }
     }
     lists.shown = current.columns;
     return lists;
 }
 
-bool mayLeaveShown(const QString& caption) {
-    return caption != QStringLiteral("Titel") && caption != QStringLiteral("Nummer");
+bool mayLeaveShown(MediumField field) {
+    return field != MediumField::Title && field != MediumField::Number;
 }
 
-bool isLayoutUnchanged(const QStringList& snapshot, const std::vector<ListColumn>& shown) {
+bool isLayoutUnchanged(const std::vector<MediumField>& snapshot,
+                       const std::vector<ListColumn>& shown) {
     return std::equal(
         snapshot.begin(), snapshot.end(), shown.begin(), shown.end(),
-        [](const QString& caption, const ListColumn& column) { return caption == column.caption; });
+        [](MediumField field, const ListColumn& column) { return field == column.field; });
 }
 
 ColumnLayout appliedLayout(const std::vector<ListColumn>& shown) {

@@ -2,8 +2,6 @@
 
 #include "columnlayout.h"
 
-#include <QString>
-#include <QStringList>
 #include <vector>
 
 // The two lists of the view setup: the fields not shown ("Verfügbar") and the shown columns in
@@ -13,15 +11,16 @@ struct ViewSetupLists {
     std::vector<ListColumn> shown;
 };
 
-// The lists for the list's current columns: every placeable field that is not shown, in the
-// order the fields are offered, and the shown columns with their widths.
+// The lists for the list's current columns: every field the list offers that is not shown, in
+// the order the fields are offered, and the shown columns with their widths.
 ViewSetupLists viewSetupLists(const ColumnLayout& current);
 
-// "Titel" and "Nummer" always stay shown.
-bool mayLeaveShown(const QString& caption);
+// The title and the number always stay shown.
+bool mayLeaveShown(MediumField field);
 
-// Whether the shown captions are the ones the window opened with, in the same order.
-bool isLayoutUnchanged(const QStringList& snapshot, const std::vector<ListColumn>& shown);
+// Whether the shown fields are the ones the window opened with, in the same order.
+bool isLayoutUnchanged(const std::vector<MediumField>& snapshot,
+                       const std::vector<ListColumn>& shown);
 
 // The list's columns after the setup: a new column gets the default width.
 ColumnLayout appliedLayout(const std::vector<ListColumn>& shown);

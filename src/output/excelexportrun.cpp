@@ -1,80 +1,64 @@
 #include "excelexportrun.h"
 
 #include "database.h"
-#include "excelvalueformat.h"
 #include "excelworksheet.h"
-#include "fieldcaptions.h"
-#include "query.h"
+#include "mediainorder.h"
+#include "mediumfield.h"
 
-#include <QHash>
-#include <algorithm>
 #include <optional>
 
 namespace {
 
-// Media are read in groups of this many, one statement each, so that neither one statement
-// per medium nor the whole collection at once is needed.
-constexpr size_t kGroupSize = 500;
-
-// The values of one column of the export: where the query has it, and how it is written.
+// One column of the export: where the read values have it, and the field whose export text it
+// gets. A caption names its field exactly; any other caption of an edited profile may still name
+// a column of "haupt" itself, whose values are written as stored.
 struct ExportedColumn {
-    std::optional<int> queryColumn;
-    ExcelValueFormat format;
+    std::optional<int> readColumn;
+    std::optional<MediumField> field;
 };
 
-class GroupReader {
+class ExportedColumns {
 public:
-    GroupReader(Database& database, const QStringList& captions) : database_(database) {
+    ExportedColumns(Database& database, const QStringList& captions) {
         QStringList present;
         for (const ColumnInfo& column : database.columns(QStringLiteral("haupt"))) {
             present.append(column.name.toLower());
         }
-        QStringList selected{QStringLiteral("nummer")};
         for (const QString& caption : captions) {
-            const QString column = getdbfieldname(caption);
-            std::optional<int> queryColumn;
+            const std::optional<MediumField> field = fieldCaptioned(caption);
+            const QString column = field ? QString(rowOf(*field).column) : caption;
+            std::optional<int> readColumn;
             if (present.contains(column.toLower())) {
-                queryColumn = static_cast<int>(selected.size());
-                selected.append(column);
+                readColumn = static_cast<int>(read_.size());
+                read_.append(column);
             }
-            columns_.push_back({queryColumn, ExcelValueFormat(caption)});
+            columns_.push_back({readColumn, field});
         }
-        select_ = selectColumns(QStringLiteral("haupt"), selected);
     }
 
-    // The rows of the media, in the order of `nummers`; a medium no longer stored gives a row
-    // of empty cells.
-    std::vector<QStringList> rows(const std::vector<int>& nummers, size_t first, size_t count) {
-        Query query = queryByNummers(database_, select_, std::span(nummers).subspan(first, count));
-        QHash<int, QStringList> byNummer;
-        while (query.next()) {
-            byNummer.insert(static_cast<int>(query.integer(0)), cells(query));
-        }
-        std::vector<QStringList> rows;
-        rows.reserve(count);
-        for (size_t i = first; i < first + count; ++i) {
-            rows.push_back(byNummer.value(nummers[i], emptyRow()));
-        }
-        return rows;
-    }
+    // The columns of "haupt" to read, in the order `readColumn` counts them.
+    const QStringList& read() const { return read_; }
 
     QStringList emptyRow() const { return QStringList(static_cast<qsizetype>(columns_.size())); }
 
-private:
-    QStringList cells(const Query& query) const {
+    // The cells of the current medium; a medium no longer stored gives a row of empty cells.
+    QStringList cells(const MediaInOrder& media) const {
         QStringList cells;
         cells.reserve(static_cast<qsizetype>(columns_.size()));
         for (const ExportedColumn& column : columns_) {
-            cells.append(column.queryColumn
-                             ? column.format.correct_overview(query.text(*column.queryColumn))
-                             : QString());
+            if (!column.readColumn || !media.isStored()) {
+                cells.append(QString());
+                continue;
+            }
+            const QString stored = media.text(*column.readColumn);
+            cells.append(column.field ? exportCellText(*column.field, stored) : stored);
         }
         return cells;
     }
 
-    Database& database_;
+private:
     std::vector<ExportedColumn> columns_;
-    QString select_;
+    QStringList read_;
 };
 
 }  // namespace
@@ -84,18 +68,16 @@ bool exportMedia(Database& database, const std::vector<int>& nummers, const QStr
     if (nummers.size() > static_cast<size_t>(kMaxExportedMedia)) {
         return false;
     }
-    GroupReader reader(database, captions);
+    const ExportedColumns columns(database, captions);
+    MediaInOrder media(database, columns.read(), nummers);
     WorksheetFile file(fileName);
     if (!file.open()) {
         return false;
     }
     file.addRow(captions);
-    file.addRow(reader.emptyRow());
-    for (size_t first = 0; first < nummers.size(); first += kGroupSize) {
-        const size_t count = std::min(kGroupSize, nummers.size() - first);
-        for (const QStringList& row : reader.rows(nummers, first, count)) {
-            file.addRow(row);
-        }
+    file.addRow(columns.emptyRow());
+    while (media.next()) {
+        file.addRow(columns.cells(media));
     }
     return file.commit();
 }

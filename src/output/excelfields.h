@@ -5,7 +5,7 @@
 // The field captions the Excel export offers, and how a profile splits them into the fields it
 // uses and those left available.
 
-// The 31 captions in the order the dialog offers them when it opens.
+// The captions of every field of a medium, in the order the dialog offers them when it opens.
 const QStringList& excelFieldCaptions();
 // The same captions in the order a loaded profile leaves them, "Beschreibung" before "Regie".
 const QStringList& excelProfileFieldCaptions();

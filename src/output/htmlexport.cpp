@@ -38,8 +38,8 @@ private:
 
 }  // namespace
 
-bool exportHtmlPage(Database& database, const QStringList& listStatement,
-                    const std::vector<int>& shownMedia, Prompts& prompts, Progress& progress) {
+bool exportHtmlPage(Database& database, const std::vector<int>& shownMedia, Prompts& prompts,
+                    Progress& progress) {
     const std::optional<QString> chosen = prompts.saveFile(
         {u"HTML-Datei"_s, u"HTML-Dateien (*.htm, *html)|*.htm;*.html|Alle Dateien (*.*)|*.*"_s,
          QString(), QString()});
@@ -54,8 +54,7 @@ bool exportHtmlPage(Database& database, const QStringList& listStatement,
     {
         ProgressRun run(progress, u"Die HTML-Datei wird geschrieben ..."_s,
                         static_cast<qint64>(shownMedia.size()));
-        StoredHtmlMedia media(database, listStatement,
-                              QSet<int>(shownMedia.begin(), shownMedia.end()));
+        StoredHtmlMedia media(database, shownMedia);
         CountedMedia counted(media, run);
         written = writeHtmlPage(fileName, builtInHtmlTemplate(), counted);
     }

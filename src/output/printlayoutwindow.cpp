@@ -2,6 +2,7 @@
 
 #include "fixedclientsize.h"
 #include "hoverlink.h"
+#include "mediumfield.h"
 #include "printlayoutprofile.h"
 #include "prompts.h"
 #include "rowcolours.h"
@@ -66,9 +67,9 @@ QColor fieldBackground(const ListPrintOptions& options, int row) {
 QStringList captionChoices(ListField field) {
     QStringList choices{standardCaption(field)};
     if (field == ListField::Number) {
-        choices << u"Nummer"_s;
+        choices << rowOf(MediumField::Number).captionText();
     } else if (field == ListField::RunningTime) {
-        choices << u"Spieldauer"_s;
+        choices << rowOf(MediumField::RunningTime).captionText();
     }
     return choices;
 }

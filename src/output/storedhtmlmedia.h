@@ -1,28 +1,23 @@
 #pragma once
 
 #include "htmlpage.h"
-#include "query.h"
+#include "mediainorder.h"
 
-#include <QSet>
-#include <QStringList>
-#include <optional>
+#include <vector>
 
 class Database;
 
-// The media of the collection list for the HTML page, read from the store: the whole collection
-// in the order of the list's statement of "haupt" (its first line is replaced, its ordering
-// lines kept), narrowed to `shownMedia` (their nummer) when the list shows only some.
+// The media of the collection list for the HTML page, read from the store in the list's order
+// (`nummers`); a medium no longer stored is left out.
 class StoredHtmlMedia : public HtmlMediaCursor {
 public:
-    StoredHtmlMedia(Database& database, const QStringList& listStatement,
-                    std::optional<QSet<int>> shownMedia = std::nullopt);
+    StoredHtmlMedia(Database& database, std::vector<int> nummers);
 
     const HtmlMedium* current() const override { return onMedium_ ? &medium_ : nullptr; }
     void next() override;
 
 private:
-    Query rows_;
-    std::optional<QSet<int>> shownMedia_;
+    MediaInOrder media_;
     HtmlMedium medium_;
     bool onMedium_ = false;
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 void PrintTo(const ListColumn& column, std::ostream* out) {
-    *out << column.caption.toStdString() << ' ' << column.width;
+    *out << rowOf(column.field).caption << ' ' << column.width;
 }
 
 namespace {
@@ -17,7 +17,7 @@ struct LayoutCase {
 };
 
 ListColumn column(const char* caption, int width) {
-    return {QString::fromUtf8(caption), width};
+    return {fieldCaptioned(QString::fromUtf8(caption)).value(), width};
 }
 
 class LayoutFromSettings : public testing::TestWithParam<LayoutCase> {};
@@ -98,6 +98,23 @@ TEST(LayoutTexts, ReadBackAsTheSameLayout) {
                                           column("Kostüme", 120), column("Preis", 70)};
     const LayoutTexts texts = layoutTexts(columns);
     EXPECT_EQ(layoutFromSettings(texts.captions, texts.widths).columns, columns);
+}
+
+TEST(ColumnAlignment, FirstColumnLeftLastColumnRightOnlyForTheNumber) {
+    using F = MediumField;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const std::vector<F> withNumberLast{F::AgeRating, F::Title, F::RunningTime, F::Number};
+    EXPECT_EQ(columnAlignment(withNumberLast, 0), left);
+    EXPECT_EQ(columnAlignment(withNumberLast, 1), left);
+    EXPECT_EQ(columnAlignment(withNumberLast, 2), centred);
+    EXPECT_EQ(columnAlignment(withNumberLast, 3), right);
+
+    const std::vector<F> withCentredLast{F::Number, F::Title, F::AgeRating};
+    EXPECT_EQ(columnAlignment(withCentredLast, 0), left);
+    EXPECT_EQ(columnAlignment(withCentredLast, 2), left);
+    EXPECT_EQ(columnAlignment({F::Number}, 0), right);
 }
 
 }  // namespace

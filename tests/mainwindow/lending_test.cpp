@@ -360,8 +360,8 @@ TEST_F(LendingTest, TheTitleLineComesFromTheRecordWhileTheListHidesAColumnOfIt) 
         const int row = model().rowOfNummer(3);
         // Cells that differ from the record tell where the line comes from: the cells while the
         // list shows both columns, else the record.
-        model().setCells(row, {{QStringLiteral("Titel"), QStringLiteral("Zelle")},
-                               {QStringLiteral("Nummer"), QStringLiteral("42")}});
+        model().setCells(row, {{MediumField::Title, QStringLiteral("Zelle")},
+                               {MediumField::Number, QStringLiteral("42")}});
         selectRows({row});
         QString title;
         whenModalOpens<LendingDialog>([&](LendingDialog& dialog) {

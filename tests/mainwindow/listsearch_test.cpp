@@ -5,7 +5,8 @@
 
 namespace {
 
-const QStringList kCaptions{"Titel", "Regie", "Nummer"};
+const std::vector<MediumField> kShown{MediumField::Title, MediumField::Director,
+                                      MediumField::Number};
 
 CollectionRow row(int nummer, const QString& titel, const QString& regie) {
     return {nummer, {titel, regie, QString::number(nummer)}};
@@ -20,9 +21,9 @@ std::vector<int> nummersOf(const std::vector<CollectionRow>& rows) {
 }
 
 TEST(SearchColumns, AlleSearchesEveryColumnOtherwiseTheChosenOne) {
-    EXPECT_EQ(searchColumns(kCaptions, 0, QStringLiteral("Alle")), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(searchColumns(kCaptions, 2, QStringLiteral("Regie")), (std::vector<int>{1}));
-    EXPECT_TRUE(searchColumns(kCaptions, 1, QStringLiteral("Produzent")).empty());
+    EXPECT_EQ(searchColumns(kShown, std::nullopt), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(searchColumns(kShown, MediumField::Director), (std::vector<int>{1}));
+    EXPECT_TRUE(searchColumns(kShown, MediumField::Producer).empty());
 }
 
 TEST(KeepMatchingRows, IgnoresCaseAndKeepsTheOrder) {

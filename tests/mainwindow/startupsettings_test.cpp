@@ -28,7 +28,7 @@ TEST_F(StartupSettingsTest, NothingStoredGivesTheDesignTimeState) {
     EXPECT_EQ(startup.layout, designTimeLayout());
     EXPECT_TRUE(startup.diskomat);
     EXPECT_FALSE(startup.extendedCastInfos);
-    EXPECT_EQ(startup.orderingLine, QStringLiteral("order by titel"));
+    EXPECT_EQ(startup.order, ListOrder{});
     EXPECT_TRUE(startup.coverFolder.isEmpty());
 }
 
@@ -56,9 +56,9 @@ TEST_F(StartupSettingsTest, StoredLayoutAndSortOrderOfAShownColumn) {
                                               {"SORTBY", QStringLiteral("Produzent")},
                                               {"SORTORDER", QStringLiteral("DESC")}});
     EXPECT_EQ(startup.layout.keyCaption, QStringLiteral("keine"));
-    EXPECT_EQ(startup.layout.captions(),
-              (QStringList{QStringLiteral("Titel"), QStringLiteral("Produzent")}));
-    EXPECT_EQ(startup.orderingLine, QStringLiteral("order by Produzent DESC, titel DESC"));
+    EXPECT_EQ(startup.layout.fields(),
+              (std::vector<MediumField>{MediumField::Title, MediumField::Producer}));
+    EXPECT_EQ(startup.order, (ListOrder{MediumField::Producer, true}));
 }
 
 TEST_F(StartupSettingsTest, SortOrderOfAHiddenColumnIsIgnored) {
@@ -66,7 +66,7 @@ TEST_F(StartupSettingsTest, SortOrderOfAHiddenColumnIsIgnored) {
                                               {"Ansicht_Size", QStringLiteral("280,130,")},
                                               {"SORTBY", QStringLiteral("Genre")},
                                               {"SORTORDER", QStringLiteral("ASC")}});
-    EXPECT_EQ(startup.orderingLine, QStringLiteral("order by titel"));
+    EXPECT_EQ(startup.order, ListOrder{});
 }
 
 TEST_F(StartupSettingsTest, CoverFolderOnlyWhenItExists) {
@@ -76,12 +76,10 @@ TEST_F(StartupSettingsTest, CoverFolderOnlyWhenItExists) {
 }
 
 TEST_F(StartupSettingsTest, ClosingWritesLayoutOptionsAndSortOrder) {
-    writeClosingSettings(*settings,
-                         {{{QStringLiteral("Titel"), 250}, {QStringLiteral("Nummer"), 60}},
-                          false,
-                          true,
-                          QStringLiteral("select *from haupt\norder by trim(Darsteller) "
-                                         "DESC, titel DESC")});
+    writeClosingSettings(*settings, {{{MediumField::Title, 250}, {MediumField::Number, 60}},
+                                     false,
+                                     true,
+                                     {MediumField::Cast, true}});
     EXPECT_EQ(settings->value(QStringLiteral("Ansicht_Sort")), QStringLiteral("Titel,Nummer,"));
     EXPECT_EQ(settings->value(QStringLiteral("Ansicht_Size")), QStringLiteral("250,60,"));
     EXPECT_EQ(settings->value(QStringLiteral("DVDCHECK")), QStringLiteral("0"));
@@ -90,29 +88,15 @@ TEST_F(StartupSettingsTest, ClosingWritesLayoutOptionsAndSortOrder) {
     EXPECT_EQ(settings->value(QStringLiteral("SORTORDER")), QStringLiteral("DESC"));
 }
 
-TEST_F(StartupSettingsTest, StatementWithoutOrderingKeepsTheStoredSortOrder) {
-    settings->setValue(QStringLiteral("SORTBY"), QStringLiteral("Regie"));
-    settings->setValue(QStringLiteral("SORTORDER"), QStringLiteral("DESC"));
-    writeClosingSettings(*settings, {designTimeLayout().columns, true, false,
-                                     QStringLiteral("select *from haupt where nummer = 4")});
-    EXPECT_EQ(settings->value(QStringLiteral("SORTBY")), QStringLiteral("Regie"));
-    EXPECT_EQ(settings->value(QStringLiteral("SORTORDER")), QStringLiteral("DESC"));
-    EXPECT_EQ(settings->value(QStringLiteral("DVDCHECK")), QStringLiteral("1"));
-    EXPECT_EQ(settings->value(QStringLiteral("EXT_ACT_INFOS")), QStringLiteral("0"));
-}
-
 TEST_F(StartupSettingsTest, WrittenSettingsReadBackAsTheSameState) {
-    const std::vector<ListColumn> columns{{QStringLiteral("Nummer"), 50},
-                                          {QStringLiteral("Titel"), 300},
-                                          {QStringLiteral("Spieldauer"), 90}};
-    writeClosingSettings(
-        *settings,
-        {columns, false, true, QStringLiteral("select *from haupt\norder by laufzeit, titel")});
+    const std::vector<ListColumn> columns{
+        {MediumField::Number, 50}, {MediumField::Title, 300}, {MediumField::RunningTime, 90}};
+    writeClosingSettings(*settings, {columns, false, true, {MediumField::RunningTime, false}});
     const StartupSettings startup = readStartupSettings(*settings);
     EXPECT_EQ(startup.layout.columns, columns);
     EXPECT_FALSE(startup.diskomat);
     EXPECT_TRUE(startup.extendedCastInfos);
-    EXPECT_EQ(startup.orderingLine, QStringLiteral("order by laufzeit, titel"));
+    EXPECT_EQ(startup.order, (ListOrder{MediumField::RunningTime, false}));
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ QStringList entries(const QListWidget& list) {
     return captions;
 }
 
+QStringList captionsOf(const ColumnLayout& layout) {
+    QStringList captions;
+    for (const ListColumn& column : layout.columns) {
+        captions.append(rowOf(column.field).captionText());
+    }
+    return captions;
+}
+
 int widthOf(const QListWidget& list, const QString& caption) {
     const QList<QListWidgetItem*> found = list.findItems(caption, Qt::MatchExactly);
     return found.isEmpty() ? -1 : CaptionListWidget::widthOf(*found.front());
@@ -77,7 +85,7 @@ protected:
 
 TEST_F(ViewSetupDialogTest, OpensWithTheShownColumnsAndEveryOtherField) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ansicht einrichten"));
-    EXPECT_EQ(entries(shown()), designTimeLayout().captions());
+    EXPECT_EQ(entries(shown()), captionsOf(designTimeLayout()));
     EXPECT_EQ(widthOf(shown(), QStringLiteral("Titel")), 250);
     EXPECT_EQ(available().count(), 22);
     EXPECT_EQ(entries(available()).front(), QStringLiteral("Datum"));
@@ -93,7 +101,7 @@ TEST_F(ViewSetupDialogTest, TitleAndNumberCannotBeDraggedAway) {
     for (const char* caption : {"Titel", "Nummer"}) {
         EXPECT_FALSE(drag(shown(), QString::fromUtf8(caption), available(), 0)) << caption;
     }
-    EXPECT_EQ(entries(shown()), designTimeLayout().captions());
+    EXPECT_EQ(entries(shown()), captionsOf(designTimeLayout()));
     EXPECT_EQ(available().count(), 22);
 }
 
@@ -161,8 +169,8 @@ TEST_F(ViewSetupDialogTest, SaveAppliesNewColumnsWithTheDefaultWidth) {
     ASSERT_EQ(applied.count(), 1);
     const auto layout = applied.first().at(0).value<ColumnLayout>();
     EXPECT_EQ(layout.keyCaption, QStringLiteral("keines"));
-    EXPECT_EQ(layout.captions(), (QStringList{"Titel", "FSK", "Darsteller", "Regie", "Genre",
-                                              "Spieldauer", "Nummer"}));
+    EXPECT_EQ(captionsOf(layout), (QStringList{"Titel", "FSK", "Darsteller", "Regie", "Genre",
+                                               "Spieldauer", "Nummer"}));
     EXPECT_EQ(layout.columns[0].width, 250);
     EXPECT_EQ(layout.columns[1].width, 150);
     EXPECT_EQ(accepted.count(), 1);
@@ -210,7 +218,7 @@ TEST_F(ViewSetupDialogTest, ChangedCloseAsksWithThreeAnswers) {
     EXPECT_EQ(applied.count(), 1);
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_FALSE(
-        applied.first().at(0).value<ColumnLayout>().captions().contains(QStringLiteral("Genre")));
+        captionsOf(applied.first().at(0).value<ColumnLayout>()).contains(QStringLiteral("Genre")));
 }
 
 using ViewSetupInMainWindowTest = MainWindowFixture;

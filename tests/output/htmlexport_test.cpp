@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kByTitle{u"select *from haupt"_s, u"order by titel"_s};
+// The media in the order of their titles, as the list shows them first.
+const std::vector<int> kByTitle{2, 3, 1};
 const QStringList kHeader{u"Nummer"_s, u"Titel"_s, u"Darsteller"_s, u"Genre"_s, u"Laufzeit"_s};
 
 QStringList filesIn(const QString& folder) {
@@ -58,10 +59,9 @@ protected:
     }
 
     // Runs the export with `chosen` as the user's answer to the file dialog.
-    void exportTo(const QString& chosen, const QStringList& statement = kByTitle,
-                  const std::vector<int>& shown = {1, 2, 3}) {
+    void exportTo(const QString& chosen, const std::vector<int>& shown = kByTitle) {
         prompts.chooseFile(chosen);
-        exportHtmlPage(database, statement, shown, prompts, progress);
+        exportHtmlPage(database, shown, prompts, progress);
     }
 
     QTemporaryDir folder;
@@ -121,23 +121,21 @@ TEST_F(HtmlExportTest, TheFileIsWindows1252WithCrLfLineEnds) {
 
 TEST_F(HtmlExportTest, ThePageFollowsTheListsOrderAndShowsOnlyTheMediaItShows) {
     ASSERT_TRUE(QDir().mkpath(pages));
-    exportTo(pages + u"/liste.htm"_s,
-             {u"select *from haupt"_s, u"order by visiblenr DESC, titel DESC"_s}, {3, 1});
+    exportTo(pages + u"/liste.htm"_s, {1, 3});
     const ParsedPage page = parseHtmlPage(pages + u"/liste.htm"_s);
     ASSERT_TRUE(page.parsed) << page.error.toStdString();
     EXPECT_EQ(page.rows, (std::vector<QStringList>{kHeader, kTom, kCafe}));
 
-    // Only the statement's ordering lines count: its first line is the list's whole collection.
-    exportTo(pages + u"/alle.htm"_s,
-             {u"select *from haupt where nummer = 2"_s, u"order by laufzeit DESC, titel"_s});
+    // A medium removed since the list was read is left out.
+    exportTo(pages + u"/alle.htm"_s, {3, 99, 2, 1});
     const ParsedPage all = parseHtmlPage(pages + u"/alle.htm"_s);
     ASSERT_TRUE(all.parsed) << all.error.toStdString();
-    EXPECT_EQ(all.rows, (std::vector<QStringList>{kHeader, kTom, kCafe, kAlien}));
+    EXPECT_EQ(all.rows, (std::vector<QStringList>{kHeader, kCafe, kAlien, kTom}));
 }
 
 TEST_F(HtmlExportTest, AnEmptyListGivesOneRowOfEmptyCells) {
     ASSERT_TRUE(QDir().mkpath(pages));
-    exportTo(pages + u"/leer.htm"_s, kByTitle, {});
+    exportTo(pages + u"/leer.htm"_s, {});
     const ParsedPage page = parseHtmlPage(pages + u"/leer.htm"_s);
     ASSERT_TRUE(page.parsed) << page.error.toStdString();
     EXPECT_EQ(page.rows,
@@ -175,7 +173,7 @@ TEST_F(HtmlExportTest, TheChosenNameGetsHtmOnlyWithoutExtension) {
 
 TEST_F(HtmlExportTest, TheDialogOffersHtmlFiles) {
     prompts.chooseFile(std::nullopt);
-    exportHtmlPage(database, kByTitle, {1, 2, 3}, prompts, progress);
+    exportHtmlPage(database, kByTitle, prompts, progress);
     ASSERT_EQ(prompts.fileRequests().size(), 1U);
     EXPECT_EQ(prompts.fileRequests()[0].filter,
               u"HTML-Dateien (*.htm, *html)|*.htm;*.html|Alle Dateien (*.*)|*.*"_s);
@@ -184,7 +182,7 @@ TEST_F(HtmlExportTest, TheDialogOffersHtmlFiles) {
 TEST_F(HtmlExportTest, CancellingWritesNothing) {
     ASSERT_TRUE(QDir().mkpath(pages));
     prompts.chooseFile(std::nullopt);
-    exportHtmlPage(database, kByTitle, {1, 2, 3}, prompts, progress);
+    exportHtmlPage(database, kByTitle, prompts, progress);
     EXPECT_TRUE(filesIn(pages).isEmpty());
     EXPECT_EQ(filesIn(folder.path()), QStringList{u"movies.mdb"_s});
     EXPECT_TRUE(prompts.messages().empty());
@@ -238,7 +236,7 @@ TEST_F(HtmlExportTest, AFullFileSystemKeepsThePreviousFile) {
     }
     writeFile(pages + u"/liste.htm"_s, "alt");
     prompts.answer(Answer::Ok);
-    exportTo(pages + u"/liste.htm"_s, kByTitle, shown);
+    exportTo(pages + u"/liste.htm"_s, shown);
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(filesIn(pages), QStringList{u"liste.htm"_s});
@@ -249,9 +247,8 @@ TEST_F(HtmlExportTest, AFullFileSystemKeepsThePreviousFile) {
 TEST_F(HtmlExportTest, AnEngineErrorLeavesNoFile) {
     ASSERT_TRUE(QDir().mkpath(pages));
     prompts.chooseFile(pages + u"/liste.htm"_s);
-    EXPECT_THROW(exportHtmlPage(database, {u"select *from haupt"_s, u"order by gibtsnicht"_s},
-                                {1, 2, 3}, prompts, progress),
-                 DbError);
+    database.execSQL(u"drop table haupt"_s);
+    EXPECT_THROW(exportHtmlPage(database, kByTitle, prompts, progress), DbError);
     EXPECT_TRUE(filesIn(pages).isEmpty());
     EXPECT_EQ(progress.ended, progress.begun);
 }

@@ -1,7 +1,6 @@
 #include "records.h"
 #include "collectiontables.h"
 #include "dberror.h"
-#include "fieldcaptions.h"
 #include "storetestutil.h"
 #include "visiblenumbers.h"
 
@@ -30,25 +29,6 @@ TEST(VisibleNumbers, AddingTwiceAndDeletingKeepOneEntryEach) {
     numbers.deletenumber(4);
     numbers.deletenumber(9);
     EXPECT_EQ(numbers.count(), 0);
-}
-
-TEST(FieldCaptions, MapCaptionsToColumns) {
-    EXPECT_EQ(getdbfieldname(QStringLiteral("Spieldauer")), QStringLiteral("laufzeit"));
-    EXPECT_EQ(getdbfieldname(QStringLiteral("Kostüme")), QStringLiteral("kostueme"));
-    EXPECT_EQ(getdbfieldname(QStringLiteral("Nummer")), QStringLiteral("visiblenr"));
-    EXPECT_EQ(getdbfieldname(QStringLiteral("Titel")), QStringLiteral("Titel"));
-    EXPECT_EQ(getdbfieldname(QStringLiteral("nummer")),
-              QStringLiteral("nummer"));  // exact match only
-    EXPECT_EQ(listColumnCaptions().size(), 29);
-    EXPECT_EQ(listColumnCaptions().front(), QStringLiteral("Titel"));
-    EXPECT_EQ(listColumnCaptions().back(), QStringLiteral("Verleihkommentar"));
-
-    const QStringList shown = {QStringLiteral("keines"), QStringLiteral("Titel"),
-                               QStringLiteral("FSK"), QStringLiteral("Kostüme")};
-    EXPECT_EQ(getfieldpos(shown, QStringLiteral("fsk")), 1);
-    EXPECT_EQ(getfieldpos(shown, QStringLiteral("kostüme")), 2);
-    EXPECT_EQ(getfieldpos(shown, QStringLiteral("Titel")), 0);
-    EXPECT_EQ(getfieldpos(shown, QStringLiteral("Regie")), -1);
 }
 
 namespace {
