@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fakemounttable.h"
+#include "namedchild.h"
 #include "program.h"
 #include "recordingurlopener.h"
 #include "scriptedprompts.h"
 #include "settings.h"
 #include "testcollection.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -41,12 +43,3 @@ protected:
     RecordingUrlOpener browser;
     std::unique_ptr<Program> program;
 };
-
-template <typename T>
-T& child(QObject& parent, const char* objectName) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no child ") + objectName);
-    }
-    return *found;
-}
