@@ -1,9 +1,7 @@
 #include "thumbnail.h"
 
-#include "collectiontables.h"
-#include "database.h"
-#include "schema.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testpictures.h"
 
 #include <gtest/gtest.h>
@@ -344,16 +342,9 @@ TEST_F(ThumbnailFileTest, AMissingFileIsAnError) {
 
 class GenerateThumbnailTest : public ThumbnailFileTest {
 protected:
-    void SetUp() override {
-        const QString collection = folder.filePath(QStringLiteral("movies.mdb"));
-        Database::createEmpty(collection);
-        database.open(collection);
-        createCollectionSchema(database);
-        updateto16(database, tables);
-        tables.haupt.open();
-    }
+    void SetUp() override { haupt().open(); }
 
-    Table& haupt() { return tables.haupt; }
+    Table& haupt() { return collection.tables.haupt; }
 
     void appendMedium(const QByteArray& thumbnail) {
         haupt().append();
@@ -371,8 +362,7 @@ protected:
         return haupt().field(QStringLiteral("cover_thumb")).asBlob();
     }
 
-    Database database;
-    CollectionTables tables{database};
+    TestCollection collection;
     const QByteArray oldThumbnail = QByteArrayLiteral("alt");
 };
 

@@ -1,10 +1,10 @@
 #include "discdialog.h"
 
 #include "discdialogscript.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
 #include "testfont.h"
-
-#include "../common/wholetexts.h"
+#include "wholetexts.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -31,21 +31,13 @@ QString accessibleName(QWidget& widget) {
 
 class DiscDialogTest : public testing::Test {
 public:
-    template <typename T>
-    T& control(const QString& name) {
-        T* found = dialog.findChild<T*>(name);
-        if (found == nullptr) {
-            throw std::runtime_error("no control " + name.toStdString());
-        }
-        return *found;
-    }
-    QLineEdit& titleField() { return control<QLineEdit>(u"Edit1"_s); }
-    QLineEdit& coverField() { return control<QLineEdit>(u"filenameedit"_s); }
-    QCheckBox& lookup() { return control<QCheckBox>(u"CheckBox1"_s); }
-    QAbstractButton& addLink() { return control<QAbstractButton>(u"XPHoverLabel1"_s); }
-    QAbstractButton& closeLink() { return control<QAbstractButton>(u"XPHoverLabel2"_s); }
+    QLineEdit& titleField() { return child<QLineEdit>(dialog, u"Edit1"_s); }
+    QLineEdit& coverField() { return child<QLineEdit>(dialog, u"filenameedit"_s); }
+    QCheckBox& lookup() { return child<QCheckBox>(dialog, u"CheckBox1"_s); }
+    QAbstractButton& addLink() { return child<QAbstractButton>(dialog, u"XPHoverLabel1"_s); }
+    QAbstractButton& closeLink() { return child<QAbstractButton>(dialog, u"XPHoverLabel2"_s); }
     QRadioButton& masteringItem(int item) {
-        return *control<QGroupBox>(u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item);
+        return *child<QGroupBox>(dialog, u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item);
     }
     void tickLookup(bool checked) { lookup().setChecked(checked); }
 
@@ -68,8 +60,8 @@ TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(control<QGroupBox>(u"GroupBox1"_s).title(), u"Neue DVD erkannt"_s);
-    EXPECT_EQ(control<QGroupBox>(u"RadioGroup1"_s).title(), u"Mastering"_s);
+    EXPECT_EQ(child<QGroupBox>(dialog, u"GroupBox1"_s).title(), u"Neue DVD erkannt"_s);
+    EXPECT_EQ(child<QGroupBox>(dialog, u"RadioGroup1"_s).title(), u"Mastering"_s);
     QStringList items;
     for (int item = 0; item < 3; ++item) {
         items << masteringItem(item).text();
@@ -226,7 +218,7 @@ TEST_F(DiscDialogTest, KeepsMasteringAndLookupButNotTitleAndCoverBetweenShowings
 }
 
 TEST_F(DiscDialogTest, TheBrowseButtonPutsTheChosenCoverIntoTheField) {
-    auto& browse = control<QAbstractButton>(u"filenameeditButton"_s);
+    auto& browse = child<QAbstractButton>(dialog, u"filenameeditButton"_s);
     prompts.chooseFile(u"/bilder/der film.jpg"_s);
     prompts.chooseFile(std::nullopt);
     QString afterChoice;

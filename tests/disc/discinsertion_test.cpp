@@ -5,6 +5,7 @@
 #include "errorhandler.h"
 #include "fakemounttable.h"
 #include "mountwatcher.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
 
 #include <gtest/gtest.h>
@@ -104,21 +105,14 @@ protected:
         return found;
     }
 
-    template <typename T>
-    static T& control(DiscDialog& dialog, const QString& name) {
-        return *dialog.findChild<T*>(name);
-    }
     static void chooseMastering(DiscDialog& dialog, int item) {
-        control<QGroupBox>(dialog, u"RadioGroup1"_s)
-            .findChildren<QRadioButton*>()
-            .at(item)
-            ->click();
+        child<QGroupBox>(dialog, u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item)->click();
     }
     static void add(DiscDialog& dialog) {
-        control<QAbstractButton>(dialog, u"XPHoverLabel1"_s).click();
+        child<QAbstractButton>(dialog, u"XPHoverLabel1"_s).click();
     }
     static void cancel(DiscDialog& dialog) {
-        control<QAbstractButton>(dialog, u"XPHoverLabel2"_s).click();
+        child<QAbstractButton>(dialog, u"XPHoverLabel2"_s).click();
     }
 
     QTemporaryDir folder;
@@ -141,10 +135,10 @@ TEST_F(DiscInsertionTest, AddingAsksForTheDiscWithTitleCoverAndMastering) {
     discName = u"Der Film"_s;
     QString proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed = control<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed = child<QLineEdit>(dialog, u"Edit1"_s).text();
         chooseMastering(dialog, 2);
-        control<QLineEdit>(dialog, u"filenameedit"_s).setText(u"/bilder/film.jpg"_s);
-        control<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
+        child<QLineEdit>(dialog, u"filenameedit"_s).setText(u"/bilder/film.jpg"_s);
+        child<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
         add(dialog);
     });
 
@@ -178,9 +172,9 @@ TEST_F(DiscInsertionTest, TheTitleIsTheDiscNameOrElseTheTrimmedLabel) {
         discName = QString::fromUtf16(c.discName);
         QString proposed;
         const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-            proposed = control<QLineEdit>(dialog, u"Edit1"_s).text();
+            proposed = child<QLineEdit>(dialog, u"Edit1"_s).text();
             // Without "MovieDB" an empty title may be added too.
-            control<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
+            child<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
             add(dialog);
         });
         flow.shell1MediaInserted(volume);
@@ -286,7 +280,7 @@ TEST_F(DiscInsertionTest, LookingForDiscsRunsTheFlowForEachReadyDvdInMountOrder)
     DiscInsertion& flow = start({stick, second, audioCd, gone, first});
     QStringList proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed << control<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed << child<QLineEdit>(dialog, u"Edit1"_s).text();
         add(dialog);
     });
 
@@ -310,7 +304,7 @@ TEST_F(DiscInsertionTest, ANewlyMountedDvdOpensTheDialogAndOneMountedMeanwhileIs
     QSignalSpy mounted(watcher.get(), &MountWatcher::opticalVolumeMounted);
     QStringList proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed << control<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed << child<QLineEdit>(dialog, u"Edit1"_s).text();
         // The second disc arrives while the dialog is open: the flow sees it and lets it be.
         table.setMounts({first, second});
         ASSERT_TRUE(mounted.wait(kPatience));

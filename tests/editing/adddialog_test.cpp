@@ -1,19 +1,19 @@
 #include "adddialog.h"
 
-#include "editingcollection.h"
 #include "errorhandler.h"
 #include "fixedclock.h"
 #include "hoverlink.h"
 #include "lookupdialog.h"
+#include "namedchild.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "testprinting.h"
 #include "visiblenumbers.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +74,10 @@ class AddDialogTest : public ::testing::Test {
 protected:
     AddDialogTest() { mainWindow.resize(400, 300); }
 
-    template <typename T>
-    T& control(const QString& objectName) {
-        T* found = dialog.findChild<T*>(objectName);
-        EXPECT_NE(found, nullptr) << objectName.toStdString();
-        return *found;
-    }
-    QLineEdit& edit(const QString& objectName) { return control<QLineEdit>(objectName); }
-    QComboBox& pickList(const QString& objectName) { return control<QComboBox>(objectName); }
+    QLineEdit& edit(const QString& objectName) { return child<QLineEdit>(dialog, objectName); }
+    QComboBox& pickList(const QString& objectName) { return child<QComboBox>(dialog, objectName); }
     void click(const QString& objectName) {
-        QTest::mouseClick(&control<QWidget>(objectName), Qt::LeftButton);
+        QTest::mouseClick(&child<QWidget>(dialog, objectName), Qt::LeftButton);
     }
 
     void open() {
@@ -101,7 +95,7 @@ protected:
 
     // Replaces what the field holds by typing the text into it.
     void type(const QString& objectName, const QString& text) {
-        QWidget& field = control<QWidget>(objectName);
+        QWidget& field = child<QWidget>(dialog, objectName);
         field.setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(&field)) {
             edit->clear();
@@ -115,7 +109,7 @@ protected:
 
     void choose(const QString& radioGroup, int position) {
         const QList<QRadioButton*> buttons =
-            control<QGroupBox>(radioGroup).findChildren<QRadioButton*>();
+            child<QGroupBox>(dialog, radioGroup).findChildren<QRadioButton*>();
         // On its circle: a click beside its text is no click on the button.
         QRadioButton* button = buttons.at(position);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
@@ -177,7 +171,7 @@ protected:
         }
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
@@ -207,7 +201,7 @@ TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber
     EXPECT_EQ(dialog.parentWidget(), &mainWindow);
     EXPECT_EQ(dialog.internalKey(), 8);
     EXPECT_EQ(edit(u"Edit6"_s).text(), u"3"_s);
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
+    EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
     EXPECT_EQ(pickList(u"mastering"_s).currentText(), u"Original-DVD"_s);
     EXPECT_EQ(dialog.form().currentPage(), RecordForm::Page::Dvd);
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
@@ -286,8 +280,8 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     choose(u"bildtyp"_s, 1);
     choose(u"bildformat"_s, 0);
     type(u"dvdextras"_s, u"Making-of"_s);
-    control<QSpinBox>(u"medienanzahl"_s).stepUp();
-    control<QSpinBox>(u"medienanzahl"_s).stepUp();
+    child<QSpinBox>(dialog, u"medienanzahl"_s).stepUp();
+    child<QSpinBox>(dialog, u"medienanzahl"_s).stepUp();
     click(u"Label24"_s);
     type(u"produzent"_s, u"Albert S. Ruddy"_s);
     type(u"drehbuch"_s, u"Mario Puzo"_s);
@@ -331,7 +325,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
         empty.visibleNumber = u"4"_s;
         return empty;
     }());
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
 
     // The second medium: what the first left at its defaults, a repeated track removed, and a
@@ -597,7 +591,7 @@ TEST_F(AddDialogTest, DiscardEmptiesTheFormAndProposesTheNextFreeNumber) {
     RecordValues expected = emptyRecord();
     expected.visibleNumber = u"2"_s;
     EXPECT_EQ(dialog.form().values(), expected);
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
     EXPECT_TRUE(pickList(u"ComboBox4"_s).currentText().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
     EXPECT_TRUE(prompts.messages().empty());
@@ -633,7 +627,7 @@ TEST_F(AddDialogTest, EscapeInAnyFieldClosesAsTheWindowDoesWithItsWarning) {
     QSignalSpy closed(&dialog, &AddDialog::closed);
     type(u"titel"_s, u"Alien"_s);
     for (const char* field : {"titel", "genre", "beschreibung"}) {
-        QWidget& control = this->control<QWidget>(QString::fromLatin1(field));
+        QWidget& control = child<QWidget>(dialog, QString::fromLatin1(field));
         control.setFocus();
         prompts.answer(Answer::Abort);
         QTest::keyClick(&control, Qt::Key_Escape);
@@ -725,7 +719,7 @@ class SaveKeyTest : public AddDialogTest, public ::testing::WithParamInterface<F
 TEST_P(SaveKeyTest, CtrlSSavesWhileTheFieldHasTheFocus) {
     open();
     type(u"titel"_s, u"Alien"_s);
-    QWidget& field = control<QWidget>(QString::fromUtf16(GetParam().objectName));
+    QWidget& field = child<QWidget>(dialog, QString::fromUtf16(GetParam().objectName));
     field.setFocus();
     ASSERT_TRUE(field.hasFocus());
 

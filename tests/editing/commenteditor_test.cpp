@@ -1,10 +1,10 @@
 #include "commenteditor.h"
 
-#include "../common/whenmodalopens.h"
 #include "commenteditorplacement.h"
 #include "recordform.h"
 #include "scriptedprompts.h"
 #include "testprinting.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 

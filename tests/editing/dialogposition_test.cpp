@@ -1,7 +1,7 @@
 #include "dialogposition.h"
 
-#include "editingcollection.h"
 #include "table.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ class DialogPositionTest : public ::testing::Test {
 protected:
     Table& prg() { return collection.tables.prg; }
 
-    EditingCollection collection;
+    TestCollection collection;
 };
 
 TEST_F(DialogPositionTest, ANewFileKeepsNoPosition) {

@@ -5,7 +5,6 @@
 #include "authoreddisc.h"
 #include "dvdinfo.h"
 #include "editdialog.h"
-#include "editingcollection.h"
 #include "errorhandler.h"
 #include "fielddomains.h"
 #include "fixedclock.h"
@@ -13,6 +12,7 @@
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "visiblenumbers.h"
 
@@ -96,7 +96,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
@@ -267,7 +267,7 @@ protected:
         QTest::mouseClick(dialog.findChild<QAbstractButton*>(u"XPHoverLabel8"_s), Qt::LeftButton);
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};

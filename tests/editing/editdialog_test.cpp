@@ -1,19 +1,19 @@
 #include "editdialog.h"
 
 #include "editedmedium.h"
-#include "editingcollection.h"
 #include "errorhandler.h"
 #include "favouritesstrip.h"
 #include "hoverlink.h"
 #include "lookupdialog.h"
+#include "namedchild.h"
 #include "recordform.h"
 #include "saveconfirmation.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "visiblenumbers.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +52,9 @@ protected:
         mainWindow.resize(400, 300);
     }
 
-    template <typename T = QWidget>
-    T& control(const QString& objectName) {
-        T* found = dialog.findChild<T*>(objectName);
-        EXPECT_NE(found, nullptr) << objectName.toStdString();
-        return *found;
-    }
-    QLineEdit& edit(const QString& objectName) { return control<QLineEdit>(objectName); }
+    QLineEdit& edit(const QString& objectName) { return child<QLineEdit>(dialog, objectName); }
     QAbstractButton& link(const QString& objectName) {
-        return control<QAbstractButton>(objectName);
+        return child<QAbstractButton>(dialog, objectName);
     }
 
     void open(const std::vector<int>& selected) {
@@ -107,7 +101,7 @@ protected:
         return texts;
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
@@ -133,9 +127,9 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     EXPECT_EQ(edit(u"titel"_s).text(), u"Film 5"_s);
     EXPECT_EQ(edit(u"Edit6"_s).text(), u"15"_s);
     EXPECT_EQ(edit(u"ean"_s).text(), u"400638133393"_s);
-    EXPECT_EQ(control<QTreeWidget>(u"sprachen"_s).topLevelItemCount(), 1);
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
-    EXPECT_EQ(control<QAbstractButton>(u"Label24"_s).text(), u"Erweitert"_s);
+    EXPECT_EQ(child<QTreeWidget>(dialog, u"sprachen"_s).topLevelItemCount(), 1);
+    EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
+    EXPECT_EQ(child<QAbstractButton>(dialog, u"Label24"_s).text(), u"Erweitert"_s);
     EXPECT_FALSE(link(u"XPHoverLabel10"_s).isEnabled());
     EXPECT_FALSE(link(u"XPHoverLabel11"_s).isEnabled());
     EXPECT_TRUE(link(u"XPHoverLabel8"_s).isEnabled());
@@ -289,7 +283,7 @@ TEST_F(EditDialogTest, EscapeClosesAsTheWindowDoesWithItsChangeQuestion) {
     open({3});
     type(u"titel"_s, u"Geändert"_s);
     for (const char* field : {"titel", "genre", "beschreibung"}) {
-        QWidget& control = this->control(QString::fromLatin1(field));
+        QWidget& control = child<QWidget>(dialog, QString::fromLatin1(field));
         control.setFocus();
         prompts.answer(Answer::Abort);
         QTest::keyClick(&control, Qt::Key_Escape);
@@ -379,7 +373,7 @@ TEST_F(EditDialogTest, AnEmptiedAudioListDeletesItsRows) {
             {QString::fromLatin1(language)});
     }
     open({4});
-    auto& list = control<QTreeWidget>(u"sprachen"_s);
+    auto& list = child<QTreeWidget>(dialog, u"sprachen"_s);
     while (list.topLevelItemCount() > 0) {
         list.setCurrentItem(list.topLevelItem(0));
         link(u"XPHoverLabel6"_s).click();
@@ -400,10 +394,10 @@ TEST_F(EditDialogTest, RightClickOnTheCoverEmptiesTheCoverColumnsOnSaving) {
     collection.database.execSQL(u"UPDATE haupt SET cover = ?, cover_thumb = ? WHERE nummer = 6"_s,
                                 {picture, QByteArray("\xff\xd8 thumb \xff\xd9", 11)});
     open({6});
-    ASSERT_EQ(control<QLabel>(u"cover"_s).text(), picture);
+    ASSERT_EQ(child<QLabel>(dialog, u"cover"_s).text(), picture);
 
-    QTest::mouseClick(&control(u"cover"_s), Qt::RightButton);
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
+    QTest::mouseClick(&child<QWidget>(dialog, u"cover"_s), Qt::RightButton);
+    EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
     EXPECT_TRUE(dialog.isModified());
     save();
 

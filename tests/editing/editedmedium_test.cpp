@@ -1,7 +1,7 @@
 #include "editedmedium.h"
 
-#include "editingcollection.h"
 #include "table.h"
+#include "testcollection.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
                                  {4, 12, *check.record, cover, coverPath, thumbnail});
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
 };
 

@@ -1,7 +1,7 @@
 #include "genrenames.h"
 
-#include "editingcollection.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testprinting.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         EXPECT_FALSE(genres().isOpen());
     }
 
-    EditingCollection collection;
+    TestCollection collection;
 };
 
 TEST_F(GenreNamesTest, ANewNameIsStoredOnce) {

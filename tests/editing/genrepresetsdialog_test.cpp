@@ -1,12 +1,12 @@
 #include "genrepresetsdialog.h"
 
 #include "adddialog.h"
-#include "editingcollection.h"
 #include "errorhandler.h"
 #include "fixedclock.h"
 #include "recordform.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "testprinting.h"
 #include "visiblenumbers.h"
@@ -69,7 +69,7 @@ protected:
         }
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     GenrePresetsDialog dialog{collection.tables.genres, prompts, errors};

@@ -1,8 +1,8 @@
 #include "newmedium.h"
 
 #include "dberror.h"
-#include "editingcollection.h"
 #include "table.h"
+#include "testcollection.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
                             {nummer, checkedRecord, cover, thumbnail, QDate(2024, 3, 9)});
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
 };
 

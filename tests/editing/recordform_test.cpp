@@ -3,6 +3,7 @@
 
 #include "coverfield.h"
 #include "fielddomains.h"
+#include "namedchild.h"
 #include "pagetab.h"
 #include "scriptedprompts.h"
 #include "testprinting.h"
@@ -48,21 +49,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    template <typename T = QWidget>
-    T& control(const QString& objectName) {
-        T* found = form->findChild<T*>(objectName);
-        EXPECT_NE(found, nullptr) << objectName.toStdString();
-        return *found;
-    }
-    QLineEdit& edit(const QString& objectName) { return control<QLineEdit>(objectName); }
-    QComboBox& pickList(const QString& objectName) { return control<QComboBox>(objectName); }
+    QLineEdit& edit(const QString& objectName) { return child<QLineEdit>(*form, objectName); }
+    QComboBox& pickList(const QString& objectName) { return child<QComboBox>(*form, objectName); }
     void click(const QString& objectName) {
-        QTest::mouseClick(&control(objectName), Qt::LeftButton);
+        QTest::mouseClick(&child<QWidget>(*form, objectName), Qt::LeftButton);
     }
 
     // Focuses the field, replaces its text by typing, and leaves it for "Filmtitel:".
     void typeAndLeave(const QString& objectName, const QString& text) {
-        QWidget& field = control(objectName);
+        QWidget& field = child<QWidget>(*form, objectName);
         field.setFocus();
         if (auto* box = qobject_cast<QComboBox*>(&field)) {
             box->clearEditText();
@@ -72,7 +67,7 @@ protected:
         QTest::keyClicks(&field, text);
         leaveFor(objectName == u"titel" ? u"regie"_s : u"titel"_s);
     }
-    void leaveFor(const QString& objectName) { control(objectName).setFocus(); }
+    void leaveFor(const QString& objectName) { child<QWidget>(*form, objectName).setFocus(); }
 
     ScriptedPrompts prompts;
     QWidget window;
@@ -146,7 +141,7 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
         {"coverentfernen", "Cover entfernen"},
     };
     for (const auto& c : cases) {
-        QWidget& widget = control(QString::fromLatin1(c.objectName));
+        QWidget& widget = child<QWidget>(*form, QString::fromLatin1(c.objectName));
         const QString name = QString::fromUtf8(c.accessibleName);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
         ASSERT_NE(accessible, nullptr) << c.objectName;
@@ -158,8 +153,8 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
 TEST_F(RecordFormTest, LinksAndTabLabelsAreButtonsForAccessibility) {
     for (const char* name :
          {"Label23", "Label24", "cover", "coverentfernen", "XPHoverLabel4", "XPHoverLabel10"}) {
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(&control(QString::fromLatin1(name)));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            &child<QWidget>(*form, QString::fromLatin1(name)));
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
     }
@@ -270,8 +265,8 @@ TEST_F(RecordFormTest, TabReachesEveryControl) {
     };
     tabThrough();
     // The second page's controls are reached once its tab label has shown it.
-    control<QAbstractButton>(u"Label24"_s).setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&control(u"Label24"_s), Qt::Key_Space);
+    child<QAbstractButton>(*form, u"Label24"_s).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&child<QWidget>(*form, u"Label24"_s), Qt::Key_Space);
     tabThrough();
 
     for (const QString& name : controls) {
@@ -285,9 +280,9 @@ TEST_F(RecordFormTest, StartsWithTheEmptyRecord) {
     EXPECT_EQ(pickList(u"mastering"_s).currentText(), u"Original-DVD"_s);
     EXPECT_EQ(pickList(u"region"_s).currentText(), u"2"_s);
     EXPECT_EQ(pickList(u"wertung"_s).currentText(), u"keine Wertung"_s);
-    EXPECT_EQ(control<QSpinBox>(u"medienanzahl"_s).text(), u"01"_s);
+    EXPECT_EQ(child<QSpinBox>(*form, u"medienanzahl"_s).text(), u"01"_s);
     const auto checkedChoice = [this](const QString& group) {
-        for (auto* radio : control<QGroupBox>(group).findChildren<QAbstractButton*>()) {
+        for (auto* radio : child<QGroupBox>(*form, group).findChildren<QAbstractButton*>()) {
             if (radio->isChecked()) {
                 return radio->text();
             }
@@ -299,8 +294,8 @@ TEST_F(RecordFormTest, StartsWithTheEmptyRecord) {
     for (const char* picker : {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}) {
         EXPECT_TRUE(pickList(QString::fromLatin1(picker)).currentText().isEmpty()) << picker;
     }
-    EXPECT_EQ(control<QLabel>(u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
-    EXPECT_FALSE(control(u"coverentfernen"_s).isVisible());
+    EXPECT_EQ(child<QLabel>(*form, u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
+    EXPECT_FALSE(child<QWidget>(*form, u"coverentfernen"_s).isVisible());
     EXPECT_EQ(form->currentPage(), RecordForm::Page::Dvd);
 }
 
@@ -308,10 +303,10 @@ TEST_F(RecordFormTest, ShowsValuesAndGivesThemBackUnchanged) {
     form->setValues(filledFormRecord());
 
     EXPECT_EQ(form->values(), filledFormRecord());
-    EXPECT_EQ(control<QSpinBox>(u"medienanzahl"_s).text(), u"03"_s);
-    EXPECT_EQ(control<QTreeWidget>(u"sprachen"_s).topLevelItem(1)->toolTip(0),
+    EXPECT_EQ(child<QSpinBox>(*form, u"medienanzahl"_s).text(), u"03"_s);
+    EXPECT_EQ(child<QTreeWidget>(*form, u"sprachen"_s).topLevelItem(1)->toolTip(0),
               u"Englisch(unused)"_s);
-    EXPECT_TRUE(control(u"coverentfernen"_s).isVisible());
+    EXPECT_TRUE(child<QWidget>(*form, u"coverentfernen"_s).isVisible());
 
     pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
     form->clear();
@@ -376,7 +371,7 @@ TEST_F(RecordFormTest, FieldsTakeNoMoreThanTheirLimit) {
     };
     const QString digits = QString(120, u'1');
     for (const auto& c : cases) {
-        QWidget& widget = control(QString::fromLatin1(c.objectName));
+        QWidget& widget = child<QWidget>(*form, QString::fromLatin1(c.objectName));
         auto* box = qobject_cast<QComboBox*>(&widget);
         QLineEdit* field = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(&widget);
         field->setText(digits);
@@ -439,7 +434,7 @@ TEST_F(RecordFormTest, LeavingAFieldRunsItsCheck) {
 
         typeAndLeave(name, QString::fromUtf8(c.typed));
 
-        QWidget& field = control(name);
+        QWidget& field = child<QWidget>(*form, name);
         const QString text = qobject_cast<QComboBox*>(&field)
                                  ? qobject_cast<QComboBox*>(&field)->currentText()
                                  : qobject_cast<QLineEdit*>(&field)->text();
@@ -522,7 +517,7 @@ TEST_F(RecordFormTest, TrackListsAddRemoveAndDropRepeats) {
 
     click(u"XPHoverLabel6"_s);  // nothing selected
     EXPECT_EQ(form->values().audioTracks.size(), 3U);
-    QTreeWidget& list = control<QTreeWidget>(u"sprachen"_s);
+    QTreeWidget& list = child<QTreeWidget>(*form, u"sprachen"_s);
     list.setCurrentItem(list.topLevelItem(1));
     click(u"XPHoverLabel6"_s);
     EXPECT_EQ(form->values().audioTracks, (std::vector<TrackEntry>{kept.at(0), kept.at(2)}));
@@ -545,7 +540,7 @@ TEST_F(RecordFormTest, TrackListsShowTheirColumns) {
         {"untertitel", {u"Sprache"_s, u"Attribute"_s}, 110, 120},
     };
     for (const auto& c : cases) {
-        QTreeWidget& list = control<QTreeWidget>(QString::fromLatin1(c.objectName));
+        QTreeWidget& list = child<QTreeWidget>(*form, QString::fromLatin1(c.objectName));
         QTreeWidgetItem* header = list.headerItem();
         EXPECT_EQ((QStringList{header->text(0), header->text(1)}), c.headers);
         EXPECT_EQ(list.columnWidth(0), c.languageWidth);
@@ -554,8 +549,8 @@ TEST_F(RecordFormTest, TrackListsShowTheirColumns) {
 }
 
 TEST_F(RecordFormTest, TabLabelsShowTheirPageInTheirColours) {
-    auto& dvd = control<PageTab>(u"Label23"_s);
-    auto& movie = control<PageTab>(u"Label24"_s);
+    auto& dvd = child<PageTab>(*form, u"Label23"_s);
+    auto& movie = child<PageTab>(*form, u"Label24"_s);
     const QColor lightBlue(0xcc, 0xe0, 0xf7);
     const QColor grey(0xdd, 0xdd, 0xdd);
     EXPECT_EQ(movie.text(), u"Movie"_s);
@@ -577,7 +572,7 @@ TEST_F(RecordFormTest, TabLabelsShowTheirPageInTheirColours) {
 
 TEST_F(RecordFormTest, TheMediaCountStepsWithinOneAndNinetyNine) {
     QSignalSpy edited(form, &RecordForm::edited);
-    auto& count = control<QSpinBox>(u"medienanzahl"_s);
+    auto& count = child<QSpinBox>(*form, u"medienanzahl"_s);
     count.stepDown();
     EXPECT_EQ(count.text(), u"01"_s);
     count.setValue(9);
@@ -614,12 +609,13 @@ TEST_F(RecordFormTest, ReportsFieldsLeftChanged) {
 }
 
 TEST_F(RecordFormTest, TheExtrasDoNotWrapInTheAddDialog) {
-    EXPECT_EQ(control<QPlainTextEdit>(u"dvdextras"_s).lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(child<QPlainTextEdit>(*form, u"dvdextras"_s).lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(EditRecordFormTest, HasItsOwnTabTextAndWrapsTheExtras) {
-    EXPECT_EQ(control<PageTab>(u"Label24"_s).text(), u"Erweitert"_s);
-    EXPECT_EQ(control<QPlainTextEdit>(u"dvdextras"_s).lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(child<PageTab>(*form, u"Label24"_s).text(), u"Erweitert"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(*form, u"dvdextras"_s).lineWrapMode(),
+              QPlainTextEdit::WidgetWidth);
     EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel12"_s), nullptr);
     EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel13"_s), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "favourites.h"
 
-#include "favouritescollection.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
                                QStringLiteral("order by formularnummer, name")}));
     }
 
-    FavouritesCollection collection;
+    TestCollection collection;
 };
 
 TEST_F(FavouritesTableTest, NumbersContinueAfterTheLastRowAndReuseADeletedLastNumber) {

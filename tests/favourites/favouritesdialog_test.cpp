@@ -2,9 +2,9 @@
 
 #include "errorhandler.h"
 #include "favourites.h"
-#include "favouritescollection.h"
 #include "hoverlink.h"
 #include "scriptedprompts.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -61,7 +61,7 @@ protected:
         EXPECT_EQ(dialog.chosenWindow(), 0);
     }
 
-    FavouritesCollection collection;
+    TestCollection collection;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     FavouritesDialog dialog{table(), prompts, errors};

@@ -2,10 +2,10 @@
 
 #include "errorhandler.h"
 #include "favouritepictures.h"
-#include "favouritescollection.h"
 #include "hoverlink.h"
 #include "recordingurlopener.h"
 #include "scriptedprompts.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -52,7 +52,7 @@ protected:
         QApplication::sendEvent(&target, &event);
     }
 
-    FavouritesCollection collection;
+    TestCollection collection;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
     RecordingUrlOpener opener;

@@ -51,9 +51,8 @@ qint64 plentyOfSpace(const QString&) {
 class BackupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        createAndOpen(scratch.database, path, buildNewCollection);
         // Several hundred KByte, a size that is no multiple of the block size.
-        addMedia(scratch.database, 150, 3001);
+        addDescribedMedia(scratch.database, 150, 3001);
         ASSERT_NE(QFileInfo(path).size() % 10000, 0);
     }
 
@@ -61,8 +60,8 @@ protected:
         backupDatabase(path, prompts, progress, leftovers, freeSpace);
     }
 
-    ScratchCollection scratch;
-    const QString path = scratch.filePath(u"movies.mdb"_s);
+    TestCollection scratch{buildNewCollection};
+    const QString path = scratch.path();
     const QString settingsFolder = scratch.filePath(u"einstellungen"_s);
     const Leftovers leftovers = Leftovers::inSettingsFolder(settingsFolder);
     const QString target = scratch.filePath(u"sicherung"_s);

@@ -63,15 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CompactionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        createAndOpen(scratch.database, path, buildNewCollection);
-        addMedia(scratch.database, 300, 2000);
-    }
+    void SetUp() override { addDescribedMedia(scratch.database, 300, 2000); }
 
     void compact() { compactDatabase(scratch.database, prompts, progress); }
 
-    ScratchCollection scratch;
-    const QString path = scratch.filePath(u"movies.mdb"_s);
+    TestCollection scratch{buildNewCollection};
+    const QString path = scratch.path();
     ScriptedPrompts prompts;
     RecordingProgress progress;
 };

@@ -45,8 +45,8 @@ TEST(KilledCompaction, LeavesTheWholeCollectionAtEveryMoment) {
     const QString path = folder.filePath(u"movies.mdb"_s);
     {
         Database database;
-        createAndOpen(database, pristine, buildNewCollection);
-        addMedia(database, 3000, 1500);
+        openNewCollection(database, pristine, buildNewCollection);
+        addDescribedMedia(database, 3000, 1500);
         // Half of the space goes free, so compacting has work to do.
         database.execSQL(u"DELETE FROM haupt WHERE nummer % 2 = 0"_s);
     }

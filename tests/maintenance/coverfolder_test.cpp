@@ -38,24 +38,24 @@ const std::vector<CoverCase> coverCases{
 
 void buildMediaWithCovers(Database& database) {
     buildNewCollection(database);
+    std::vector<MediumValues> media;
     int nummer = 1;
     for (const CoverCase& medium : coverCases) {
-        database.execSQL(
-            u"INSERT INTO haupt (nummer, titel, visiblenr, cover, cover_thumb) "
-            u"VALUES (?, ?, ?, ?, ?)"_s,
-            {nummer, u"Film %1"_s.arg(nummer), nummer, QString::fromUtf8(medium.stored),
-             QByteArray(300, char('A' + nummer))});
+        media.push_back({{u"nummer"_s, nummer},
+                         {u"titel"_s, u"Film %1"_s.arg(nummer)},
+                         {u"visiblenr"_s, nummer},
+                         {u"cover"_s, QString::fromUtf8(medium.stored)},
+                         {u"cover_thumb"_s, QByteArray(300, char('A' + nummer))}});
         ++nummer;
     }
     // A medium whose cover was never set.
-    database.execSQL(u"INSERT INTO haupt (nummer, titel, visiblenr) VALUES (?, 'Ohne', ?)"_s,
-                     {nummer, nummer});
+    media.push_back({{u"nummer"_s, nummer}, {u"titel"_s, u"Ohne"_s}, {u"visiblenr"_s, nummer}});
+    addMedia(database, media);
 }
 
 class CoverFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildMediaWithCovers);
         ASSERT_TRUE(QDir().mkpath(folder));
         scratch.tables.haupt.setSql({u"select *from haupt"_s, u"where nummer > 2"_s});
         scratch.tables.haupt.open();
@@ -71,7 +71,7 @@ protected:
 
     void run() { setCoverFolder(scratch.database, scratch.tables, prompts, progress); }
 
-    ScratchCollection scratch;
+    TestCollection scratch{buildMediaWithCovers};
     const QString folder = scratch.filePath(u"neue cover"_s);
     ScriptedPrompts prompts;
     RecordingProgress progress;

@@ -23,7 +23,7 @@ const QString overwriteQuestion =
 
 void buildCollectionWithOneMedium(Database& database) {
     buildNewCollection(database);
-    database.execSQL(u"INSERT INTO haupt (nummer, titel, visiblenr) VALUES (1, 'Alien', 1)"_s);
+    addMedia(database, {{{u"nummer"_s, 1}, {u"titel"_s, u"Alien"_s}, {u"visiblenr"_s, 1}}});
 }
 
 QByteArray contentsOf(const QString& fileName) {
@@ -33,11 +33,7 @@ QByteArray contentsOf(const QString& fileName) {
 
 class DatabaseCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        createAndOpen(scratch.database, currentFile(), buildCollectionWithOneMedium);
-    }
-
-    QString currentFile() const { return scratch.filePath(u"movies.mdb"_s); }
+    QString currentFile() const { return scratch.path(); }
 
     void expectCurrentDatabaseOpen() {
         EXPECT_TRUE(scratch.database.isOpen());
@@ -46,7 +42,7 @@ protected:
                   std::vector<std::string>{"Alien"});
     }
 
-    ScratchCollection scratch;
+    TestCollection scratch{buildCollectionWithOneMedium};
     ScriptedPrompts prompts;
     DatabaseCommands commands{scratch.database, scratch.tables, prompts};
 };
@@ -158,7 +154,7 @@ TEST_F(DatabaseCommandsTest, ReplacesAnExistingFileWhenTheUserSaysYes) {
     const QString existing = scratch.filePath(u"alt.mdb"_s);
     {
         Database other;
-        createAndOpen(other, existing, buildCollectionWithOneMedium);
+        openNewCollection(other, existing, buildCollectionWithOneMedium);
     }
     prompts.chooseFile(existing);
     prompts.answer(Answer::Yes);
@@ -195,8 +191,7 @@ TEST_F(DatabaseCommandsTest, ReportsAFailedCreationAndKeepsTheOpenDatabase) {
 }
 
 TEST(UpgradeCommand, UpgradesTheOpenDatabaseAndSaysSo) {
-    ScratchCollection old;
-    createAndOpen(old.database, old.filePath(u"alt.mdb"_s), buildOldestRelease);
+    TestCollection old{buildOldestRelease};
     ScriptedPrompts prompts;
     prompts.answer(Answer::Ok);
     DatabaseCommands commands(old.database, old.tables, prompts);

@@ -21,7 +21,7 @@ const QString chooserFilter = u"Zevorazav (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*"_
 
 void buildFiveMedia(Database& database) {
     buildNewCollection(database);
-    addMedia(database, 5, 10);
+    addDescribedMedia(database, 5, 10);
 }
 
 QByteArray contentsOf(const QString& fileName) {
@@ -38,7 +38,6 @@ void writeFile(const QString& fileName, const QByteArray& bytes) {
 class DatabaseSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        createAndOpen(scratch.database, current, buildFiveMedia);
         settings.setValue(u"Database"_s, current);
         scratch.tables.haupt.setSql({u"select *from haupt"_s, u"order by titel DESC"_s});
         scratch.tables.haupt.open();
@@ -53,7 +52,7 @@ protected:
     QString fileBuiltBy(const QString& name, void (*build)(Database&)) {
         const QString fileName = scratch.filePath(name);
         Database database;
-        createAndOpen(database, fileName, build);
+        openNewCollection(database, fileName, build);
         return fileName;
     }
 
@@ -64,8 +63,8 @@ protected:
         EXPECT_EQ(settings.value(u"Database"_s), current);
     }
 
-    ScratchCollection scratch;
-    const QString current = scratch.filePath(u"movies.mdb"_s);
+    TestCollection scratch{buildFiveMedia};
+    const QString current = scratch.path();
     Settings settings{
         std::make_unique<QSettings>(scratch.filePath(u"Zelluvo.conf"_s), QSettings::IniFormat)};
     ScriptedPrompts prompts;

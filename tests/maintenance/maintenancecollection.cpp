@@ -2,21 +2,22 @@
 
 #include "database.h"
 #include "table.h"
+#include "testcollection.h"
 
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
-void addMedia(Database& database, int count, int textSize) {
+void addDescribedMedia(Database& database, int count, int textSize) {
     const int first = mediaCount(database) + 1;
-    Database::Transaction transaction(database);
+    std::vector<MediumValues> media;
     for (int nummer = first; nummer < first + count; ++nummer) {
-        database.execSQL(
-            u"INSERT INTO haupt (nummer, titel, visiblenr, beschreibung) VALUES (?, ?, ?, ?)"_s,
-            {nummer, u"Film %1"_s.arg(nummer), nummer,
-             QString(textSize, QChar(u'a' + nummer % 26))});
+        media.push_back({{u"nummer"_s, nummer},
+                         {u"titel"_s, u"Film %1"_s.arg(nummer)},
+                         {u"visiblenr"_s, nummer},
+                         {u"beschreibung"_s, QString(textSize, QChar(u'a' + nummer % 26))}});
     }
-    transaction.commit();
+    addMedia(database, media);
 }
 
 int mediaCount(Database& database) {

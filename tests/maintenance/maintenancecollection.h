@@ -6,7 +6,7 @@ class Database;
 
 // Adds `count` media after the existing ones, each with a description of `textSize`
 // characters, in one transaction.
-void addMedia(Database& database, int count, int textSize);
+void addDescribedMedia(Database& database, int count, int textSize);
 
 // The number of media in the collection.
 int mediaCount(Database& database);

@@ -6,9 +6,8 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "testoutput.h"
-
-#include "../common/whenmodalopens.h"
-#include "../common/whenprogressruns.h"
+#include "whenmodalopens.h"
+#include "whenprogressruns.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

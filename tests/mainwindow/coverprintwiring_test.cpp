@@ -6,8 +6,7 @@
 #include "infopanel.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

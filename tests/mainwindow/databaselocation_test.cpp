@@ -3,6 +3,7 @@
 #include "database.h"
 #include "dberror.h"
 #include "testcollection.h"
+#include "testfiles.h"
 #include "testoutput.h"
 
 #include <gtest/gtest.h>
@@ -157,13 +158,11 @@ TEST_P(OpenCollection, RefusesADamagedFileAndLeavesItAlone) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenCollection, testing::ValuesIn(damagedFiles), CaseName());
 
 TEST(OpenCollectionOfAValidFile, LeavesTheConnectionOpen) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    createCollection(path, threeMedia());
+    const TestCollection collection{threeMedia()};
     Database database;
-    openCollection(database, path);
+    openCollection(database, collection.path());
     EXPECT_TRUE(database.isOpen());
-    EXPECT_EQ(database.path(), path);
+    EXPECT_EQ(database.path(), collection.path());
 }
 
 TEST(DatabaseTexts, TellThatTheCollectionIsMissing) {

@@ -2,6 +2,7 @@
 #include "authoreddisc.h"
 #include "collectionlist.h"
 #include "discdialog.h"
+#include "discdialogscript.h"
 #include "editdialog.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
@@ -9,9 +10,7 @@
 #include "recordform.h"
 #include "recordvalues.h"
 #include "testcollection.h"
-
-#include "../common/whenmodalopens.h"
-#include "../disc/discdialogscript.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

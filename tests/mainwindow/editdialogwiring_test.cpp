@@ -6,8 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "saveconfirmation.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -3,8 +3,7 @@
 #include "excelexportdialog.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

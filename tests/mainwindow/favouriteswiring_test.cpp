@@ -1,4 +1,3 @@
-#include "../common/whenmodalopens.h"
 #include "aboutbox.h"
 #include "adddialog.h"
 #include "collectionlist.h"
@@ -9,6 +8,7 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "onlineservices.h"
+#include "whenmodalopens.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

@@ -11,8 +11,7 @@
 #include "proxysetupdialog.h"
 #include "testfont.h"
 #include "viewsetupdialog.h"
-
-#include "../common/wholetexts.h"
+#include "wholetexts.h"
 
 #include <map>
 

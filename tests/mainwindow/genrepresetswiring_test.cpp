@@ -1,7 +1,7 @@
-#include "../common/whenmodalopens.h"
 #include "genrepresetsdialog.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
+#include "whenmodalopens.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,8 +7,7 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "table.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -186,10 +185,10 @@ protected:
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(picture.save(cover, "JPEG"));
         ASSERT_TRUE(QFile::remove(collectionPath));
-        std::vector<TestMedium> media;
+        std::vector<MediumValues> media;
         for (int nummer = 1; nummer <= kMedia; ++nummer) {
-            media.push_back({nummer, QStringLiteral("Film %1").arg(nummer, 4, 10, QLatin1Char('0')),
-                             QString(), nummer, QString(), QStringLiteral("Nein"), QString()});
+            media.push_back(listedMedium(
+                nummer, QStringLiteral("Film %1").arg(nummer, 4, 10, QLatin1Char('0')), nummer));
         }
         createCollection(collectionPath, media);
         Database database;

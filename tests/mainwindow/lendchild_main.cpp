@@ -8,7 +8,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "recordingurlopener.h"
-#include "testcollection.h"
+#include "testfiles.h"
 #include "unattendedprompts.h"
 
 #include <QApplication>

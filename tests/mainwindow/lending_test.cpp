@@ -15,8 +15,9 @@
 
 #include "fixedclock.h"
 
-#include "../common/whenmodalopens.h"
-#include "../common/whenprogressruns.h"
+#include "storedstate.h"
+#include "whenmodalopens.h"
+#include "whenprogressruns.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -5,7 +5,6 @@
 #include "testoutput.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -47,15 +46,10 @@ TEST(LentList, RemovesTheLastEntryOfEachOfManyMediaOrAllTheirEntries) {
 }
 
 TEST(LoadLentList, ReadsTheLentMediaAndRestoresTheStatement) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    std::vector<TestMedium> media = threeMedia();
-    media[2].verliehen = QStringLiteral("Ja");
-    media[2].verliehenAn = QStringLiteral("Bernd");
-    createCollection(path, media);
-    Database database;
-    database.open(path);
-    CollectionTables tables(database);
+    TestCollection collection{threeMedia()};
+    collection.set(3, QStringLiteral("verliehen"), QStringLiteral("Ja"));
+    collection.set(3, QStringLiteral("verliehen_an"), QStringLiteral("Bernd"));
+    CollectionTables& tables = collection.tables;
     const QStringList listStatement{QStringLiteral("select *from haupt"),
                                     QStringLiteral("order by Regie, titel")};
     tables.haupt.setSql(listStatement);

@@ -4,11 +4,12 @@
 #include "database.h"
 #include "mediabatch.h"
 #include "recordingprogress.h"
+#include "storedstate.h"
 #include "testcollection.h"
+#include "testfiles.h"
 #include "testoutput.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 // Found by argument lookup beside the type, in the global namespace.
 void PrintTo(const LentMedium& medium, std::ostream* out);
@@ -23,9 +24,6 @@ namespace {
 class LoansTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        createCollection(path, threeMedia());
-        database.open(path);
         tables.haupt.setSql(listStatement);
         tables.haupt.open();
     }
@@ -42,12 +40,11 @@ protected:
         EXPECT_TRUE(tables.haupt.isOpen());
     }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
     const QStringList listStatement{QStringLiteral("select *from haupt"),
                                     QStringLiteral("order by Regie, titel")};
-    Database database;
-    CollectionTables tables{database};
+    TestCollection collection{threeMedia()};
+    Database& database = collection.database;
+    CollectionTables& tables = collection.tables;
     RecordingProgress progress;
 };
 
@@ -81,8 +78,8 @@ TEST_F(LoansTest, UserTextStaysText) {
 TEST_F(LoansTest, TakingBackEmptiesTheLoanEvenOfAMediumNotLent) {
     lend({3},
          {QStringLiteral("Bernd"), QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")});
-    setMediumField(path, 1, QStringLiteral("verliehen_an"), QStringLiteral("Rest"));
-    setMediumField(path, 1, QStringLiteral("verliehen"), QString());
+    collection.set(1, QStringLiteral("verliehen_an"), QStringLiteral("Rest"));
+    collection.set(1, QStringLiteral("verliehen"), QString());
     EXPECT_TRUE(takeBackMedia(database, std::vector<int>{3, 1}, progress));
     for (const int nummer : {3, 1}) {
         EXPECT_EQ(stored(nummer), (StoredLoan{QStringLiteral("Nein"), {}, {}, {}})) << nummer;
@@ -136,12 +133,9 @@ protected:
     static constexpr int kMedia = 2 * kMediaPerStep + 50;
 
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
         for (int nummer = 1; nummer <= kMedia; ++nummer) {
             all.push_back(nummer);
         }
-        createCollection(path, numberedMedia(kMedia));
-        database.open(path);
     }
 
     int lentCount() {
@@ -150,9 +144,8 @@ protected:
         return lent.recordCount();
     }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
+    TestCollection collection{numberedMedia(kMedia)};
+    Database& database = collection.database;
     RecordingProgress progress;
     std::vector<int> all;
     const Loan loan{QStringLiteral("Bernd"), QStringLiteral("01.02.2024"), {}};
@@ -184,7 +177,7 @@ TEST_F(ManyLoansTest, CancellingAtAnyStepLeavesTheLoansAsTheyWere) {
         if (lentBefore) {
             ASSERT_TRUE(lendMedia(database, all, loan, progress));
         }
-        const QByteArray before = fileBytes(path);
+        const QByteArray before = fileBytes(collection.path());
         for (const size_t cancelAfter : {1U, 2U, 3U}) {
             SCOPED_TRACE(testing::Message()
                          << "lent before " << lentBefore << ", cancelled after " << cancelAfter);
@@ -192,7 +185,7 @@ TEST_F(ManyLoansTest, CancellingAtAnyStepLeavesTheLoansAsTheyWere) {
             EXPECT_FALSE(lendMedia(database, all, {QStringLiteral("Clara"), {}, {}}, progress));
             EXPECT_FALSE(takeBackMedia(database, all, progress));
             EXPECT_EQ(lentCount(), lentBefore ? kMedia : 0);
-            EXPECT_EQ(fileBytes(path), before);
+            EXPECT_EQ(fileBytes(collection.path()), before);
         }
         progress.cancelAfterSteps = 0;
     }

@@ -53,7 +53,7 @@ TEST_F(MaintenanceWiringTest, SwitchingToAnOlderReleaseUpgradesAndListsIt) {
     const QString older = folder.filePath(u"alt.mdb"_s);
     {
         Database database;
-        createAndOpen(database, older, buildOldestRelease);
+        openNewCollection(database, older, buildOldestRelease);
     }
     // A number only the previous collection uses.
     setMediumField(collectionPath, 1, u"visiblenr"_s, 50);

@@ -3,10 +3,10 @@
 #include "collectionlist.h"
 #include "mainwindowfixture.h"
 #include "printoptionsdialog.h"
+#include "storedstate.h"
 #include "taskbox.h"
 #include "testoutput.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <stdexcept>
 
 void MainWindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());

@@ -2,11 +2,13 @@
 
 #include "fakemounttable.h"
 #include "fixedclock.h"
+#include "namedchild.h"
 #include "program.h"
 #include "recordingurlopener.h"
 #include "scriptedprompts.h"
 #include "settings.h"
 #include "testcollection.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -44,12 +46,3 @@ protected:
     FixedClock clock{QDate(2024, 3, 9)};
     std::unique_ptr<Program> program;
 };
-
-template <typename T>
-T& child(QObject& parent, const char* objectName) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no child ") + objectName);
-    }
-    return *found;
-}

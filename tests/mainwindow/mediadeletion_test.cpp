@@ -5,11 +5,11 @@
 #include "mediabatch.h"
 #include "recordingprogress.h"
 #include "testcollection.h"
+#include "testfiles.h"
 #include "testoutput.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,16 +23,14 @@ TEST(DeleteWarningText, SingularAndPlural) {
 // A collection in a folder of its own, and the lists that a deletion keeps in step with it.
 class DeletionTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
     void lend(int nummer, const QString& borrower) {
         lentList.append({QString::number(nummer), borrower, {}, {}});
     }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
-    CollectionTables tables{database};
+    TestCollection collection;
+    const QString path = collection.path();
+    Database& database = collection.database;
+    CollectionTables& tables = collection.tables;
     VisibleNumbers numbers;
     LentList lentList;
     RecordingProgress progress;
@@ -41,15 +39,13 @@ protected:
 class DeleteMedia : public DeletionTest {
 protected:
     void SetUp() override {
-        DeletionTest::SetUp();
-        createCollection(path, threeMedia());
+        collection.addMedia(threeMedia());
         for (const int nummer : {1, 2, 3}) {
-            addTracks(path, nummer, 2);
+            collection.addTracks(nummer, 2);
         }
         for (const int number : {1, 2, 3}) {
             numbers.addnumber(number);
         }
-        database.open(path);
         lend(2, QStringLiteral("Anna"));
         lend(2, QStringLiteral("Bert"));
         lend(3, QStringLiteral("Carl"));
@@ -102,17 +98,15 @@ protected:
     static constexpr int kMedia = 2 * kMediaPerStep + 50;
 
     void SetUp() override {
-        DeletionTest::SetUp();
         for (int nummer = 1; nummer <= kMedia; ++nummer) {
             numbers.addnumber(nummer);
             all.push_back(nummer);
         }
-        createCollection(path, numberedMedia(kMedia));
-        addTracks(path, 1, 2);
-        addTracks(path, kMedia, 2);
+        collection.addMedia(numberedMedia(kMedia));
+        collection.addTracks(1, 2);
+        collection.addTracks(kMedia, 2);
         lend(7, QStringLiteral("Anna"));
         lend(250, QStringLiteral("Bert"));
-        database.open(path);
     }
 
     std::vector<int> all;

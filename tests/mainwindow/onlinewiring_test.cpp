@@ -1,4 +1,3 @@
-#include "../common/whenmodalopens.h"
 #include "credentialcipher.h"
 #include "httpclient.h"
 #include "localhttpserver.h"
@@ -6,6 +5,7 @@
 #include "mainwindowfixture.h"
 #include "onlineservices.h"
 #include "proxysetupdialog.h"
+#include "whenmodalopens.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "placement.h"
 #include "collectiontables.h"
 #include "database.h"
+#include "storedstate.h"
 #include "testcollection.h"
 
 #include <gtest/gtest.h>

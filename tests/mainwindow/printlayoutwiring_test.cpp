@@ -4,8 +4,7 @@
 #include "pdfreading.h"
 #include "printlayoutwindow.h"
 #include "printoptionsdialog.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

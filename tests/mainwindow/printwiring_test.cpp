@@ -4,8 +4,7 @@
 #include "pdfreading.h"
 #include "printcolours.h"
 #include "printoptionsdialog.h"
-
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 #include "startupsettings.h"
-#include "testcollection.h"
+#include "testfiles.h"
 #include "testoutput.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
+#include "whenmodalopens.h"
 #include "wishlistwindow.h"
-
-#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

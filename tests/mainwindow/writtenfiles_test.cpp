@@ -20,7 +20,7 @@
 #include "testcollection.h"
 #include "viewsetupdialog.h"
 
-#include "../common/whenmodalopens.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

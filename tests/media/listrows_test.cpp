@@ -2,15 +2,12 @@
 
 #include "database.h"
 #include "testcollection.h"
-#include "testoutput.h"
 #include "visiblenumbers.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 void PrintTo(const CollectionRow& row, std::ostream* out) {
-    *out << row.nummer << ' ';
-    PrintTo(row.cells, out);
+    *out << row.nummer << " [" << row.cells.join(QStringLiteral(", ")).toStdString() << ']';
 }
 
 namespace {
@@ -19,15 +16,8 @@ using F = MediumField;
 
 class ReadListRows : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        createCollection(path, threeMedia());
-        database.open(path);
-    }
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
+    TestCollection collection{threeMedia()};
+    Database& database = collection.database;
     VisibleNumbers numbers;
 };
 
@@ -52,7 +42,7 @@ std::vector<int> nummersOf(const std::vector<CollectionRow>& rows) {
 
 TEST_F(ReadListRows, FollowsTheOrder) {
     // Heat and Matrix share a director; the title decides between them, in the same direction.
-    setMediumField(path, 1, QStringLiteral("regie"), QStringLiteral("Mann"));
+    collection.set(1, QStringLiteral("regie"), QStringLiteral("Mann"));
     const struct {
         ListOrder order;
         std::vector<int> nummers;
@@ -73,9 +63,9 @@ TEST_F(ReadListRows, FollowsTheOrder) {
 }
 
 TEST_F(ReadListRows, TrimsTheCastForItsOrder) {
-    setMediumField(path, 1, QStringLiteral("darsteller"), QStringLiteral("   Anna"));
-    setMediumField(path, 2, QStringLiteral("darsteller"), QStringLiteral("Bert"));
-    setMediumField(path, 3, QStringLiteral("darsteller"), QStringLiteral("Carl"));
+    collection.set(1, QStringLiteral("darsteller"), QStringLiteral("   Anna"));
+    collection.set(2, QStringLiteral("darsteller"), QStringLiteral("Bert"));
+    collection.set(3, QStringLiteral("darsteller"), QStringLiteral("Carl"));
     const auto rows = readListRows(database, {F::Cast, false}, std::vector{F::Cast}, nullptr);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].nummer, 1);
@@ -83,11 +73,11 @@ TEST_F(ReadListRows, TrimsTheCastForItsOrder) {
 }
 
 TEST_F(ReadListRows, FormatsTheCells) {
-    setMediumField(path, 2, QStringLiteral("preis"), 9.5);
-    setMediumField(path, 2, QStringLiteral("bildformat"), QStringLiteral("1"));
-    setMediumField(path, 2, QStringLiteral("wertung"), 8);
-    setMediumField(path, 2, QStringLiteral("medienanzahl"), 2);
-    setMediumField(path, 3, QStringLiteral("laufzeit"), QString());
+    collection.set(2, QStringLiteral("preis"), 9.5);
+    collection.set(2, QStringLiteral("bildformat"), QStringLiteral("1"));
+    collection.set(2, QStringLiteral("wertung"), 8);
+    collection.set(2, QStringLiteral("medienanzahl"), 2);
+    collection.set(3, QStringLiteral("laufzeit"), QString());
     const auto rows = readListRows(database, {},
                                    std::vector{F::Price, F::PictureFormat, F::Rating, F::MediaCount,
                                                F::RunningTime, F::AgeRating},
@@ -111,7 +101,7 @@ TEST_F(ReadListRows, RegistersTheVisibleNumbersOnlyWhenAsked) {
 }
 
 TEST_F(ReadListRows, ReadsOneMedium) {
-    setMediumField(path, 3, QStringLiteral("titel"), QStringLiteral("Heat (1995)"));
+    collection.set(3, QStringLiteral("titel"), QStringLiteral("Heat (1995)"));
     EXPECT_EQ(readListRow(database, 3, std::vector{F::Title, F::Number}),
               (CollectionRow{3, {QStringLiteral("Heat (1995)"), QStringLiteral("2")}}));
     EXPECT_FALSE(readListRow(database, 99, std::vector{F::Title}).has_value());

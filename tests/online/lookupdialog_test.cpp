@@ -1,7 +1,6 @@
 #include "lookupdialog.h"
 #include "adddialog.h"
 #include "editdialog.h"
-#include "editingcollection.h"
 #include "errorhandler.h"
 #include "fixedclock.h"
 #include "hoverlink.h"
@@ -9,12 +8,12 @@
 #include "recordform.h"
 #include "referenceserver.h"
 #include "scriptedprompts.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "tinyproxy.h"
 #include "visiblenumbers.h"
+#include "whenmodalopens.h"
 #include "win1252.h"
-
-#include "../common/whenmodalopens.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +163,7 @@ protected:
                 {u"dvdextras"_s, c.dvdextras->toPlainText()}};
     }
 
-    EditingCollection collection;
+    TestCollection collection;
     VisibleNumbers numbers;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};

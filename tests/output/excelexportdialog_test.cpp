@@ -5,9 +5,11 @@
 #include "errorhandler.h"
 #include "excelfields.h"
 #include "excelviewselection.h"
-#include "schema.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
 #include "taskbox.h"
+#include "testcollection.h"
+#include "testfiles.h"
 #include "typedfilename.h"
 #include "win1252.h"
 #include "worksheetcells.h"
@@ -26,7 +28,6 @@
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,26 +35,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-T& child(QObject& parent, const char* objectName) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no child ") + objectName);
-    }
-    return *found;
-}
-
 QStringList entries(const QListWidget& list) {
     QStringList captions;
     for (int row = 0; row < list.count(); ++row) {
         captions.append(list.item(row)->text());
     }
     return captions;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QString kNoFields =
@@ -73,17 +60,13 @@ const QString kNewProfileHint =
 class ExcelExportDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkdir(u"programm"_s));
-        Database::createEmpty(collection);
-        database.open(collection);
-        createCollectionSchema(database);
         // The list shows them by title; their nummers are in another order.
         for (const auto& [nummer, titel, genre] :
              {std::tuple{3, u"Alien"_s, u"Horror"_s}, std::tuple{1, u"Brazil"_s, u"Satire"_s},
               std::tuple{2, u"Überfall"_s, u"Krimi"_s}}) {
-            database.execSQL(u"INSERT INTO haupt (nummer, titel, genre) VALUES (?, ?, ?)"_s,
-                             {nummer, titel, genre});
+            testCollection.addMedium(
+                {{u"nummer"_s, nummer}, {u"titel"_s, titel}, {u"genre"_s, genre}});
             model.appendRow({new QStandardItem(QString::number(nummer)), new QStandardItem(titel)});
         }
         view.setModel(&model);
@@ -145,7 +128,7 @@ protected:
     // The written file's cells, decoded, as rows.
     std::vector<QStringList> writtenRows(const QString& path) {
         std::vector<QStringList> rows;
-        for (const WorksheetCell& cell : worksheetCells(readBytes(path))) {
+        for (const WorksheetCell& cell : worksheetCells(fileBytes(path))) {
             if (cell.row == static_cast<int>(rows.size())) {
                 rows.emplace_back();
             }
@@ -185,11 +168,12 @@ protected:
         return texts;
     }
 
-    QTemporaryDir folder;
-    const QString collection = folder.filePath(u"movies.mdb"_s);
+    TestCollection testCollection;
+    const QTemporaryDir& folder = testCollection.folder;
+    const QString collection = testCollection.path();
     const QString programFolder = folder.filePath(u"programm"_s);
     const QString target = folder.filePath(u"Filme.xls"_s);
-    Database database;
+    Database& database = testCollection.database;
     QStandardItemModel model;
     QTableView view;
     ExcelViewSelection selection{view,
@@ -302,7 +286,7 @@ TEST_F(ExcelExportDialogTest, TheOpenCollectionUnderAnyNameIsRefusedAndStaysWhol
     ASSERT_EQ(
         ::link(QFile::encodeName(collection).constData(), QFile::encodeName(hardLink).constData()),
         0);
-    const QByteArray before = readBytes(collection);
+    const QByteArray before = fileBytes(collection);
     use({u"Titel"_s});
     for (const QString& name : {collection, link, hardLink}) {
         fileName().setText(name);
@@ -316,7 +300,7 @@ TEST_F(ExcelExportDialogTest, TheOpenCollectionUnderAnyNameIsRefusedAndStaysWhol
         EXPECT_TRUE(dialog.isVisible());
     }
     EXPECT_EQ(prompts.messages().size(), 3u);
-    EXPECT_EQ(readBytes(collection), before);
+    EXPECT_EQ(fileBytes(collection), before);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
@@ -441,7 +425,7 @@ TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
     click("XPHoverLabel1");
     EXPECT_EQ(prompts.lastText(), u"Die neue Profildatei ÜBERSICHT wurde erstellt."_s);
     const QString path = QDir(profilesFolder()).filePath(u"Übersicht.prf"_s);
-    EXPECT_EQ(readBytes(path), QByteArray("Titel\r\nKost\xFCme\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("Titel\r\nKost\xFCme\r\n"));
     EXPECT_EQ(profileEntries(), QStringList({u"<< keines >>"_s, u"Übersicht"_s}));
 
     // Again under the same name: asked first; Abort keeps the file.
@@ -453,12 +437,12 @@ TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
     EXPECT_EQ(prompts.lastText(),
               u"Der gewählte Name ist bereits vergeben. Diese Operation wird "
               u"deshalb die bestehende Profildatei überschreiben."_s);
-    EXPECT_EQ(readBytes(path), QByteArray("Titel\r\nKost\xFCme\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("Titel\r\nKost\xFCme\r\n"));
 
     prompts.answer(Answer::Ok);
     prompts.answer(Answer::Ok);
     click("XPHoverLabel1");
-    EXPECT_EQ(readBytes(path), QByteArray("Titel\r\nKost\xFCme\r\nGenre\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("Titel\r\nKost\xFCme\r\nGenre\r\n"));
     EXPECT_EQ(prompts.lastText(), u"Die neue Profildatei ÜBERSICHT wurde erstellt."_s);
     EXPECT_EQ(profileEntries(), QStringList({u"<< keines >>"_s, u"Übersicht"_s}));
     EXPECT_EQ(prompts.messages().size(), 5u);

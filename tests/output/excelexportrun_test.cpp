@@ -1,14 +1,13 @@
 #include "excelexportrun.h"
 
 #include "database.h"
-#include "schema.h"
+#include "testcollection.h"
 #include "win1252.h"
 #include "worksheetcells.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -17,36 +16,23 @@ namespace {
 class ExcelExportRunTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Database::createEmpty(collection);
-        database.open(collection);
-        createCollectionSchema(database);
-        store(1, u"Zorro"_s,
-              {{u"laufzeit"_s, u"95"_s},
-               {u"dvdtyp"_s, u"1"_s},
-               {u"preis"_s, 9.5},
-               {u"wertung"_s, 7},
-               {u"bildformat"_s, u"1"_s}});
-        store(2, u"Ärger im Paradies"_s,
-              {{u"beschreibung"_s, QString(300, u'x')},
-               {u"visiblenr"_s, 12},
-               {u"eingabedatum"_s, u"2004-03-01"_s},
-               {u"kostueme"_s, u"Größe"_s}});
-        store(3, u"Alien"_s, {{u"fsk"_s, u""_s}, {u"medienanzahl"_s, 2}});
-    }
-
-    void store(int nummer, const QString& titel, const QVariantMap& values) {
-        QStringList columns{u"nummer"_s, u"titel"_s};
-        QStringList marks{u"?"_s, u"?"_s};
-        QVariantList parameters{nummer, titel};
-        for (auto value = values.begin(); value != values.end(); ++value) {
-            columns.append(value.key());
-            marks.append(u"?"_s);
-            parameters.append(value.value());
-        }
-        database.execSQL(
-            u"INSERT INTO haupt (%1) VALUES (%2)"_s.arg(columns.join(u','), marks.join(u',')),
-            parameters);
+        collection.addMedia({{{u"nummer"_s, 1},
+                              {u"titel"_s, u"Zorro"_s},
+                              {u"laufzeit"_s, u"95"_s},
+                              {u"dvdtyp"_s, u"1"_s},
+                              {u"preis"_s, 9.5},
+                              {u"wertung"_s, 7},
+                              {u"bildformat"_s, u"1"_s}},
+                             {{u"nummer"_s, 2},
+                              {u"titel"_s, u"Ärger im Paradies"_s},
+                              {u"beschreibung"_s, QString(300, u'x')},
+                              {u"visiblenr"_s, 12},
+                              {u"eingabedatum"_s, u"2004-03-01"_s},
+                              {u"kostueme"_s, u"Größe"_s}},
+                             {{u"nummer"_s, 3},
+                              {u"titel"_s, u"Alien"_s},
+                              {u"fsk"_s, u""_s},
+                              {u"medienanzahl"_s, 2}}});
     }
 
     // Every cell of the written file, decoded, as rows.
@@ -65,10 +51,9 @@ protected:
         return rows;
     }
 
-    QTemporaryDir folder;
-    const QString collection = folder.filePath(u"movies.mdb"_s);
-    const QString target = folder.filePath(u"Filme.xls"_s);
-    Database database;
+    TestCollection collection;
+    const QString target = collection.filePath(u"Filme.xls"_s);
+    Database& database = collection.database;
 };
 
 TEST_F(ExcelExportRunTest, WritesHeaderBlankRowAndTheMediaInTheGivenOrder) {
@@ -118,7 +103,7 @@ TEST_F(ExcelExportRunTest, MoreMediaThanTheRowNumbersHoldWriteNothing) {
 }
 
 TEST_F(ExcelExportRunTest, AFolderThatTakesNoFileGivesFailureAndNoFile) {
-    const QString unreachable = folder.filePath(u"fehlt/Filme.xls"_s);
+    const QString unreachable = collection.filePath(u"fehlt/Filme.xls"_s);
     EXPECT_FALSE(exportMedia(database, {1, 2}, {u"Titel"_s}, unreachable));
     EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_FALSE(exportMedia(database, {1, 2}, {u"Titel"_s}, u"/proc/Filme.xls"_s));

@@ -6,6 +6,7 @@
 #include "recordingprogress.h"
 #include "scriptedprompts.h"
 #include "testcollection.h"
+#include "testfiles.h"
 #include "tmpfsmount.h"
 #include "win1252.h"
 
@@ -27,15 +28,6 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-TestMedium film(int nummer, const QString& titel, int visiblenr, const QString& laufzeit) {
-    TestMedium medium;
-    medium.nummer = nummer;
-    medium.titel = titel;
-    medium.visiblenr = visiblenr;
-    medium.laufzeit = laufzeit;
-    return medium;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -45,17 +37,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class HtmlExportTest : public testing::Test {
 protected:
     void SetUp() override {
-        createCollection(collectionPath,
-                         {film(1, u"Tom & Jerry <Die \"Rückkehr\">"_s, 12, u"95"_s),
-                          film(2, u"Alien"_s, 3, u"117"_s), film(3, u"Café Noir"_s, 7, u"170"_s)});
-        setMediumField(collectionPath, 1, u"darsteller"_s, u"Łukasz Żak & Zoë"_s);
-        setMediumField(collectionPath, 1, u"genre"_s, u"Komödie"_s);
-        setMediumField(collectionPath, 2, u"darsteller"_s, u"Sigourney Weaver"_s);
-        setMediumField(collectionPath, 2, u"genre"_s, u"Science-Fiction"_s);
-        setMediumField(collectionPath, 2, u"laufzeit"_s, QVariant());
-        setMediumField(collectionPath, 3, u"darsteller"_s, u"花樣年華 <Maggie Cheung>"_s);
-        setMediumField(collectionPath, 3, u"genre"_s, u"Drama"_s);
-        database.open(collectionPath);
+        collection.addMedia({listedMedium(1, u"Tom & Jerry <Die \"Rückkehr\">"_s, 12, u"95"_s),
+                             listedMedium(2, u"Alien"_s, 3, u"117"_s),
+                             listedMedium(3, u"Café Noir"_s, 7, u"170"_s)});
+        collection.set(1, u"darsteller"_s, u"Łukasz Żak & Zoë"_s);
+        collection.set(1, u"genre"_s, u"Komödie"_s);
+        collection.set(2, u"darsteller"_s, u"Sigourney Weaver"_s);
+        collection.set(2, u"genre"_s, u"Science-Fiction"_s);
+        collection.set(2, u"laufzeit"_s, QVariant());
+        collection.set(3, u"darsteller"_s, u"花樣年華 <Maggie Cheung>"_s);
+        collection.set(3, u"genre"_s, u"Drama"_s);
     }
 
     // Runs the export with `chosen` as the user's answer to the file dialog.
@@ -64,10 +55,11 @@ protected:
         exportHtmlPage(database, shown, prompts, progress);
     }
 
-    QTemporaryDir folder;
-    const QString collectionPath = folder.filePath(u"movies.mdb"_s);
+    TestCollection collection;
+    const QTemporaryDir& folder = collection.folder;
+    const QString collectionPath = collection.path();
     const QString pages = folder.filePath(u"seiten"_s);
-    Database database;
+    Database& database = collection.database;
     ScriptedPrompts prompts;
     RecordingProgress progress;
 };
@@ -217,18 +209,16 @@ TEST_F(HtmlExportTest, AReadOnlyFolderGetsAnErrorBoxAndNoFile) {
 }
 
 TEST_F(HtmlExportTest, AFullFileSystemKeepsThePreviousFile) {
-    std::vector<TestMedium> many;
+    std::vector<MediumValues> many;
+    std::vector<int> shown;
     for (int nummer = 1; nummer <= 300; ++nummer) {
-        many.push_back(film(nummer, u"Film %1"_s.arg(nummer), nummer, u"90"_s));
+        many.push_back(listedMedium(nummer, u"Film %1"_s.arg(nummer), nummer, u"90"_s));
+        shown.push_back(nummer);
     }
     const QString bigCollection = folder.filePath(u"gross.mdb"_s);
     createCollection(bigCollection, many);
     database.close();
     database.open(bigCollection);
-    std::vector<int> shown;
-    for (const TestMedium& medium : many) {
-        shown.push_back(medium.nummer);
-    }
 
     TmpfsMount mount(pages, 64 * 1024);
     if (!mount.isMounted()) {

@@ -5,6 +5,7 @@
 #include "recordingprogress.h"
 #include "scriptedprompts.h"
 #include "testcollection.h"
+#include "testfiles.h"
 #include "tmpfsmount.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,14 @@ const QString kPrinting = u"Die Liste wird gedruckt ..."_s;
 const QString kPreviewing = u"Die Druckvorschau wird erstellt ..."_s;
 const QString kNotStarted = u"Der Drucker konnte den Druck der Liste nicht beginnen."_s;
 
-TestMedium film(int nummer, const QString& titel) {
-    TestMedium medium;
-    medium.nummer = nummer;
-    medium.titel = titel;
-    medium.visiblenr = nummer * 10;
-    medium.laufzeit = u"90"_s;
-    return medium;
+MediumValues film(int nummer, const QString& titel) {
+    return listedMedium(nummer, titel, nummer * 10, u"90"_s);
 }
 
 class ListPrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        createCollection(collectionPath,
-                         {film(1, u"Alien"_s), film(2, u"Brazil"_s), film(3, u"Casablanca"_s)});
-        database.open(collectionPath);
+        collection.addMedia({film(1, u"Alien"_s), film(2, u"Brazil"_s), film(3, u"Casablanca"_s)});
     }
 
     // The printer setup as the user answers it: printing into a file.
@@ -48,10 +42,11 @@ protected:
     }
     void choosePdfPrinter() { choosePrintFile(pdf); }
 
-    QTemporaryDir folder;
-    const QString collectionPath = folder.filePath(u"movies.mdb"_s);
+    TestCollection collection;
+    const QTemporaryDir& folder = collection.folder;
+    const QString collectionPath = collection.path();
     const QString pdf = folder.filePath(u"liste.pdf"_s);
-    Database database;
+    Database& database = collection.database;
     ScriptedPrompts prompts;
     RecordingProgress progress;
     ChosenPrinter chosenPrinter{prompts, [this] { return database.path(); }};
@@ -137,7 +132,7 @@ TEST_F(ListPrintJobTest, ThePreviewPrintsOnThePrinterChosenBeforeWithoutAskingAg
 }
 
 TEST_F(ListPrintJobTest, CancellingHalfWayLeavesNoPrintedFile) {
-    std::vector<TestMedium> many;
+    std::vector<MediumValues> many;
     std::vector<int> nummers;
     for (int nummer = 1; nummer <= 40; ++nummer) {
         many.push_back(film(nummer, u"Film %1"_s.arg(nummer)));

@@ -1,4 +1,5 @@
 #include "printlayoutwindow.h"
+#include "namedchild.h"
 #include "pdfreading.h"
 #include "rowcolours.h"
 #include "scriptedprompts.h"
@@ -41,14 +42,6 @@ private:
 
 class PrintLayoutWindowTest : public ::testing::Test {
 protected:
-    template <typename T>
-    T& control(const char* name) {
-        T* found = window_.findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("no control ") + name);
-        }
-        return *found;
-    }
     QRadioButton& radio(const QString& text) {
         for (QRadioButton* button : window_.findChildren<QRadioButton*>()) {
             if (button->text() == text) {
@@ -57,7 +50,7 @@ protected:
         }
         throw std::runtime_error("no radio button " + text.toStdString());
     }
-    QTableWidget& table() { return control<QTableWidget>("ListView1"); }
+    QTableWidget& table() { return child<QTableWidget>(window_, "ListView1"); }
     QStringList column(int index) {
         QStringList cells;
         for (int row = 0; row < table().rowCount(); ++row) {
@@ -66,7 +59,7 @@ protected:
         return cells;
     }
     void clickLink(const char* name) {
-        QTest::keyClick(&control<QAbstractButton>(name), Qt::Key_Space);
+        QTest::keyClick(&child<QAbstractButton>(window_, name), Qt::Key_Space);
     }
 
     QTemporaryDir folder_;
@@ -119,9 +112,9 @@ TEST_F(PrintLayoutWindowTest, StartsWithTheStandardColourLandscapeList) {
     EXPECT_EQ(table().item(2, 1)->background().color(), QColor(kEvenRowColour));
     EXPECT_TRUE(radio(u"Landscape"_s).isChecked());
     EXPECT_TRUE(radio(u"Farbe"_s).isChecked());
-    EXPECT_FALSE(control<QCheckBox>("CheckBox1").isChecked());
-    EXPECT_FALSE(control<QToolButton>("Button1").isEnabled());
-    EXPECT_EQ(control<QSpinBox>("Edit1").value(), 100);
+    EXPECT_FALSE(child<QCheckBox>(window_, "CheckBox1").isChecked());
+    EXPECT_FALSE(child<QToolButton>(window_, "Button1").isEnabled());
+    EXPECT_EQ(child<QSpinBox>(window_, "Edit1").value(), 100);
 
     // Printed at once, it is the standard list.
     clickLink("XPHoverLabel1");
@@ -137,8 +130,8 @@ TEST_F(PrintLayoutWindowTest, StartsWithTheStandardColourLandscapeList) {
 }
 
 TEST_F(PrintLayoutWindowTest, PageFormatAndDesignChangeTheFieldsAndTheLentMarking) {
-    auto& mark = control<QCheckBox>("CheckBox1");
-    auto& lentColour = control<QToolButton>("Button1");
+    auto& mark = child<QCheckBox>(window_, "CheckBox1");
+    auto& lentColour = child<QToolButton>(window_, "Button1");
     EXPECT_TRUE(mark.isEnabled());
     mark.click();
     EXPECT_TRUE(lentColour.isEnabled());
@@ -191,7 +184,7 @@ TEST_F(PrintLayoutWindowTest, PageFormatAndDesignFollowTheKeyboardAndScreenReade
 TEST_F(PrintLayoutWindowTest, VorschauShowsTheLayoutAndClosesOnlyWhenPrintedFromThere) {
     window_.show();
     radio(u"Portrait"_s).click();
-    auto& preview = control<QAbstractButton>("previewLink");
+    auto& preview = child<QAbstractButton>(window_, "previewLink");
     EXPECT_EQ(preview.text(), u"Vorschau"_s);
     clickLink("previewLink");
     ASSERT_EQ(previewed_.size(), 1u);
@@ -207,9 +200,9 @@ TEST_F(PrintLayoutWindowTest, VorschauShowsTheLayoutAndClosesOnlyWhenPrintedFrom
 }
 
 TEST_F(PrintLayoutWindowTest, ColourChoicesGoToTheLentMediaAndTheActivatedField) {
-    control<QCheckBox>("CheckBox1").click();
+    child<QCheckBox>(window_, "CheckBox1").click();
     nextColour_ = QColor(250, 120, 10);
-    control<QToolButton>("Button1").click();
+    child<QToolButton>(window_, "Button1").click();
     ASSERT_EQ(offered_.size(), 1u);
     EXPECT_EQ(offered_[0], QColor(196, 200, 225));
     EXPECT_EQ(window_.options().lentColour, QColor(250, 120, 10));
@@ -232,7 +225,7 @@ TEST_F(PrintLayoutWindowTest, ColourChoicesGoToTheLentMediaAndTheActivatedField)
 }
 
 TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
-    auto& caption = control<QComboBox>("ComboBox1");
+    auto& caption = child<QComboBox>(window_, "ComboBox1");
     table().setCurrentCell(4, 0);
     QStringList offered;
     for (int item = 0; item < caption.count(); ++item) {
@@ -248,7 +241,7 @@ TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
     // Back to the layout's own caption, the field keeps none of its own.
     table().setCurrentCell(0, 0);
     caption.setEditText(u"Nr"_s);
-    auto& width = control<QSpinBox>("Edit1");
+    auto& width = child<QSpinBox>(window_, "Edit1");
     width.setValue(50);
     EXPECT_EQ(width.minimum(), 50);
     EXPECT_EQ(width.maximum(), 100);
@@ -275,9 +268,9 @@ TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
 TEST_F(PrintLayoutWindowTest, ProfilesSaveAndOpenTheWholeLayout) {
     radio(u"Portrait"_s).click();
     radio(u"Graustufen"_s).click();
-    control<QSpinBox>("Edit1").setValue(80);
+    child<QSpinBox>(window_, "Edit1").setValue(80);
     table().setCurrentCell(2, 0);
-    control<QComboBox>("ComboBox1").setEditText(u"Schauspieler"_s);
+    child<QComboBox>(window_, "ComboBox1").setEditText(u"Schauspieler"_s);
     const QString file = folder_.filePath(u"meins"_s);
     prompts_.chooseFile(file);
     clickLink("XPHoverLabel3");
@@ -312,7 +305,7 @@ TEST_F(PrintLayoutWindowTest, ProfilesSaveAndOpenTheWholeLayout) {
 
 TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     // "..." takes part while lent media are marked.
-    control<QCheckBox>("CheckBox1").click();
+    child<QCheckBox>(window_, "CheckBox1").click();
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     std::vector<QWidget*> reached;
@@ -328,7 +321,7 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     }
     for (const char* name : {"ListView1", "CheckBox1", "Button1", "Edit1", "XPHoverLabel1",
                              "previewLink", "XPHoverLabel2", "XPHoverLabel3", "XPHoverLabel4"}) {
-        QWidget* wanted = &control<QWidget>(name);
+        QWidget* wanted = &child<QWidget>(window_, name);
         EXPECT_NE(std::find(reached.begin(), reached.end(), wanted), reached.end()) << name;
     }
     // Radio groups take one stop each; the arrow keys choose within.
@@ -341,7 +334,7 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     EXPECT_TRUE(reachedOneOf(&radio(u"Graustufen"_s), &radio(u"Farbe"_s)));
     for (const char* name : {"Button1", "Edit1", "ComboBox1"}) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(&control<QWidget>(name));
+            QAccessible::queryAccessibleInterface(&child<QWidget>(window_, name));
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
     }
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");

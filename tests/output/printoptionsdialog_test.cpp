@@ -1,7 +1,7 @@
 #include "printoptionsdialog.h"
+#include "namedchild.h"
 #include "testfont.h"
-
-#include "../common/wholetexts.h"
+#include "wholetexts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +40,6 @@ protected:
                                 return htmlWritten;
                             }}) {}
 
-    template <typename T>
-    T& control(const char* name) {
-        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("no control ") + name);
-        }
-        return *found;
-    }
     QRadioButton& output(const QString& text) {
         for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
             if (button->text() == text) {
@@ -56,14 +48,14 @@ protected:
         }
         throw std::runtime_error("no output " + text.toStdString());
     }
-    QComboBox& profiles() { return control<QComboBox>("ComboBox1"); }
-    QLabel& unavailable() { return control<QLabel>("Label2"); }
-    void run() { control<QAbstractButton>("XPHoverLabel2").click(); }
-    QAbstractButton& previewLink() { return control<QAbstractButton>("previewLink"); }
+    QComboBox& profiles() { return child<QComboBox>(dialog, "ComboBox1"); }
+    QLabel& unavailable() { return child<QLabel>(dialog, "Label2"); }
+    void run() { child<QAbstractButton>(dialog, "XPHoverLabel2").click(); }
+    QAbstractButton& previewLink() { return child<QAbstractButton>(dialog, "previewLink"); }
     // The profile's controls show, and the note does not, exactly for paper.
     void expectProfileShownForPaper(bool paper, const std::string& way) {
         EXPECT_EQ(profiles().isVisible(), paper) << way;
-        EXPECT_EQ(control<QLabel>("Label1").isVisible(), paper) << way;
+        EXPECT_EQ(child<QLabel>(dialog, "Label1").isVisible(), paper) << way;
         EXPECT_EQ(unavailable().isVisible(), !paper) << way;
         EXPECT_EQ(previewLink().isEnabled(), paper) << way;
     }
@@ -86,19 +78,19 @@ TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
     EXPECT_EQ(profiles().currentText(), u"Querformat (intern)"_s);
     EXPECT_EQ(profiles().count(), 3);
     EXPECT_TRUE(profiles().isVisible());
-    EXPECT_TRUE(control<QLabel>("Label1").isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "Label1").isVisible());
     EXPECT_FALSE(unavailable().isVisible());
     EXPECT_EQ(unavailable().text(), u"für dieses Ausgabeziel nicht verfügbar"_s);
     // The links show whole within the fixed size, "Vorschau" right below "Drucken".
     for (const char* name : {"XPHoverLabel2", "previewLink", "XPHoverLabel1"}) {
-        auto& link = control<QAbstractButton>(name);
+        auto& link = child<QAbstractButton>(dialog, name);
         EXPECT_TRUE(dialog.rect().contains(QRect(link.mapTo(&dialog, QPoint()), link.size())))
             << name;
         EXPECT_GE(link.width(), link.sizeHint().width()) << name;
         EXPECT_GE(link.height(), link.sizeHint().height()) << name;
     }
-    EXPECT_GT(previewLink().y(), control<QAbstractButton>("XPHoverLabel2").y());
-    EXPECT_LT(previewLink().y(), control<QAbstractButton>("XPHoverLabel1").y());
+    EXPECT_GT(previewLink().y(), child<QAbstractButton>(dialog, "XPHoverLabel2").y());
+    EXPECT_LT(previewLink().y(), child<QAbstractButton>(dialog, "XPHoverLabel1").y());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
@@ -177,7 +169,7 @@ TEST_F(PrintOptionsDialogTest, HtmlHidesTheProfilesAndClosesOnlyAfterAPageWasWri
     dialog.show();
     output(u"Html-Datei"_s).click();
     EXPECT_FALSE(profiles().isVisible());
-    EXPECT_FALSE(control<QLabel>("Label1").isVisible());
+    EXPECT_FALSE(child<QLabel>(dialog, "Label1").isVisible());
     EXPECT_TRUE(unavailable().isVisible());
 
     htmlWritten = false;
@@ -203,7 +195,7 @@ TEST_F(PrintOptionsDialogTest, KeepsTheChoicesForTheNextOpening) {
     dialog.show();
     output(u"Papier (S/W)"_s).click();
     profiles().setCurrentText(u"Hochformat (intern)"_s);
-    control<QAbstractButton>("XPHoverLabel1").click();
+    child<QAbstractButton>(dialog, "XPHoverLabel1").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(printed.empty());
     dialog.show();

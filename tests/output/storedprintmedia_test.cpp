@@ -4,21 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TestMedium film(int nummer, const QString& titel, int visiblenr, const QString& laufzeit,
-                const QString& verliehen = u"Nein"_s) {
-    TestMedium medium;
-    medium.nummer = nummer;
-    medium.titel = titel;
-    medium.visiblenr = visiblenr;
-    medium.laufzeit = laufzeit;
-    medium.verliehen = verliehen;
-    return medium;
+MediumValues film(int nummer, const QString& titel, int visiblenr, const QString& laufzeit,
+                  const QString& verliehen = u"Nein"_s) {
+    return {{u"nummer"_s, nummer},       {u"titel"_s, titel},       {u"regie"_s, u""_s},
+            {u"visiblenr"_s, visiblenr}, {u"laufzeit"_s, laufzeit}, {u"verliehen"_s, verliehen},
+            {u"verliehen_an"_s, u""_s}};
 }
 
 std::vector<PrintedMedium> readAll(PrintedMedia& media) {
@@ -31,19 +25,16 @@ std::vector<PrintedMedium> readAll(PrintedMedia& media) {
 
 class StoredPrintMediaTest : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"movies.mdb"_s);
-    Database database;
+    TestCollection collection;
+    Database& database = collection.database;
 };
 
 TEST_F(StoredPrintMediaTest, ReadsTheMediaInTheGivenOrderAndLeavesOutMissingOnes) {
-    createCollection(path,
-                     {film(1, u"Alien"_s, 12, u"95"_s), film(2, u"Brazil"_s, 3, u""_s, u"Ja"_s),
-                      film(3, u"Casablanca"_s, 7, u"102"_s)});
-    setMediumField(path, 2, u"darsteller"_s, u"Jonathan Pryce"_s);
-    setMediumField(path, 2, u"genre"_s, u"Satire"_s);
-    setMediumField(path, 3, u"laufzeit"_s, QVariant());
-    database.open(path);
+    collection.addMedia({film(1, u"Alien"_s, 12, u"95"_s), film(2, u"Brazil"_s, 3, u""_s, u"Ja"_s),
+                         film(3, u"Casablanca"_s, 7, u"102"_s)});
+    collection.set(2, u"darsteller"_s, u"Jonathan Pryce"_s);
+    collection.set(2, u"genre"_s, u"Satire"_s);
+    collection.set(3, u"laufzeit"_s, QVariant());
 
     StoredPrintMedia media(database, {3, 99, 2, 1});
     const std::vector<PrintedMedium> read = readAll(media);
@@ -62,14 +53,13 @@ TEST_F(StoredPrintMediaTest, ReadsTheMediaInTheGivenOrderAndLeavesOutMissingOnes
 }
 
 TEST_F(StoredPrintMediaTest, ReadsBeyondOneGroupOfMedia) {
-    std::vector<TestMedium> stored;
+    std::vector<MediumValues> stored;
     std::vector<int> nummers;
     for (int i = 1; i <= 520; ++i) {
         stored.push_back(film(i, u"Film %1"_s.arg(i), i, u"90"_s));
         nummers.push_back(521 - i);
     }
-    createCollection(path, stored);
-    database.open(path);
+    collection.addMedia(stored);
 
     StoredPrintMedia media(database, nummers);
     const std::vector<PrintedMedium> read = readAll(media);
@@ -80,8 +70,7 @@ TEST_F(StoredPrintMediaTest, ReadsBeyondOneGroupOfMedia) {
 }
 
 TEST_F(StoredPrintMediaTest, GivesNothingForNoMedia) {
-    createCollection(path, {film(1, u"Alien"_s, 1, u"95"_s)});
-    database.open(path);
+    collection.addMedium(film(1, u"Alien"_s, 1, u"95"_s));
     StoredPrintMedia media(database, {});
     EXPECT_FALSE(media.next());
 }

@@ -2,32 +2,20 @@
 #include "filledrecord.h"
 
 #include "collectiontables.h"
-#include "database.h"
 #include "fielddomains.h"
 #include "records.h"
-#include "schema.h"
 #include "table.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A current collection file in a folder that disappears with the test.
 class RecordValuesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        const QString path = folder_.filePath(u"movies.mdb"_s);
-        Database::createEmpty(path);
-        database_.open(path);
-        createCollectionSchema(database_);
-        updateto16(database_, tables_);
-    }
-
     // Saves the values as the add dialog does: a new haupt row, then the track rows.
     void append(int nummer, const RecordValues& values,
                 DescriptionWrite description = DescriptionWrite::OnlyWithLines) {
@@ -72,20 +60,16 @@ protected:
 
     // The stored value of one column of a medium, as text; nothing for NULL.
     std::optional<QString> stored(int nummer, const QString& column) {
-        Table row(database_, singleMediumStatement(u"haupt"_s, nummer));
-        row.open();
-        const Field field = row.field(column);
-        return field.isNull() ? std::nullopt : std::optional(field.asString());
+        const QVariant value = collection_.stored(nummer, column);
+        return value.isValid() ? std::optional(value.toString()) : std::nullopt;
     }
 
     void insertRow(int nummer, const QString& column, const QVariant& value) {
-        database_.execSQL(u"INSERT INTO haupt (nummer, "_s + column + u") VALUES (?, ?)"_s,
-                          {nummer, value});
+        collection_.addMedium({{u"nummer"_s, nummer}, {column, value}});
     }
 
-    QTemporaryDir folder_;
-    Database database_;
-    CollectionTables tables_{database_};
+    TestCollection collection_;
+    CollectionTables& tables_ = collection_.tables;
 };
 
 }  // namespace
@@ -218,7 +202,8 @@ TEST_F(RecordValuesTest, TheAddDialogLeavesAnEmptyDescriptionUnwritten) {
 
 TEST_F(RecordValuesTest, EditingRewritesEveryColumnButTheKeyAndEntryDate) {
     append(7, filledRecord());
-    database_.execSQL(u"UPDATE haupt SET eingabedatum = '2024-03-01 00:00:00', cover = 'a.jpg'"_s);
+    collection_.database.execSQL(
+        u"UPDATE haupt SET eingabedatum = '2024-03-01 00:00:00', cover = 'a.jpg'"_s);
     RecordValues changed = emptyRecord();
     changed.visibleNumber = u"12"_s;
     changed.titel = u"Alien"_s;

@@ -5,6 +5,7 @@
 #include "installfiles.h"
 #include "setupfiles.h"
 #include "table.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,24 +1,21 @@
 #include "installfiles.h"
 
 #include "archivewriter.h"
-#include "collectiontables.h"
 #include "database.h"
-#include "schema.h"
 #include "setupfiles.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
-// Each layout is made once per test program, in one transaction, and copied from there: the
-// engine syncs every single statement to the disk.
+// Each layout is made once per test program and copied from there.
 enum class Layout { Current, BeforeUpgrade };
 
 QString madeOnce(Layout layout) {
@@ -26,16 +23,9 @@ QString madeOnce(Layout layout) {
     const QString path = folder.filePath(layout == Layout::Current ? QStringLiteral("current.mdb")
                                                                    : QStringLiteral("old.mdb"));
     if (!QFileInfo::exists(path)) {
-        Database::createEmpty(path);
         Database database;
-        database.open(path);
-        CollectionTables tables(database);
-        Database::Transaction transaction(database);
-        createCollectionSchema(database);
-        if (layout == Layout::Current) {
-            updateto16(database, tables);
-        }
-        transaction.commit();
+        openNewCollection(database, path,
+                          layout == Layout::Current ? buildCurrentCollection : buildNewCollection);
     }
     return path;
 }
@@ -70,10 +60,6 @@ QString makeSetupProgram(const QTemporaryDir& folder, const QString& version,
         {{QStringLiteral("movies.mdb"), archivelayout::kWriteIfMissing, collection},
          {QStringLiteral("zelluvo"), archivelayout::kAlwaysWrite, program}});
     return error.isEmpty() ? setup : QString();
-}
-
-std::unique_ptr<Settings> settingsInFile(const QString& path) {
-    return std::make_unique<Settings>(std::make_unique<QSettings>(path, QSettings::IniFormat));
 }
 
 bool waitForChangeIn(const QString& folder, const std::function<bool()>& done, int deadlineMs) {

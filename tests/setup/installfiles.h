@@ -1,15 +1,12 @@
 #pragma once
 
-#include "settings.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 
 // Files for the tests of the installation: setup programs that carry a collection and a
-// program, collections of the current and of an older layout, and settings in a file.
+// program, collections of the current and of an older layout.
 
 // A collection file of the current layout at `path`.
 void makeCurrentCollection(const QString& path);
@@ -23,9 +20,6 @@ bool hasGenres(const QString& path);
 // "zelluvo" (write mode 1) with `program`, in that order; returns its path.
 QString makeSetupProgram(const QTemporaryDir& folder, const QString& version,
                          const QByteArray& collection, const QByteArray& program);
-
-// The settings key in the file `path`.
-std::unique_ptr<Settings> settingsInFile(const QString& path);
 
 // Runs the event loop until `done` holds, checking it whenever something changes in `folder`,
 // for at most `deadlineMs`. Returns whether `done` held.

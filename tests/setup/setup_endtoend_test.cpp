@@ -14,6 +14,7 @@
 #include "programversion.h"
 #include "scriptedprompts.h"
 #include "setupwizard.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -2,8 +2,10 @@
 #include "archiveheader.h"
 #include "hoverlink.h"
 #include "installfiles.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
 #include "setupfiles.h"
+#include "testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -73,23 +75,16 @@ protected:
         return wizard().confirmUpdate();
     }
 
-    template <typename Widget>
-    Widget* control(const char* name) {
-        auto* widget = wizard().findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QString statusText() { return control<QLabel>("StatusBar1Panel0")->text(); }
+    QString statusText() { return child<QLabel>(wizard(), "StatusBar1Panel0").text(); }
 
     void chooseFolder(const QString& chosen) {
         prompts.chooseFolderAnswer(chosen);
-        control<QToolButton>("janButtonEdit1Button")->click();
+        child<QToolButton>(wizard(), "janButtonEdit1Button").click();
     }
 
     void startInstallation() {
         prompts.answer(Answer::Ok);
-        control<HoverLink>("XPHoverLabel1")->click();
+        child<HoverLink>(wizard(), "XPHoverLabel1").click();
     }
 
     QTemporaryDir temp;
@@ -141,15 +136,15 @@ TEST_F(SetupWizardTest, ShowsItsTextsAndTheCarriedProgram) {
                  {"startMenuShortcut", "Startmenü", true},
                  {"quickLaunchShortcut", "Quicklaunch", false}};
     for (const auto& box : boxes) {
-        const auto* check = control<QCheckBox>(box.name);
+        const auto* check = &child<QCheckBox>(wizard(), box.name);
         EXPECT_EQ(check->text(), QString::fromUtf8(box.text));
         EXPECT_EQ(check->isChecked(), box.checked) << box.name;
     }
-    EXPECT_TRUE(control<QLineEdit>("janButtonEdit1")->isReadOnly());
-    EXPECT_EQ(control<HoverLink>("XPHoverLabel1")->text(), QStringLiteral("Starten"));
-    EXPECT_FALSE(control<HoverLink>("XPHoverLabel1")->isEnabled());
-    EXPECT_EQ(control<QLabel>("StatusBar1Panel0")->width(), 380);
-    EXPECT_FALSE(control<QLabel>("StatusBar1Panel1")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(wizard(), "janButtonEdit1").isReadOnly());
+    EXPECT_EQ(child<HoverLink>(wizard(), "XPHoverLabel1").text(), QStringLiteral("Starten"));
+    EXPECT_FALSE(child<HoverLink>(wizard(), "XPHoverLabel1").isEnabled());
+    EXPECT_EQ(child<QLabel>(wizard(), "StatusBar1Panel0").width(), 380);
+    EXPECT_FALSE(child<QLabel>(wizard(), "StatusBar1Panel1").text().isEmpty());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
@@ -171,7 +166,7 @@ TEST_F(SetupWizardTest, TheStatusLineShowsItsWholeSentenceAtOneAndTwiceTheScale)
         ASSERT_TRUE(open());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard()));
         EXPECT_EQ(wizard().devicePixelRatio(), scaled ? 2 : 1);
-        const auto* status = control<QLabel>("StatusBar1Panel0");
+        const auto* status = &child<QLabel>(wizard(), "StatusBar1Panel0");
         EXPECT_TRUE(statusText().endsWith(QStringLiteral("auf Ihrem System installiert.")));
         EXPECT_EQ(status->width(), 380);
         expectShownWhole(*status);
@@ -209,11 +204,11 @@ TEST_F(SetupWizardTest, TheStatusLineShowsItsWholeSentenceAtOneAndTwiceTheScale)
 
 TEST_F(SetupWizardTest, ScreenReadersNameTheShortcutGroup) {
     ASSERT_TRUE(open());
-    const QCheckBox* desktop = control<QCheckBox>("desktopShortcut");
+    const QCheckBox* desktop = &child<QCheckBox>(wizard(), "desktopShortcut");
     QWidget* group = desktop->parentWidget();
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group, control<QCheckBox>("startMenuShortcut")->parentWidget());
-    EXPECT_EQ(group, control<QCheckBox>("quickLaunchShortcut")->parentWidget());
+    EXPECT_EQ(group, child<QCheckBox>(wizard(), "startMenuShortcut").parentWidget());
+    EXPECT_EQ(group, child<QCheckBox>(wizard(), "quickLaunchShortcut").parentWidget());
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(group);
     ASSERT_NE(accessible, nullptr);
@@ -307,21 +302,21 @@ TEST_F(SetupWizardTest, ADamagedTrailerEndsTheSetupBeforeAnythingIsWritten) {
 
 TEST_F(SetupWizardTest, StartenIsEnabledOnlyForAnExistingFolder) {
     ASSERT_TRUE(open());
-    const auto* start = control<HoverLink>("XPHoverLabel1");
+    const auto* start = &child<HoverLink>(wizard(), "XPHoverLabel1");
 
     chooseFolder(temp.filePath(QStringLiteral("gibt es nicht")));
-    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(),
+    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(),
               temp.filePath(QStringLiteral("gibt es nicht/")));
     EXPECT_FALSE(start->isEnabled());
 
     chooseFolder(folder);
-    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(), folder + QLatin1Char('/'));
+    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(), folder + QLatin1Char('/'));
     EXPECT_TRUE(start->isEnabled());
 
     // Cancelling keeps the folder.
     prompts.chooseFolderAnswer(std::nullopt);
-    control<QToolButton>("janButtonEdit1Button")->click();
-    EXPECT_EQ(control<QLineEdit>("janButtonEdit1")->text(), folder + QLatin1Char('/'));
+    child<QToolButton>(wizard(), "janButtonEdit1Button").click();
+    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(), folder + QLatin1Char('/'));
     EXPECT_TRUE(start->isEnabled());
 
     EXPECT_EQ(prompts.folderTitles(), QStringList(3, QStringLiteral("Ordner suchen")));
@@ -331,8 +326,8 @@ TEST_F(SetupWizardTest, StartenIsEnabledOnlyForAnExistingFolder) {
 TEST_F(SetupWizardTest, StartenInstallsCreatesTheChosenShortcutsAndCloses) {
     ASSERT_TRUE(open());
     chooseFolder(folder);
-    control<QCheckBox>("desktopShortcut")->setChecked(true);
-    control<QCheckBox>("quickLaunchShortcut")->setChecked(true);
+    child<QCheckBox>(wizard(), "desktopShortcut").setChecked(true);
+    child<QCheckBox>(wizard(), "quickLaunchShortcut").setChecked(true);
 
     startInstallation();
 
@@ -357,7 +352,7 @@ TEST_F(SetupWizardTest, StartenInstallsCreatesTheChosenShortcutsAndCloses) {
 TEST_F(SetupWizardTest, WithNoShortcutCheckedTheRestStillRuns) {
     ASSERT_TRUE(open());
     chooseFolder(folder);
-    control<QCheckBox>("startMenuShortcut")->setChecked(false);
+    child<QCheckBox>(wizard(), "startMenuShortcut").setChecked(false);
 
     startInstallation();
 
@@ -379,7 +374,7 @@ TEST_F(SetupWizardTest, ADamagedRecordEndsTheSetupKeepingTheFilesBeforeIt) {
     chooseFolder(folder);
     prompts.answer(Answer::Ok);
 
-    control<HoverLink>("XPHoverLabel1")->click();
+    child<HoverLink>(wizard(), "XPHoverLabel1").click();
 
     EXPECT_EQ(prompts.lastText(), kDamaged);
     EXPECT_FALSE(wizard().isVisible());
@@ -407,7 +402,7 @@ TEST_F(SetupWizardTest, TheControlsAreReachedByTabInTheirOrder) {
     chooseFolder(folder);
     wizard().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
-    control<QLineEdit>("janButtonEdit1")->setFocus();
+    child<QLineEdit>(wizard(), "janButtonEdit1").setFocus();
     QStringList order;
     for (int i = 0; i < 6; ++i) {
         order << QApplication::focusWidget()->objectName();
@@ -417,7 +412,7 @@ TEST_F(SetupWizardTest, TheControlsAreReachedByTabInTheirOrder) {
                          {QStringLiteral("janButtonEdit1"), QStringLiteral("janButtonEdit1Button"),
                           QStringLiteral("desktopShortcut"), QStringLiteral("startMenuShortcut"),
                           QStringLiteral("quickLaunchShortcut"), QStringLiteral("XPHoverLabel1")}));
-    EXPECT_EQ(control<QToolButton>("janButtonEdit1Button")->accessibleName(),
+    EXPECT_EQ(child<QToolButton>(wizard(), "janButtonEdit1Button").accessibleName(),
               QStringLiteral("Ordner suchen"));
 }
 

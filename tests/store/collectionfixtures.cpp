@@ -99,16 +99,6 @@ const std::vector<LegacyMedium> oldestReleaseMedia{
     {10, "8", "x", "8", "x"},
 };
 
-void createAndOpen(Database& database, const QString& fileName, void (*build)(Database&)) {
-    Database::createEmpty(fileName);
-    database.open(fileName);
-    build(database);
-}
-
-void buildNewCollection(Database& database) {
-    createCollectionSchema(database);
-}
-
 void buildOldestRelease(Database& database) {
     createOldestTables(database);
     for (const LegacyMedium& medium : oldestReleaseMedia) {

@@ -1,28 +1,15 @@
 #pragma once
 
 #include "collectionlayout.h"
-#include "collectiontables.h"
 #include "database.h"
+#include "testcollection.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
-// A folder that disappears with the test, a connection and the table objects on it.
-struct ScratchCollection {
-    QString filePath(const QString& fileName) const { return folder.filePath(fileName); }
-
-    QTemporaryDir folder;
-    Database database;
-    CollectionTables tables{database};
-};
-
-// Creates and opens an empty file and runs the given builder on it.
-void createAndOpen(Database& database, const QString& fileName, void (*build)(Database&));
-
-// A file as creation leaves it, before any upgrade.
-void buildNewCollection(Database& database);
+// Collection files of the program's older releases, to be built by TestCollection or
+// openNewCollection, and the means to compare files.
 
 // The oldest release: narrow text columns, numeric media type and mastering codes, loans in the
 // table verleih (one for medium 7, one for medium 99 that does not exist), no wish list.

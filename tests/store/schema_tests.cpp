@@ -64,8 +64,7 @@ TEST(CollectionLayout, HauptHasItsColumnsInCreationOrder) {
 }
 
 TEST(NewCollection, HasTheTablesAndColumnsOfTheLayout) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildNewCollection);
+    TestCollection scratch{buildNewCollection};
 
     EXPECT_EQ(sortedTableNames(scratch.database), newCollectionTableNames());
     for (const TableDefinition& table : newCollectionLayout) {
@@ -75,8 +74,7 @@ TEST(NewCollection, HasTheTablesAndColumnsOfTheLayout) {
 }
 
 TEST(NewCollection, HasTheWindowPlacementRow) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildNewCollection);
+    TestCollection scratch{buildNewCollection};
 
     Table prg(scratch.database, {u"select *from prg"_s});
     prg.open();
@@ -96,8 +94,7 @@ TEST(NewCollection, HasTheWindowPlacementRow) {
 }
 
 TEST(NewCollection, GetsTheGenrePresetsAtTheFirstUpgrade) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildNewCollection);
+    TestCollection scratch{buildNewCollection};
     EXPECT_FALSE(scratch.database.tableNames().contains(u"genres"_s));
 
     updateto16(scratch.database, scratch.tables);
@@ -128,8 +125,7 @@ void PrintTo(const ReleaseCase& release, std::ostream* stream) {
 class UpgradeOfRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(UpgradeOfRelease, GivesTheCurrentTablesAndColumnTypes) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), GetParam().build);
+    TestCollection scratch{GetParam().build};
 
     updateto16(scratch.database, scratch.tables);
 
@@ -145,8 +141,7 @@ TEST_P(UpgradeOfRelease, GivesTheCurrentTablesAndColumnTypes) {
 }
 
 TEST_P(UpgradeOfRelease, ChangesNothingTheSecondTime) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), GetParam().build);
+    TestCollection scratch{GetParam().build};
     updateto16(scratch.database, scratch.tables);
     const auto once = dumpCollection(scratch.database);
 
@@ -156,8 +151,7 @@ TEST_P(UpgradeOfRelease, ChangesNothingTheSecondTime) {
 }
 
 TEST_P(UpgradeOfRelease, RestoresTheStatementOfHauptAndLeavesItClosed) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), GetParam().build);
+    TestCollection scratch{GetParam().build};
     const QStringList listStatement{u"select *from haupt "_s, u"order by titel"_s};
     scratch.tables.haupt.setSql(listStatement);
     scratch.tables.haupt.open();
@@ -181,12 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OldestReleaseUpgrade : public ::testing::Test {
 protected:
-    void SetUp() override {
-        createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildOldestRelease);
-        updateto16(scratch.database, scratch.tables);
-    }
+    void SetUp() override { updateto16(scratch.database, scratch.tables); }
 
-    ScratchCollection scratch;
+    TestCollection scratch{buildOldestRelease};
 };
 
 TEST_F(OldestReleaseUpgrade, TurnsNumericCodesIntoTextsAndLeavesTextsAlone) {
@@ -234,12 +225,9 @@ TEST_F(OldestReleaseUpgrade, NumbersTheMediaByTheirKeyAndKeepsTheCast) {
 
 class MiddleReleaseUpgrade : public ::testing::Test {
 protected:
-    void SetUp() override {
-        createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s), buildMiddleRelease);
-        updateto16(scratch.database, scratch.tables);
-    }
+    void SetUp() override { updateto16(scratch.database, scratch.tables); }
 
-    ScratchCollection scratch;
+    TestCollection scratch{buildMiddleRelease};
 };
 
 TEST_F(MiddleReleaseUpgrade, LeavesCodesAloneWhenTheFirstMediumHasAText) {
@@ -267,9 +255,7 @@ TEST_F(MiddleReleaseUpgrade, KeepsLoansCommentsAndPicturesAndNumbersByKey) {
 }
 
 TEST(UpgradeFailure, EndsAtTheFailingStepAndRestoresHaupt) {
-    ScratchCollection scratch;
-    createAndOpen(scratch.database, scratch.filePath(u"movies.mdb"_s),
-                  [](Database& database) { database.execSQL(u"CREATE TABLE prg"_s); });
+    TestCollection scratch{[](Database& database) { database.execSQL(u"CREATE TABLE prg"_s); }};
     const QStringList listStatement{u"select *from haupt "_s, u"order by titel"_s};
     scratch.tables.haupt.setSql(listStatement);
 
@@ -284,9 +270,8 @@ TEST(UpgradeFailure, EndsAtTheFailingStepAndRestoresHaupt) {
 // were added and codes converted) must take them all back; a second run would otherwise take the
 // half-upgraded file for an upgraded one and skip the loans.
 TEST(UpgradeFailure, LeavesTheFileAsItWasWhenALaterStepFails) {
-    ScratchCollection scratch;
-    const QString fileName = scratch.filePath(u"movies.mdb"_s);
-    createAndOpen(scratch.database, fileName, buildOldestRelease);
+    TestCollection scratch{buildOldestRelease};
+    const QString fileName = scratch.path();
     scratch.database.execSQL(
         u"CREATE TRIGGER loans_fail BEFORE UPDATE OF verliehen_an ON haupt "
         u"BEGIN SELECT RAISE(ABORT, 'Verleih abgebrochen'); END"_s);

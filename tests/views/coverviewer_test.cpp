@@ -1,8 +1,8 @@
 #include "coverviewer.h"
 
-#include "../common/whenmodalopens.h"
 #include "scriptedprompts.h"
 #include "testpictures.h"
+#include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
 

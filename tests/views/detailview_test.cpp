@@ -47,7 +47,7 @@ TEST_F(DetailViewTest, ShowsEveryPartOfTheMedium) {
     EXPECT_EQ(text("preislabel"), u"12,50 €"_s);
     EXPECT_EQ(text("eancode"), u"4006381333931"_s);
     EXPECT_TRUE(shown("barimage"));
-    EXPECT_EQ(child("barimage").pixmap().size(), QSize(105, 46));
+    EXPECT_EQ(child<QLabel>(view, "barimage").pixmap().size(), QSize(105, 46));
     EXPECT_EQ(text("Label10"),
               u"Dieses Medium ist eine Original DVD entsprechend dem DVD-Video Standard"_s);
     EXPECT_EQ(text("Label11"), u"Copyright (c) 1979"_s);
@@ -123,7 +123,7 @@ protected:
     std::vector<ViewPicture> stars() {
         std::vector<ViewPicture> shownStars;
         for (const char* name : {"Image5", "Image6", "Image7", "Image8", "Image9"}) {
-            const QImage image = child(name).pixmap().toImage();
+            const QImage image = child<QLabel>(view, name).pixmap().toImage();
             for (ViewPicture star :
                  {ViewPicture::StarFull, ViewPicture::StarHalf, ViewPicture::StarEmpty}) {
                 if (image == viewPicture(star, view.devicePixelRatioF()).toImage()) {
@@ -162,7 +162,7 @@ TEST_F(DetailViewTest, CutsALongTitleWithDotsAndShowsItWholeInTheCaptionAndOnHov
     storeMedium(1, {{u"titel"_s, QString(title + u"  "_s)}, {u"medienanzahl"_s, 1}});
     open(1);
 
-    const QLabel& titel = child("titel");
+    const QLabel& titel = child<QLabel>(view, "titel");
     EXPECT_TRUE(titel.text().endsWith(u"..."_s));
     EXPECT_TRUE(title.startsWith(titel.text().chopped(3)));
     EXPECT_LE(titel.fontMetrics().horizontalAdvance(titel.text()), 401);
@@ -172,11 +172,11 @@ TEST_F(DetailViewTest, CutsALongTitleWithDotsAndShowsItWholeInTheCaptionAndOnHov
     EXPECT_EQ(view.windowTitle(), u"Details zur DVD #101 ["_s + title + u"]"_s);
 
     QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), titel.mapToGlobal(QPointF(10, 5)));
-    QCoreApplication::sendEvent(&child("titel"), &enter);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "titel"), &enter);
     EXPECT_FALSE(shown("panel3"));
     fire(view.hoverTimer());
     ASSERT_TRUE(shown("panel3"));
-    EXPECT_EQ(child("titelgross").text(), title);
+    EXPECT_EQ(child<QLabel>(view, "titelgross").text(), title);
 }
 
 TEST_F(DetailViewTest, KeepsAShortTitleWithItsBlanksAndWithoutHover) {
@@ -185,7 +185,7 @@ TEST_F(DetailViewTest, KeepsAShortTitleWithItsBlanksAndWithoutHover) {
     EXPECT_EQ(text("titel"), u"Heat    "_s);
     EXPECT_EQ(view.windowTitle(), u"Details zur DVD #101 [Heat] - 3er Set"_s);
     QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), QPointF(50, 50));
-    QCoreApplication::sendEvent(&child("titel"), &enter);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "titel"), &enter);
     fire(view.hoverTimer());
     EXPECT_FALSE(shown("panel3"));
 }
@@ -194,7 +194,7 @@ TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
     storeRichMedium(1);
     storeMedium(2, {{u"darsteller"_s, u"Al Pacino"_s}});
     open(1);
-    QLabel& darsteller = child("darsteller");
+    QLabel& darsteller = child<QLabel>(view, "darsteller");
     QEnterEvent enter(QPointF(30, 5), QPointF(30, 5), darsteller.mapToGlobal(QPointF(30, 5)));
     QCoreApplication::sendEvent(&darsteller, &enter);
 
@@ -203,9 +203,9 @@ TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
     EXPECT_FALSE(shown("panel1"));
     fire(view.hoverTimer());
     ASSERT_TRUE(shown("panel1"));
-    const auto& panel = child<HoverPanel>("panel1");
+    const auto& panel = child<HoverPanel>(view, "panel1");
     EXPECT_EQ(panel.title(), u"Darsteller"_s);
-    EXPECT_TRUE(child("htmllabel").text().endsWith(u"Bolaji Badejo, Helen Horton"_s));
+    EXPECT_TRUE(child<QLabel>(view, "htmllabel").text().endsWith(u"Bolaji Badejo, Helen Horton"_s));
     EXPECT_EQ(panel.y(), darsteller.y() + 20);
     EXPECT_EQ(panel.x(), darsteller.x() + 30 + 20);
 
@@ -215,7 +215,7 @@ TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
     EXPECT_FALSE(view.hoverTimer().isActive());
 
     open(2);
-    QCoreApplication::sendEvent(&child("darsteller"), &enter);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "darsteller"), &enter);
     fire(view.hoverTimer());
     EXPECT_FALSE(shown("panel1"));
 }
@@ -225,10 +225,10 @@ TEST_F(DetailViewTest, CrewHoverListsAllThreeWithDefaults) {
     open(1);
     ASSERT_TRUE(shown("anderes_toolong"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 200));
-    QCoreApplication::sendEvent(&child("anderes"), &enter);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "anderes"), &enter);
     fire(view.hoverTimer());
     ASSERT_TRUE(shown("panel2"));
-    const QString shownText = child("zusatzinfos").text();
+    const QString shownText = child<QLabel>(view, "zusatzinfos").text();
     EXPECT_TRUE(shownText.contains(u"unbekannter Autor"_s));
     EXPECT_TRUE(shownText.contains(QString(120, u'x')));
     EXPECT_TRUE(shownText.contains(u"unbekannter Designer"_s));
@@ -239,9 +239,9 @@ TEST_F(DetailViewTest, DirectorPanelAppearsAtOnceOnlyWhenCut) {
     open(1);
     ASSERT_TRUE(shown("regie_toolong"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 80));
-    QCoreApplication::sendEvent(&child("regie"), &enter);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "regie"), &enter);
     EXPECT_TRUE(shown("panel1"));
-    EXPECT_EQ(child<HoverPanel>("panel1").title(), u"Regie"_s);
+    EXPECT_EQ(child<HoverPanel>(view, "panel1").title(), u"Regie"_s);
 }
 
 TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
@@ -260,8 +260,9 @@ TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
     ASSERT_TRUE(shown("Label9"));
     EXPECT_EQ(text("Label9"), u"weitere Sprachen"_s);
     // The hint is markup, in which the stored texts stand escaped.
-    EXPECT_EQ(QTextDocumentFragment::fromHtml(child("Label9").toolTip()).toPlainText(),
-              u"Italienisch(Mono), Spanisch(Stereo)"_s);
+    EXPECT_EQ(
+        QTextDocumentFragment::fromHtml(child<QLabel>(view, "Label9").toolTip()).toPlainText(),
+        u"Italienisch(Mono), Spanisch(Stereo)"_s);
     open(2);
     EXPECT_FALSE(shown("Label9"));
     EXPECT_TRUE(text("sprache2").isEmpty());
@@ -271,7 +272,7 @@ TEST_F(DetailViewTest, LaysTheExtrasOutWithBulletsWrappingAndGaps) {
     const QString first = u"Audiokommentar von Ridley Scott und den Darstellern der ganzen Crew"_s;
     storeMedium(1, {{u"dvdextras"_s, QString(first + u"\r\nTrailer"_s)}});
     open(1);
-    const auto& box = child<QWidget>("ScrollBox3");
+    const auto& box = child<QWidget>(view, "ScrollBox3");
     ASSERT_GT(box.fontMetrics().horizontalAdvance(first), 241);
 
     QList<QLabel*> lines = box.findChildren<QLabel*>(u"dvdextras"_s);
@@ -302,18 +303,18 @@ TEST_F(DetailViewTest, PlacesTheThumbnailUnscaledAtTheRightAndCentredFromTopToBo
     const auto isWhite = [](QRgb pixel) { return qGray(pixel) > 240; };
 
     open(1);
-    QImage cover = child<QWidget>("cover").grab().toImage();
+    QImage cover = child<QWidget>(view, "cover").grab().toImage();
     EXPECT_TRUE(isWhite(cover.pixel(143, 84)));
     EXPECT_TRUE(isRed(cover.pixel(146, 84)));
     EXPECT_TRUE(isRed(cover.pixel(263, 84)));
 
     open(2);
-    cover = child<QWidget>("cover").grab().toImage();
+    cover = child<QWidget>(view, "cover").grab().toImage();
     EXPECT_TRUE(isWhite(cover.pixel(130, 7)));
     EXPECT_TRUE(isRed(cover.pixel(130, 10)));
     EXPECT_TRUE(isRed(cover.pixel(130, 157)));
     EXPECT_TRUE(isWhite(cover.pixel(130, 160)));
-    EXPECT_TRUE(child<QWidget>("cover").isEnabled());
+    EXPECT_TRUE(child<QWidget>(view, "cover").isEnabled());
 }
 
 TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) {
@@ -328,7 +329,7 @@ TEST_F(DetailViewTest, ACoverClickOpensTheViewerOnTheFileFoundInTheCoverFolder) 
         shownTitle = opened.windowTitle();
         opened.close();
     });
-    child<QAbstractButton>("cover").click();
+    child<QAbstractButton>(view, "cover").click();
     EXPECT_EQ(shownTitle, u"DVD Cover Betrachter"_s);
 }
 
@@ -347,7 +348,7 @@ TEST_F(DetailViewTest, APhonePhotoIsUprightInTheViewAndInTheViewer) {
     open(1);
 
     // 119 x 169 at the right of the 265 x 169 area.
-    const QImage shown = child<QWidget>("cover").grab().toImage();
+    const QImage shown = child<QWidget>(view, "cover").grab().toImage();
     EXPECT_TRUE(nearColour(shown.pixelColor(200, 10), Qt::red));
     EXPECT_TRUE(nearColour(shown.pixelColor(200, 158), Qt::blue));
 
@@ -356,7 +357,7 @@ TEST_F(DetailViewTest, APhonePhotoIsUprightInTheViewAndInTheViewer) {
         inViewer = opened.grab().toImage();
         opened.close();
     });
-    child<QAbstractButton>("cover").click();
+    child<QAbstractButton>(view, "cover").click();
     ASSERT_FALSE(inViewer.isNull());
     EXPECT_LT(inViewer.width(), inViewer.height());
     EXPECT_TRUE(nearColour(inViewer.pixelColor(inViewer.width() / 2, 10), Qt::red));
@@ -368,7 +369,7 @@ TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {
     storeMedium(1, {{u"cover"_s, collection.filePath(u"weg.jpg"_s)},
                     {u"cover_thumb"_s, plainJpeg(QSize(120, 169), Qt::red)}});
     open(1);
-    child<QAbstractButton>("cover").click();
+    child<QAbstractButton>(view, "cover").click();
     EXPECT_EQ(QApplication::activeModalWidget(), &view);
     EXPECT_FALSE(viewer.isVisible());
 }
@@ -376,7 +377,7 @@ TEST_F(DetailViewTest, ACoverClickWithoutTheFileOpensNothing) {
 TEST_F(DetailViewTest, AMediumWithoutThumbnailShowsTheNoCoverPictureAndNoCoverButton) {
     storeMedium(1, {{u"cover_thumb"_s, QByteArray("kein JPEG")}});
     open(1);
-    EXPECT_FALSE(child<QWidget>("cover").isEnabled());
+    EXPECT_FALSE(child<QWidget>(view, "cover").isEnabled());
 }
 
 TEST_F(DetailViewTest, ShowsTheNaturalEmptyFormsOfAnEmptyMedium) {
@@ -408,7 +409,7 @@ TEST_F(DetailViewTest, MarkupInStoredTextsShowsAsTheTextItIs) {
     open(1);
     for (const char* name : {"titel", "originaltitel", "regie", "genre", "laufzeit", "dvdformat",
                              "Label10", "Label11", "sprache1", "tonformat1", "untertitel"}) {
-        QLabel& shownLabel = child(name);
+        QLabel& shownLabel = child<QLabel>(view, name);
         EXPECT_TRUE(shownLabel.text().contains(u"<b>"_s)) << name;
         EXPECT_EQ(shownLabel.textFormat(), Qt::PlainText) << name;
     }
@@ -419,13 +420,13 @@ TEST_F(DetailViewTest, ACommentShowsAsTextOnlyWithoutScriptsOrRemotePictures) {
                      u"<script>alert('x')</script><b>Gut</b> <img src=\"http://example.com/a.png\">"
                      u" <a href=\"http://example.com\">Seite</a>"_s}});
     open(1);
-    child<QAbstractButton>("kommentar").click();
+    child<QAbstractButton>(view, "kommentar").click();
     ASSERT_TRUE(shown("XPTask1"));
-    const QString shownText = child<CommentText>("kommentarlabel").plainText();
+    const QString shownText = child<CommentText>(view, "kommentarlabel").plainText();
     EXPECT_TRUE(shownText.contains(u"Gut"_s));
     EXPECT_TRUE(shownText.contains(u"Seite"_s));
     EXPECT_FALSE(shownText.contains(u"http"_s));
-    child<QAbstractButton>("Image10").click();
+    child<QAbstractButton>(view, "Image10").click();
     EXPECT_FALSE(shown("XPTask1"));
 }
 
@@ -436,7 +437,7 @@ TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
     }
     storeMedium(1, {{u"beschreibung"_s, huge}, {u"kommentar"_s, huge}});
     open(1);
-    auto& description = child<ClipBox>("ScrollBox1");
+    auto& description = child<ClipBox>(view, "ScrollBox1");
     EXPECT_GT(description.limit(), 10000);
     QTest::keyClick(&view, Qt::Key_Down);
     EXPECT_EQ(description.offset(), 14);
@@ -445,9 +446,9 @@ TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
     QTest::keyClick(&view, Qt::Key_Up);
     EXPECT_EQ(description.offset(), 8 * 14);
 
-    child<QAbstractButton>("kommentar").click();
-    child<QAbstractButton>("pfeilunten").click();
-    EXPECT_EQ(child<ClipBox>("ScrollBox2").offset(), 14);
+    child<QAbstractButton>(view, "kommentar").click();
+    child<QAbstractButton>(view, "pfeilunten").click();
+    EXPECT_EQ(child<ClipBox>(view, "ScrollBox2").offset(), 14);
 }
 
 TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
@@ -458,20 +459,20 @@ TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &event);
     };
-    auto& description = child<ClipBox>("ScrollBox1");
+    auto& description = child<ClipBox>(view, "ScrollBox1");
     wheel(QPoint(100, 250), -120);
     EXPECT_EQ(description.offset(), 14);
     wheel(QPoint(100, 250), 120);
     wheel(QPoint(100, 250), 120);
     EXPECT_EQ(description.offset(), 0);
 
-    child<QAbstractButton>("pfeilrechts").click();
-    auto& extras = child<ClipBox>("ScrollBox3");
+    child<QAbstractButton>(view, "pfeilrechts").click();
+    auto& extras = child<ClipBox>(view, "ScrollBox3");
     wheel(QPoint(600, 400), -120);
     EXPECT_EQ(extras.offset(), 22);
     wheel(QPoint(100, 400), -120);
     EXPECT_EQ(extras.offset(), 22);
-    child<QAbstractButton>("pfeillinks").click();
+    child<QAbstractButton>(view, "pfeillinks").click();
     wheel(QPoint(600, 400), -120);
     EXPECT_EQ(extras.offset(), 22);
 }
@@ -481,21 +482,22 @@ TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
     open(1);
     for (const char* name : {"kommentar", "cover", "pfeilrechts", "pfeillinks", "Image11",
                              "Image12", "pfeiloben", "pfeilunten", "Image10"}) {
-        auto& button = child<QAbstractButton>(name);
+        auto& button = child<QAbstractButton>(view, name);
         EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_EQ(accessible->role(), QAccessible::Button) << name;
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
     }
-    auto& toExtras = child<QAbstractButton>("pfeilrechts");
+    auto& toExtras = child<QAbstractButton>(view, "pfeilrechts");
     toExtras.setFocus();
     QTest::keyClick(&toExtras, Qt::Key_Return);
     EXPECT_TRUE(shown("rmNotebookPage2"));
-    auto& back = child<QAbstractButton>("pfeillinks");
+    auto& back = child<QAbstractButton>(view, "pfeillinks");
     QTest::keyClick(&back, Qt::Key_Space);
     EXPECT_TRUE(shown("rmNotebookPage1"));
-    QAccessibleInterface* price = QAccessible::queryAccessibleInterface(&child("preislabel"));
+    QAccessibleInterface* price =
+        QAccessible::queryAccessibleInterface(&child<QLabel>(view, "preislabel"));
     EXPECT_EQ(price->text(QAccessible::Name), u"12,50 €"_s);
 }
 
@@ -527,7 +529,7 @@ TEST_F(DetailViewTest, OffersEditAndTheCoverPrintInTheWindowMenu) {
     view.windowMenu().hide();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(100, 100),
                                  view.mapToGlobal(QPoint(100, 100)));
-    QCoreApplication::sendEvent(&child("genre"), &rightClick);
+    QCoreApplication::sendEvent(&child<QLabel>(view, "genre"), &rightClick);
     EXPECT_TRUE(view.windowMenu().isVisible());
     view.windowMenu().hide();
 }

@@ -2,22 +2,14 @@
 
 #include "testpictures.h"
 
-#include <QStringList>
 #include <QTimerEvent>
 
 using namespace Qt::StringLiterals;
 
-void DetailViewTest::storeMedium(int nummer, const Fields& fields) {
-    QStringList columns{u"nummer"_s, u"visiblenr"_s};
-    QVariantList values{nummer, nummer + 100};
-    for (const auto& [column, value] : fields) {
-        columns.append(column);
-        values.append(value);
-    }
-    const QStringList marks(columns.size(), u"?"_s);
-    collection.database.execSQL(
-        u"insert into haupt (%1) values (%2)"_s.arg(columns.join(u", "_s), marks.join(u", "_s)),
-        values);
+void DetailViewTest::storeMedium(int nummer, const MediumValues& fields) {
+    MediumValues values{{u"nummer"_s, nummer}, {u"visiblenr"_s, nummer + 100}};
+    values.insert(values.end(), fields.begin(), fields.end());
+    collection.addMedium(values);
 }
 
 void DetailViewTest::addAudio(int nummer, const QString& sprache, const QString& tonformat) {

@@ -2,8 +2,9 @@
 
 #include "coverviewer.h"
 #include "detailview.h"
-#include "editingcollection.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,12 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
-#include <QVariant>
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
 
 // A collection with the detail view on it, and the means to store media for it.
 class DetailViewTest : public ::testing::Test {
 protected:
-    using Fields = std::vector<std::pair<QString, QVariant>>;
-
     // Stores a medium with visible number `nummer` + 100 and the given columns of haupt.
-    void storeMedium(int nummer, const Fields& fields);
+    void storeMedium(int nummer, const MediumValues& fields);
     void addAudio(int nummer, const QString& sprache, const QString& tonformat);
     void addSubtitle(int nummer, const QString& sprache);
     // A medium with every part of the view filled: long cast, extras, comment, tracks, a cover.
@@ -32,18 +26,10 @@ protected:
     // Fills the view with the medium and shows it without a modal loop of its own.
     void open(int nummer, const QString& coverFolder = QString());
 
-    template <typename T = QLabel>
-    T& child(const char* name) {
-        T* found = view.findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::runtime_error(std::string("no control ") + name);
-        }
-        return *found;
-    }
-    QString text(const char* name) { return child(name).text(); }
-    bool shown(const char* name) { return child<QWidget>(name).isVisibleTo(&view); }
+    QString text(const char* name) { return child<QLabel>(view, name).text(); }
+    bool shown(const char* name) { return child<QWidget>(view, name).isVisibleTo(&view); }
 
-    EditingCollection collection;
+    TestCollection collection;
     ScriptedPrompts prompts;
     CoverViewer viewer{prompts};
     DetailView view{collection.tables, viewer};

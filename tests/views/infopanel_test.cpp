@@ -1,10 +1,10 @@
 #include "infopanel.h"
 #include "justifiedlabel.h"
 
-#include "collectiontables.h"
 #include "coverpicture.h"
 #include "database.h"
 #include "justifiedtext.h"
+#include "namedchild.h"
 #include "taskbox.h"
 #include "testcollection.h"
 #include "testpictures.h"
@@ -25,28 +25,29 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kBoxHeight = 112;
 
-template <typename T>
-T& part(QWidget& panel, const char* objectName) {
-    T* found = panel.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no part ") + objectName);
-    }
-    return *found;
-}
-
 class InfoPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        createCollection(path_,
-                         {{1, QStringLiteral("Matrix"), QStringLiteral("Wachowski"), 7,
-                           QStringLiteral("131"), QStringLiteral("Nein"), QString()},
-                          {2, QStringLiteral("Alien"), QStringLiteral("Scott"), 123,
-                           QStringLiteral("117"), QStringLiteral("Ja"), QStringLiteral("Anna")}});
+        collection.addMedia({{{u"nummer"_s, 1},
+                              {u"titel"_s, u"Matrix"_s},
+                              {u"regie"_s, u"Wachowski"_s},
+                              {u"visiblenr"_s, 7},
+                              {u"laufzeit"_s, u"131"_s},
+                              {u"verliehen"_s, u"Nein"_s},
+                              {u"verliehen_an"_s, u""_s}},
+                             {{u"nummer"_s, 2},
+                              {u"titel"_s, u"Alien"_s},
+                              {u"regie"_s, u"Scott"_s},
+                              {u"visiblenr"_s, 123},
+                              {u"laufzeit"_s, u"117"_s},
+                              {u"verliehen"_s, u"Ja"_s},
+                              {u"verliehen_an"_s, u"Anna"_s}}});
         set(1, "dvdtyp", QStringLiteral("DVD-9"));
         set(1, "mastering", QStringLiteral("Original-DVD"));
         set(1, "bildformat", QStringLiteral("0"));
@@ -58,49 +59,41 @@ protected:
     }
 
     InfoPanel& openPanel() {
-        database_.open(path_);
-        tables_ = std::make_unique<CollectionTables>(database_);
-        panel_ = std::make_unique<InfoPanel>(*tables_);
+        panel_ = std::make_unique<InfoPanel>(collection.tables);
         panel_->setDescriptionHeight(kBoxHeight);
         panel_->show();
         return *panel_;
     }
 
     void set(int nummer, const char* column, const QVariant& value) {
-        setMediumField(path_, nummer, QString::fromLatin1(column), value);
+        collection.set(nummer, QString::fromLatin1(column), value);
     }
 
     QByteArray storedThumbnail(int nummer) {
-        Database database;
-        database.open(path_);
-        Table haupt(database, {QStringLiteral("select *from haupt where nummer = %1").arg(nummer)});
-        haupt.open();
-        return haupt.field(QStringLiteral("cover_thumb")).asBlob();
+        return collection.stored(nummer, QStringLiteral("cover_thumb")).toByteArray();
     }
 
     QString text(const char* objectName) {
         if (auto* label = panel_->findChild<QLabel*>(QString::fromLatin1(objectName))) {
             return label->text();
         }
-        return part<QAbstractButton>(*panel_, objectName).text();
+        return child<QAbstractButton>(*panel_, objectName).text();
     }
-    bool shown(const char* objectName) { return !part<QWidget>(*panel_, objectName).isHidden(); }
-    CoverPicture& cover() { return part<CoverPicture>(*panel_, "Image1"); }
-    QAction& preview() { return part<QAction>(*panel_, "Vorschau1"); }
-    QAction& print() { return part<QAction>(*panel_, "Drucken2"); }
-    JustifiedLabel& description() { return part<JustifiedLabel>(*panel_, "memo1"); }
+    bool shown(const char* objectName) { return !child<QWidget>(*panel_, objectName).isHidden(); }
+    CoverPicture& cover() { return child<CoverPicture>(*panel_, "Image1"); }
+    QAction& preview() { return child<QAction>(*panel_, "Vorschau1"); }
+    QAction& print() { return child<QAction>(*panel_, "Drucken2"); }
+    JustifiedLabel& description() { return child<JustifiedLabel>(*panel_, "memo1"); }
 
-    QTemporaryDir dir_;
-    QString path_ = dir_.filePath(QStringLiteral("movies.mdb"));
-    Database database_;
-    std::unique_ptr<CollectionTables> tables_;
+    TestCollection collection;
+    const QTemporaryDir& dir_ = collection.folder;
     std::unique_ptr<InfoPanel> panel_;
 };
 
 TEST_F(InfoPanelTest, ShowsTheMediumsLinesAndKeepsTheListStatement) {
-    addTracks(path_, 1, 2);
+    collection.addTracks(1, 2);
     InfoPanel& panel = openPanel();
-    const QStringList listStatement = tables_->haupt.sql();
+    const QStringList listStatement = collection.tables.haupt.sql();
     QSignalSpy loads(&panel, &InfoPanel::mediumShown);
 
     panel.showSelectedMedium(1);
@@ -113,7 +106,7 @@ TEST_F(InfoPanelTest, ShowsTheMediumsLinesAndKeepsTheListStatement) {
     EXPECT_FALSE(shown("Image2"));
     EXPECT_TRUE(shown("Image1"));
     EXPECT_FALSE(shown("XPTask4"));
-    EXPECT_EQ(tables_->haupt.sql(), listStatement);
+    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
     ASSERT_EQ(loads.count(), 1);
     EXPECT_EQ(loads.first().at(0).toInt(), 1);
 
@@ -277,8 +270,8 @@ TEST_F(InfoPanelTest, DescriptionArrowsAndScrollingStopAtTheLimit) {
     }
     set(2, "beschreibung", longText);
     InfoPanel& panel = openPanel();
-    auto& down = part<QToolButton>(panel, "pfeilunten");
-    auto& up = part<QToolButton>(panel, "pfeiloben");
+    auto& down = child<QToolButton>(panel, "pfeilunten");
+    auto& up = child<QToolButton>(panel, "pfeiloben");
 
     panel.showSelectedMedium(1);
     EXPECT_TRUE(shown("memo1"));
@@ -322,7 +315,7 @@ TEST_F(InfoPanelTest, HugeDescriptionIsShownWhole) {
     EXPECT_EQ(description().text(), huge);
     EXPECT_EQ(description().height(), justifiedTextHeight(description().font(), 217, huge) + 60);
     EXPECT_TRUE(shown("pfeilunten"));
-    QTest::mouseClick(&part<QToolButton>(panel, "pfeilunten"), Qt::LeftButton);
+    QTest::mouseClick(&child<QToolButton>(panel, "pfeilunten"), Qt::LeftButton);
     EXPECT_EQ(description().y(), -14);
     panel.grab();
 }
@@ -357,13 +350,13 @@ TEST_F(InfoPanelTest, EveryPartLeadsToTheDetailView) {
     set(1, "beschreibung", QStringLiteral("Kurz."));
     InfoPanel& panel = openPanel();
     QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
-    QTest::mouseClick(&part<QLabel>(panel, "Image2"), Qt::LeftButton);
+    QTest::mouseClick(&child<QLabel>(panel, "Image2"), Qt::LeftButton);
     EXPECT_EQ(requests.count(), 1);
     panel.showSelectedMedium(1);
     int expected = 1;
     for (const char* name : {"Image1", "XPSectionLabel5", "Label1", "Label3", "Label4", "Label5",
                              "XPSectionLabel3", "memo1", "ScrollBox1"}) {
-        QWidget& target = part<QWidget>(panel, name);
+        QWidget& target = child<QWidget>(panel, name);
         // Inside the box but below the short description.
         const QPoint at = target.objectName() == QStringLiteral("ScrollBox1")
                               ? QPoint(5, target.height() - 5)
@@ -372,7 +365,7 @@ TEST_F(InfoPanelTest, EveryPartLeadsToTheDetailView) {
         EXPECT_EQ(requests.count(), ++expected) << name;
     }
     // A right click is no doorway.
-    QTest::mouseClick(&part<QWidget>(panel, "Label1"), Qt::RightButton);
+    QTest::mouseClick(&child<QWidget>(panel, "Label1"), Qt::RightButton);
     EXPECT_EQ(requests.count(), expected);
 }
 
@@ -381,7 +374,7 @@ TEST_F(InfoPanelTest, PictureAndLinesAreButtonsForKeysAndScreenReaders) {
     panel.showSelectedMedium(1);
     QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
     for (const char* name : {"Image1", "Label1", "Label3", "Label4", "Label5"}) {
-        auto& target = part<QAbstractButton>(panel, name);
+        auto& target = child<QAbstractButton>(panel, name);
         EXPECT_TRUE(target.focusPolicy() & Qt::TabFocus) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&target);
         ASSERT_NE(accessible, nullptr);
@@ -402,7 +395,7 @@ TEST_F(InfoPanelTest, MenuKeyOpensTheCoverMenu) {
     set(1, "cover_thumb", plainJpeg({265, 169}, Qt::darkBlue));
     InfoPanel& panel = openPanel();
     panel.showSelectedMedium(1);
-    auto& menu = part<QMenu>(panel, "PopupMenu2");
+    auto& menu = child<QMenu>(panel, "PopupMenu2");
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QCoreApplication::sendEvent(&cover(), &key);
     ASSERT_TRUE(menu.isVisible());

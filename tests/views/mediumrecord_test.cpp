@@ -6,18 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 namespace {
 
 class MediumRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        createCollection(
-            path_, {{5, QStringLiteral("Alien"), QStringLiteral("Scott"), 12, QStringLiteral("117"),
-                     QStringLiteral("Ja"), QStringLiteral("Eva")}});
-        database_.open(path_);
+        collection.addMedium({{QStringLiteral("nummer"), 5},
+                              {QStringLiteral("titel"), QStringLiteral("Alien")},
+                              {QStringLiteral("regie"), QStringLiteral("Scott")},
+                              {QStringLiteral("visiblenr"), 12},
+                              {QStringLiteral("laufzeit"), QStringLiteral("117")},
+                              {QStringLiteral("verliehen"), QStringLiteral("Ja")},
+                              {QStringLiteral("verliehen_an"), QStringLiteral("Eva")}});
     }
 
     void insertTrack(const QString& table, const QString& language, const QString& detail) {
@@ -28,9 +28,8 @@ protected:
                           {language, detail});
     }
 
-    QTemporaryDir dir_;
-    QString path_ = dir_.filePath(QStringLiteral("movies.mdb"));
-    Database database_;
+    TestCollection collection;
+    Database& database_ = collection.database;
 };
 
 TEST_F(MediumRecordTest, ReadsTheMediumWithItsTracksInRowOrder) {

@@ -1,11 +1,10 @@
 #include "wishlistentries.h"
 
 #include "database.h"
-#include "schema.h"
 #include "table.h"
+#include "testcollection.h"
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 void PrintTo(const WishListEntry& entry, std::ostream* out);
 void PrintTo(const WishListEntry& entry, std::ostream* out) {
@@ -19,13 +18,6 @@ namespace {
 
 class WishListEntriesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Database::createEmpty(path);
-        database.open(path);
-        createCollectionSchema(database);
-    }
-
     static WishListValues film(const char* titel, const char* releasedatum = "", double preis = 0) {
         return {QString::fromUtf8(titel), QString::fromUtf8(releasedatum), preis,
                 QStringLiteral("http://shop/") + QString::fromUtf8(titel),
@@ -40,9 +32,8 @@ protected:
         return result;
     }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
+    TestCollection collection;
+    Database& database = collection.database;
     Table wunschliste{database};
 };
 

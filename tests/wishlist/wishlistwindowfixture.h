@@ -2,9 +2,10 @@
 
 #include "database.h"
 #include "errorhandler.h"
-#include "schema.h"
+#include "namedchild.h"
 #include "scriptedprompts.h"
 #include "table.h"
+#include "testcollection.h"
 #include "testonlineservices.h"
 #include "wishlistentries.h"
 #include "wishlistwindow.h"
@@ -14,18 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <memory>
-#include <stdexcept>
-
-template <typename T>
-T& child(QObject& parent, const char* objectName) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("no child ") + objectName);
-    }
-    return *found;
-}
 
 inline const QString kAddMode = QStringLiteral("Neu hinzufügen");
 inline const QString kEditMode = QStringLiteral("Infos ändern");
@@ -35,13 +25,6 @@ inline const QString kEditMode = QStringLiteral("Infos ändern");
 class WishListWindowTest : public testing::Test {
 protected:
     explicit WishListWindowTest(const QString& baseAddress = QString()) : online(baseAddress) {}
-
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Database::createEmpty(path);
-        database.open(path);
-        createCollectionSchema(database);
-    }
 
     // Stores an entry before the window reads the list.
     void store(int nummer, const char* titel, const char* releasedatum, double preis,
@@ -94,9 +77,8 @@ protected:
 
     void type(const char* name, const char* text) { field(name).setText(QString::fromUtf8(text)); }
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("movies.mdb"));
-    Database database;
+    TestCollection collection;
+    Database& database = collection.database;
     Table wunschliste{database};
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
