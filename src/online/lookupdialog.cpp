@@ -1,6 +1,7 @@
 #include "lookupdialog.h"
 
 #include "busycursor.h"
+#include "dialogtaskbox.h"
 #include "filmdetails.h"
 #include "hoverlink.h"
 #include "httpclient.h"
@@ -74,24 +75,24 @@ LookupDialog::LookupDialog(OnlineServices& services, Prompts& prompts, LookupTar
       prompts_(prompts),
       target_(target),
       role_(role),
-      tasks_(new TaskBox(u"Aufgaben"_s, this)),
-      banner_(new PartnerBanner(this)),
       startTimer_(new QTimer(this)),
       progressTimer_(new QTimer(this)) {
     setObjectName(role == Role::ForAddDialog ? u"Form10"_s : u"Form13"_s);
     setWindowTitle(u"MovieDB"_s);
     setModal(true);
 
-    tasks_->setObjectName(u"XPTaskPanel1"_s);
-    tasks_->setFixedWidth(kTaskPaneWidth);
-    tasks_->addSection(u"Infos"_s);
-    query_ = tasks_->addLink(u"Abfrage"_s, u"XPHoverLabel1"_s);
     // "Abschließen" takes the place of "Abfrage": only one of them shows at a time.
-    finish_ = tasks_->addLink(u"Abschließen"_s, u"XPHoverLabel2"_s);
-    help_ = tasks_->addLink(u"Hilfe"_s, u"XPHoverLabel3"_s);
-    tasks_->contentLayout()->addSpacing(6);
-    tasks_->addSection(u"Fenster"_s);
-    close_ = tasks_->addLink(u"Schließen"_s, u"XPHoverLabel4"_s);
+    const DialogTaskBox tasks = createDialogTaskBox({{u"Infos"_s,
+                                                      {{u"Abfrage"_s, u"queryLink"_s},
+                                                       {u"Abschließen"_s, u"finishLink"_s},
+                                                       {u"Hilfe"_s, u"helpLink"_s}}}},
+                                                    kTaskPaneWidth, this);
+    tasks_ = tasks.box;
+    query_ = tasks.links[0];
+    finish_ = tasks.links[1];
+    help_ = tasks.links[2];
+    close_ = tasks.close;
+    banner_ = new PartnerBanner(this);
     banner_->setObjectName(u"Image1"_s);
 
     auto* columns = new QHBoxLayout;
