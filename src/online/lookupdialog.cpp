@@ -11,6 +11,7 @@
 #include "partnerbanner.h"
 #include "prompts.h"
 #include "rowcolours.h"
+#include "screenfit.h"
 #include "taskbox.h"
 #include "updatecheck.h"
 #include "upload.h"
@@ -192,9 +193,7 @@ void LookupDialog::lookUp(const QString& searchTerm) {
     if (const QWidget* caller = parentWidget(); caller != nullptr && caller->isVisible()) {
         const QRect around = caller->frameGeometry();
         const QSize own = frameGeometry().size();
-        // Each half rounded toward zero, as the record dialogs always placed it.
-        move(around.left() + around.width() / 2 - own.width() / 2,
-             around.top() + around.height() / 2 - own.height() / 2);
+        move(around.topLeft() + centredPosition(around.size(), own));
     }
     exec();
 }
