@@ -11,3 +11,7 @@ QRect fitIntoArea(const QRect& window, const QRect& area) {
     const int y = std::clamp(window.y(), area.y(), area.y() + area.height() - size.height());
     return {QPoint(x, y), size};
 }
+
+QPoint centredPosition(QSize area, QSize window) {
+    return {area.width() / 2 - window.width() / 2, area.height() / 2 - window.height() / 2};
+}

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -30,4 +31,20 @@ const QScreen* screenShowingMostOf(const QRect& window) {
 QRect fitOnScreen(const QRect& window) {
     const QScreen* screen = screenShowingMostOf(window);
     return screen != nullptr ? fitIntoArea(window, screen->availableGeometry()) : window;
+}
+
+void moveOnScreen(QWidget& window, QPoint topLeft) {
+    window.move(fitOnScreen(QRect(topLeft, window.size())).topLeft());
+}
+
+void placeAtKeptPosition(QWidget& window, const std::optional<QPoint>& kept) {
+    // A position on a screen that is gone would put the window out of reach.
+    if (kept && QGuiApplication::screenAt(*kept) != nullptr) {
+        moveOnScreen(window, *kept);
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        moveOnScreen(window, desktop.topLeft() + centredPosition(desktop.size(), window.size()));
+    }
 }

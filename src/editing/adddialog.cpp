@@ -5,14 +5,13 @@
 
 #include "collectiontables.h"
 #include "coverfield.h"
-#include "dialogposition.h"
 #include "discreading.h"
 #include "errorhandler.h"
 #include "favouritesstrip.h"
 #include "fielddomains.h"
 #include "genrenames.h"
 #include "hoverlink.h"
-#include "keptplace.h"
+#include "keptplaces.h"
 #include "lookupdialog.h"
 #include "lookupopening.h"
 #include "newmedium.h"
@@ -23,6 +22,7 @@
 #include "records.h"
 #include "recordtaskcolumn.h"
 #include "saveconfirmation.h"
+#include "screenplacement.h"
 #include "thumbnail.h"
 #include "visiblenumbers.h"
 
@@ -187,7 +187,7 @@ void AddDialog::FormShow() {
             mastering->setCurrentIndex(kOriginalDvdIndex);
             mastering->setEditText(mastering->itemText(kOriginalDvdIndex));
         }
-        placeFromPrg(*this, tables_.prg, kAddDialogPosition);
+        placeAtKeptPosition(*this, readDialogPosition(tables_.prg, kAddDialogPosition));
     });
     favourites_->rebuild();
     form_->showPage(RecordForm::Page::Dvd);

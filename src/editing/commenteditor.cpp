@@ -80,15 +80,16 @@ CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
     layout->addWidget(createTagColumn(), 1, Qt::AlignTop);
     fixClientSize(*this, kClientSize);
     // Tab order follows the layout: task links, memo, tags.
-    setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), memo_);
+    setTabOrder(findChild<QWidget*>(u"closeLink"_s), memo_);
     setTabOrder(memo_, findChild<QWidget*>(u"Label1"_s));
 }
 
 QWidget* CommentEditor::createTaskBox() {
-    const DialogTaskBox tasks =
-        createDialogTaskBox(u"Speichern"_s, u"Verwerfen"_s, kTaskBoxWidth, this);
-    connect(tasks.first, &QAbstractButton::clicked, this, &CommentEditor::saveAndClose);
-    connect(tasks.second, &QAbstractButton::clicked, this, &CommentEditor::discard);
+    const DialogTaskBox tasks = createDialogTaskBox(
+        {{u"Änderungen"_s, {{u"Speichern"_s, u"saveLink"_s}, {u"Verwerfen"_s, u"discardLink"_s}}}},
+        kTaskBoxWidth, this);
+    connect(tasks.links[0], &QAbstractButton::clicked, this, &CommentEditor::saveAndClose);
+    connect(tasks.links[1], &QAbstractButton::clicked, this, &CommentEditor::discard);
     connect(tasks.close, &QAbstractButton::clicked, this, &CommentEditor::closeAskingFirst);
     return tasks.box;
 }

@@ -1,5 +1,7 @@
 #include "commenteditorplacement.h"
 
+#include "screenfit.h"
+
 namespace {
 
 constexpr int kGapAboveField = 40;
@@ -9,7 +11,7 @@ constexpr int kAnchorInsetY = 2;
 }  // namespace
 
 QPoint commentEditorPosition(const QRect& callerFrame, QSize editorSize, QPoint fieldAnchor) {
-    const int left = callerFrame.left() + callerFrame.width() / 2 - editorSize.width() / 2;
+    const int left = callerFrame.left() + centredPosition(callerFrame.size(), editorSize).x();
     const int top = fieldAnchor.y() - editorSize.height() - kGapAboveField;
     return {left, top};
 }

@@ -3,14 +3,13 @@
 #include "busycursor.h"
 #include "collectiontables.h"
 #include "coverfield.h"
-#include "dialogposition.h"
 #include "discreading.h"
 #include "editedmedium.h"
 #include "errorhandler.h"
 #include "favouritesstrip.h"
 #include "genrenames.h"
 #include "hoverlink.h"
-#include "keptplace.h"
+#include "keptplaces.h"
 #include "lookupdialog.h"
 #include "lookupopening.h"
 #include "onlineservices.h"
@@ -20,6 +19,7 @@
 #include "records.h"
 #include "recordtaskcolumn.h"
 #include "saveconfirmation.h"
+#include "screenplacement.h"
 #include "table.h"
 #include "thumbnail.h"
 #include "windowkeys.h"
@@ -185,7 +185,7 @@ void EditDialog::FormShow() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
         form_->setGenres(genreNames(tables_.genres));
-        placeFromPrg(*this, tables_.prg, kEditDialogPosition);
+        placeAtKeptPosition(*this, readDialogPosition(tables_.prg, kEditDialogPosition));
     });
     favourites_->rebuild();
     form_->showPage(RecordForm::Page::Dvd);

@@ -38,15 +38,16 @@ GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const Er
     layout->addWidget(createTaskBox(), 0, Qt::AlignTop);
     layout->addWidget(createListArea(), 1);
     fixClientSize(*this, kClientSize);
-    setTabOrder(findChild<QWidget*>(u"XPHoverLabel3"_s), list_);
+    setTabOrder(findChild<QWidget*>(u"closeLink"_s), list_);
     setTabOrder(list_, newEntry_);
 }
 
 QWidget* GenrePresetsDialog::createTaskBox() {
-    const DialogTaskBox tasks =
-        createDialogTaskBox(u"Hinzufügen"_s, u"Entfernen"_s, kTaskBoxWidth, this);
-    connect(tasks.first, &QAbstractButton::clicked, this, &GenrePresetsDialog::addEntry);
-    connect(tasks.second, &QAbstractButton::clicked, this, &GenrePresetsDialog::removeSelected);
+    const DialogTaskBox tasks = createDialogTaskBox(
+        {{u"Änderungen"_s, {{u"Hinzufügen"_s, u"addLink"_s}, {u"Entfernen"_s, u"removeLink"_s}}}},
+        kTaskBoxWidth, this);
+    connect(tasks.links[0], &QAbstractButton::clicked, this, &GenrePresetsDialog::addEntry);
+    connect(tasks.links[1], &QAbstractButton::clicked, this, &GenrePresetsDialog::removeSelected);
     connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
     return tasks.box;
 }

@@ -320,7 +320,7 @@ void RecordForm::editComment() {
     const QPoint position =
         commentEditorPosition(window()->frameGeometry(), commentEditor_->size(), anchor);
     // A field near the top of the screen would put the editor partly above it.
-    commentEditor_->move(fitOnScreen(QRect(position, commentEditor_->size())).topLeft());
+    moveOnScreen(*commentEditor_, position);
     commentEditor_->exec();
     c_.kommentar->setText(commentEditor_->comment());
     if (c_.kommentar->text() != before) {

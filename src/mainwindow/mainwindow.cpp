@@ -28,6 +28,7 @@
 #include "hoverlink.h"
 #include "htmlexport.h"
 #include "infopanel.h"
+#include "keptplaces.h"
 #include "leftovers.h"
 #include "lendingcommands.h"
 #include "lendingdialog.h"
@@ -40,7 +41,6 @@
 #include "mediadeletion.h"
 #include "mountwatcher.h"
 #include "onlineservices.h"
-#include "placement.h"
 #include "printedrows.h"
 #include "printlayoutwindow.h"
 #include "printoptionsdialog.h"
@@ -531,18 +531,17 @@ void MainWindow::removeSelectedMedia() {
 
 void MainWindow::openViewSetup() {
     viewSetup_->fill(list_->columnLayout());
-    viewSetup_->move(fitOnScreen(QRect(pos() + QPoint(200, 40), viewSetup_->size())).topLeft());
+    moveOnScreen(*viewSetup_, pos() + QPoint(200, 40));
     viewSetup_->open();
 }
 
 void MainWindow::openGenrePresets() {
-    genrePresets_->move(
-        fitOnScreen(QRect(pos() + QPoint(320, 50), genrePresets_->size())).topLeft());
+    moveOnScreen(*genrePresets_, pos() + QPoint(320, 50));
     genrePresets_->exec();
 }
 
 void MainWindow::openProxySetup() {
-    proxySetup_->move(fitOnScreen(QRect(pos() + QPoint(320, 40), proxySetup_->size())).topLeft());
+    moveOnScreen(*proxySetup_, pos() + QPoint(320, 40));
     proxySetup_->exec();
 }
 

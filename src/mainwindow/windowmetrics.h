@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QSize>
+
 // The main window keeps its boxes sized to its height and its status bar to its width.
+
+// The window's size before any placement is read.
+inline constexpr QSize kDesignSize{992, 643};
 
 inline constexpr int kMinimumWindowHeight = 643;
 inline constexpr int kStatusPanel0Width = 184;

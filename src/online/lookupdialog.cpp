@@ -1,6 +1,7 @@
 #include "lookupdialog.h"
 
 #include "busycursor.h"
+#include "dialogtaskbox.h"
 #include "filmdetails.h"
 #include "hoverlink.h"
 #include "httpclient.h"
@@ -10,6 +11,7 @@
 #include "partnerbanner.h"
 #include "prompts.h"
 #include "rowcolours.h"
+#include "screenfit.h"
 #include "taskbox.h"
 #include "updatecheck.h"
 #include "upload.h"
@@ -74,24 +76,24 @@ LookupDialog::LookupDialog(OnlineServices& services, Prompts& prompts, LookupTar
       prompts_(prompts),
       target_(target),
       role_(role),
-      tasks_(new TaskBox(u"Aufgaben"_s, this)),
-      banner_(new PartnerBanner(this)),
       startTimer_(new QTimer(this)),
       progressTimer_(new QTimer(this)) {
     setObjectName(role == Role::ForAddDialog ? u"Form10"_s : u"Form13"_s);
     setWindowTitle(u"MovieDB"_s);
     setModal(true);
 
-    tasks_->setObjectName(u"XPTaskPanel1"_s);
-    tasks_->setFixedWidth(kTaskPaneWidth);
-    tasks_->addSection(u"Infos"_s);
-    query_ = tasks_->addLink(u"Abfrage"_s, u"XPHoverLabel1"_s);
     // "Abschließen" takes the place of "Abfrage": only one of them shows at a time.
-    finish_ = tasks_->addLink(u"Abschließen"_s, u"XPHoverLabel2"_s);
-    help_ = tasks_->addLink(u"Hilfe"_s, u"XPHoverLabel3"_s);
-    tasks_->contentLayout()->addSpacing(6);
-    tasks_->addSection(u"Fenster"_s);
-    close_ = tasks_->addLink(u"Schließen"_s, u"XPHoverLabel4"_s);
+    const DialogTaskBox tasks = createDialogTaskBox({{u"Infos"_s,
+                                                      {{u"Abfrage"_s, u"queryLink"_s},
+                                                       {u"Abschließen"_s, u"finishLink"_s},
+                                                       {u"Hilfe"_s, u"helpLink"_s}}}},
+                                                    kTaskPaneWidth, this);
+    tasks_ = tasks.box;
+    query_ = tasks.links[0];
+    finish_ = tasks.links[1];
+    help_ = tasks.links[2];
+    close_ = tasks.close;
+    banner_ = new PartnerBanner(this);
     banner_->setObjectName(u"Image1"_s);
 
     auto* columns = new QHBoxLayout;
@@ -191,9 +193,7 @@ void LookupDialog::lookUp(const QString& searchTerm) {
     if (const QWidget* caller = parentWidget(); caller != nullptr && caller->isVisible()) {
         const QRect around = caller->frameGeometry();
         const QSize own = frameGeometry().size();
-        // Each half rounded toward zero, as the record dialogs always placed it.
-        move(around.left() + around.width() / 2 - own.width() / 2,
-             around.top() + around.height() / 2 - own.height() / 2);
+        move(around.topLeft() + centredPosition(around.size(), own));
     }
     exec();
 }

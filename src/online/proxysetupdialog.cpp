@@ -1,5 +1,6 @@
 #include "proxysetupdialog.h"
 
+#include "dialogtaskbox.h"
 #include "fixedclientsize.h"
 #include "hoverlink.h"
 #include "httpclient.h"
@@ -59,15 +60,14 @@ ProxySetupDialog::ProxySetupDialog(Settings& settings, HttpClient& client, const
 }
 
 QWidget* ProxySetupDialog::createTaskBox() {
-    auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
-    box->setObjectName(QStringLiteral("XPTaskPanel1"));
-    box->setFixedWidth(kTaskBoxWidth);
-    box->addSection(QStringLiteral("Änderungen"));
-    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
-    HoverLink* remove = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel2"));
-    box->contentLayout()->addSpacing(6);
-    box->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"));
+    const DialogTaskBox tasks =
+        createDialogTaskBox({{QStringLiteral("Änderungen"),
+                              {{QStringLiteral("Speichern"), QStringLiteral("saveLink")},
+                               {QStringLiteral("Entfernen"), QStringLiteral("removeLink")}}}},
+                            kTaskBoxWidth, this);
+    HoverLink* save = tasks.links[0];
+    HoverLink* remove = tasks.links[1];
+    HoverLink* close = tasks.close;
     connect(save, &QAbstractButton::clicked, this, &ProxySetupDialog::save);
     connect(remove, &QAbstractButton::clicked, this, &ProxySetupDialog::remove);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -75,8 +75,8 @@ QWidget* ProxySetupDialog::createTaskBox() {
     setTabOrder(remove, close);
     firstLink_ = save;
     lastLink_ = close;
-    taskHeader_ = box->header();
-    return box;
+    taskHeader_ = tasks.box->header();
+    return tasks.box;
 }
 
 QWidget* ProxySetupDialog::createFields() {

@@ -8,13 +8,13 @@
 #include "detailfont.h"
 #include "detailnotebook.h"
 #include "detailtexts.h"
-#include "dialogposition.h"
 #include "ean13.h"
 #include "formatbox.h"
 #include "hoverlink.h"
 #include "hoverpanel.h"
 #include "justifiedlabel.h"
 #include "justifiedtext.h"
+#include "keptplaces.h"
 #include "mediumrecord.h"
 #include "picturebutton.h"
 #include "screenplacement.h"
@@ -23,7 +23,6 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -33,9 +32,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr DialogPositionColumns kDetailViewPosition{QLatin1StringView("Form4X"),
-                                                    QLatin1StringView("Form4Y")};
 
 constexpr QSize kClientSize{815, 490};
 constexpr QRect kTitle{24, 24, 401, 25};
@@ -386,20 +382,7 @@ void DetailView::FormShow() {
     description_->scrollToTop();
     comment_->box().scrollToTop();
     notebook_->extrasBox().scrollToTop();
-    placeFromPrg();
-}
-
-void DetailView::placeFromPrg() {
-    const std::optional<QPoint> kept = readDialogPosition(tables_.prg, kDetailViewPosition);
-    // A position on a screen that is gone would put the window out of reach.
-    if (kept && QGuiApplication::screenAt(*kept) != nullptr) {
-        move(fitOnScreen(QRect(*kept, size())).topLeft());
-        return;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        move(desktop.topLeft() + centredPosition(desktop.size(), size()));
-    }
+    placeAtKeptPosition(*this, readDialogPosition(tables_.prg, kDetailViewPosition));
 }
 
 void DetailView::done(int result) {

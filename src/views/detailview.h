@@ -65,7 +65,6 @@ private:
     QLabel* addField(const char* caption, const char* name, int left, int top, int width);
     void buildWindowMenu();
     void FormShow();
-    void placeFromPrg();
     void fillCrew(const MediumRecord& medium);
     void fillTitle(const MediumRecord& medium);
     void fillStars(const MediumRecord& medium);

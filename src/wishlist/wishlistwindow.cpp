@@ -1,6 +1,7 @@
 #include "wishlistwindow.h"
 
 #include "busycursor.h"
+#include "dialogtaskbox.h"
 #include "errorhandler.h"
 #include "hoverlink.h"
 #include "onlineservices.h"
@@ -79,23 +80,17 @@ WishListWindow::WishListWindow(Table& wunschliste, Prompts& prompts, const Error
 }
 
 QWidget* WishListWindow::createTaskBox() {
-    auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
-    box->setObjectName(QStringLiteral("XPTaskPanel1"));
-    box->setFixedWidth(kTaskBoxWidth);
-    box->addSection(QStringLiteral("Änderungen"));
-    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
-    HoverLink* remove = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel2"));
-    box->contentLayout()->addSpacing(6);
-    box->addSection(QStringLiteral("Internet"));
-    HoverLink* browse = box->addLink(QStringLiteral("Stöbern"), QStringLiteral("XPHoverLabel3"));
-    box->contentLayout()->addSpacing(6);
-    box->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel4"));
-    connect(save, &QAbstractButton::clicked, this, &WishListWindow::save);
-    connect(remove, &QAbstractButton::clicked, this, &WishListWindow::removeSelected);
-    connect(browse, &QAbstractButton::clicked, this, &WishListWindow::browsePartner);
-    connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
-    return box;
+    const DialogTaskBox tasks = createDialogTaskBox(
+        {{QStringLiteral("Änderungen"),
+          {{QStringLiteral("Speichern"), QStringLiteral("saveLink")},
+           {QStringLiteral("Entfernen"), QStringLiteral("removeLink")}}},
+         {QStringLiteral("Internet"), {{QStringLiteral("Stöbern"), QStringLiteral("browseLink")}}}},
+        kTaskBoxWidth, this);
+    connect(tasks.links[0], &QAbstractButton::clicked, this, &WishListWindow::save);
+    connect(tasks.links[1], &QAbstractButton::clicked, this, &WishListWindow::removeSelected);
+    connect(tasks.links[2], &QAbstractButton::clicked, this, &WishListWindow::browsePartner);
+    connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
+    return tasks.box;
 }
 
 QWidget* WishListWindow::createList() {

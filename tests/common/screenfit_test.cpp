@@ -46,4 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NoAreaLeavesTheWindow", {-50, -30, 800, 600}, QRect(), {-50, -30, 800, 600}}),
     [](const ::testing::TestParamInfo<FitCase>& tested) { return std::string(tested.param.name); });
 
+TEST(CentredPosition, HalvesRoundTowardZero) {
+    EXPECT_EQ(centredPosition({1024, 768}, {900, 600}), QPoint(62, 84));
+    EXPECT_EQ(centredPosition({1025, 769}, {901, 601}), QPoint(62, 84));
+    EXPECT_EQ(centredPosition({800, 600}, {901, 601}), QPoint(-50, 0));
+}
+
 }  // namespace

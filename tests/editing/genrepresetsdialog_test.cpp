@@ -104,7 +104,7 @@ TEST_F(GenrePresetsDialogTest, AddsANewNameAtTheEndOfTheList) {
     show();
     enter(u"Mystery"_s);
     QTest::keyClicks(&dialog.newEntry(), u"Agenten"_s);
-    click(u"XPHoverLabel1"_s);
+    click(u"addLink"_s);
 
     EXPECT_EQ(listed().mid(39), (QStringList{u"Mystery"_s, u"Agenten"_s}));
     EXPECT_EQ(storedCount(u"Mystery"_s), 1);
@@ -142,14 +142,14 @@ TEST_F(GenrePresetsDialogTest, NamesWithQuotesAndApostrophesAreAddedAndRemovedLi
               u"Der Bezeichner \"Rock 'n' \"Roll\"\" existiert bereits in der Liste."_s);
 
     select({name});
-    click(u"XPHoverLabel2"_s);
+    click(u"removeLink"_s);
     EXPECT_EQ(storedCount(name), 0);
     EXPECT_FALSE(listed().contains(name));
 }
 
 TEST_F(GenrePresetsDialogTest, AnEmptyEntryAddsNothing) {
     show();
-    click(u"XPHoverLabel1"_s);
+    click(u"addLink"_s);
     QTest::keyClick(&dialog.newEntry(), Qt::Key_Return);
 
     EXPECT_EQ(collection.rowCount(u"genres"_s), 39);
@@ -168,7 +168,7 @@ TEST_F(GenrePresetsDialogTest, ALongNameIsStoredAndListedCutToFortyCharacters) {
 TEST_F(GenrePresetsDialogTest, RemovingThreeSelectedGenresDeletesThreeRows) {
     show();
     select({u"Action"_s, u"Horror"_s, u"Western"_s});
-    click(u"XPHoverLabel2"_s);
+    click(u"removeLink"_s);
 
     EXPECT_EQ(collection.rowCount(u"genres"_s), 36);
     for (const QString& name : {u"Action"_s, u"Horror"_s, u"Western"_s}) {
@@ -183,14 +183,14 @@ TEST_F(GenrePresetsDialogTest, RemovingThreeSelectedGenresDeletesThreeRows) {
 TEST_F(GenrePresetsDialogTest, RemovingWithoutASelectionDoesNothing) {
     show();
     dialog.list().clearSelection();
-    click(u"XPHoverLabel2"_s);
+    click(u"removeLink"_s);
     EXPECT_EQ(collection.rowCount(u"genres"_s), 39);
     EXPECT_EQ(listed().size(), 39);
 }
 
 TEST_F(GenrePresetsDialogTest, CloseEndsTheDialog) {
     show();
-    click(u"XPHoverLabel3"_s);
+    click(u"closeLink"_s);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -208,8 +208,8 @@ TEST_F(GenrePresetsDialogTest, TheAddDialogOffersANewPresetTheNextTimeItIsShown)
     show();
     enter(u"Mystery"_s);
     select({u"Western"_s});
-    click(u"XPHoverLabel2"_s);
-    click(u"XPHoverLabel3"_s);
+    click(u"removeLink"_s);
+    click(u"closeLink"_s);
 
     adding.show();
     EXPECT_NE(genre.findText(u"Mystery"_s), -1);

@@ -27,7 +27,7 @@ TEST_F(GenrePresetsWiringTest, TheMenuEntryOpensThePresetsModallyBesideTheMainWi
         opened = true;
         position = dialog.pos();
         listed = dialog.list().rowCount();
-        child<QAbstractButton>(dialog, "XPHoverLabel3").click();
+        child<QAbstractButton>(dialog, "closeLink").click();
     });
     entry.trigger();
 

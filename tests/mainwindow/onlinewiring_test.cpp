@@ -39,7 +39,7 @@ TEST_F(OnlineWiringTest, ProxySetupShowsTheStoredProxyModallyBesideTheMainWindow
         position = dialog.pos();
         shown = {dialog.serverField().text(), dialog.portField().text(),
                  dialog.userNameField().text(), dialog.passwordField().text()};
-        child<QAbstractButton>(dialog, "XPHoverLabel3").click();
+        child<QAbstractButton>(dialog, "closeLink").click();
     });
     entry.trigger();
 

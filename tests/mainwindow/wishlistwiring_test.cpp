@@ -21,9 +21,9 @@ TEST_F(WishListWiringTest, MenuOpensTheModalWishListBesideTheMainWindowOnTheColl
         EXPECT_EQ(wishList.pos(), window.pos() + QPoint(100, 60));
         EXPECT_TRUE(wishList.isModal());
         child<QLineEdit>(wishList, "titel").setText(QStringLiteral("Brazil"));
-        child<QAbstractButton>(wishList, "XPHoverLabel1").click();
+        child<QAbstractButton>(wishList, "saveLink").click();
         ran = true;
-        child<QAbstractButton>(wishList, "XPHoverLabel4").click();
+        child<QAbstractButton>(wishList, "closeLink").click();
     });
     child<QAction>(window, "MeineDVDWunschliste1").trigger();
     ASSERT_TRUE(ran);

@@ -458,8 +458,8 @@ TEST_F(LookupDialogTest, TabReachesTheShownControlsNamedByTheirText) {
     });
 
     // "Erweiterte Liste" and "Abschließen" are hidden until there are hits.
-    EXPECT_EQ(reached, (QStringList{u"ListView1=DVD Informationen"_s, u"XPHoverLabel1=Abfrage"_s,
-                                    u"XPHoverLabel3=Hilfe"_s, u"XPHoverLabel4=Schließen"_s,
+    EXPECT_EQ(reached, (QStringList{u"ListView1=DVD Informationen"_s, u"queryLink=Abfrage"_s,
+                                    u"helpLink=Hilfe"_s, u"closeLink=Schließen"_s,
                                     u"Image1=Scenaro – das DVD-Portal öffnen"_s, u"=Aufgaben"_s}));
 }
 

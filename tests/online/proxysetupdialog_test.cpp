@@ -121,7 +121,7 @@ TEST_F(ProxySetupDialogTest, PortTakesOnlyDigitsAndBackspace) {
 TEST_F(ProxySetupDialogTest, SavingStoresEncryptedCredentialsClosesAndUsesTheProxy) {
     show();
     fill(u"proxy.example.org"_s, u"3128"_s, u"benutzername"_s, u"kennwort4711"_s);
-    click("XPHoverLabel1");
+    click("saveLink");
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -145,7 +145,7 @@ TEST_F(ProxySetupDialogTest, SavingStoresEncryptedCredentialsClosesAndUsesThePro
 TEST_F(ProxySetupDialogTest, EmptyPortIsSavedAsZeroAndShownAs8080Again) {
     show();
     fill(u"proxy.example.org"_s, QString(), QString(), QString());
-    click("XPHoverLabel1");
+    click("saveLink");
     EXPECT_EQ(stored(u"Proxy_Port"_s), u"0"_s);
     EXPECT_EQ(stored(u"Proxy_Username"_s), QString());
     EXPECT_EQ(client.proxy().port, 0);
@@ -156,14 +156,14 @@ TEST_F(ProxySetupDialogTest, EmptyPortIsSavedAsZeroAndShownAs8080Again) {
 TEST_F(ProxySetupDialogTest, SavingWithoutServerSendsNoCredentials) {
     show();
     fill(QString(), u"8080"_s, u"nutzer"_s, u"pw"_s);
-    click("XPHoverLabel1");
+    click("saveLink");
     EXPECT_FALSE(client.proxy().basicAuthentication);
 }
 
 TEST_F(ProxySetupDialogTest, RemovingEmptiesTheValuesAndKeepsTheDialogOpen) {
     client.setProxy({u"proxy.example.org"_s, 3128, u"nutzer"_s, u"pw"_s, true});
     show();
-    click("XPHoverLabel2");
+    click("removeLink");
 
     EXPECT_TRUE(dialog.isVisible());
     for (const QString& name :
@@ -187,7 +187,7 @@ TEST_F(ProxySetupDialogTest, ClosingAndEscapeWriteNothing) {
         if (escape) {
             QTest::keyClick(&dialog.serverField(), Qt::Key_Escape);
         } else {
-            click("XPHoverLabel3");
+            click("closeLink");
         }
         EXPECT_FALSE(dialog.isVisible()) << escape;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << escape;
@@ -207,8 +207,8 @@ TEST_F(ProxySetupDialogTest, TabGoesThroughTheFieldsThenTheLinks) {
             widget = widget->nextInFocusChain();
         }
     }
-    EXPECT_EQ(order, (QStringList{u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s,
-                                  u"XPHoverLabel1"_s, u"XPHoverLabel2"_s, u"XPHoverLabel3"_s}));
+    EXPECT_EQ(order, (QStringList{u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"saveLink"_s,
+                                  u"removeLink"_s, u"closeLink"_s}));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(PartnerBrowserTest, BrowsingAddsEachFilmOfTheHomePagesLinksAsANewEntry) {
     open();
     select({0});
     ASSERT_EQ(mode().text(), kEditMode);
-    loadPage([&] { link("XPHoverLabel3").click(); });
+    loadPage([&] { link("browseLink").click(); });
     // "Stöbern" leaves the selected entry alone: films are added, not written over it.
     EXPECT_TRUE(window->list().selectedItems().isEmpty());
     EXPECT_EQ(mode().text(), kAddMode);

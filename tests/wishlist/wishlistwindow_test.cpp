@@ -42,7 +42,7 @@ TEST_F(WishListWindowTest, ListShowsItsColumnsInReleaseOrder) {
                              "Wenn kein Eintrag markiert ist, befinden Sie sich im "
                              "Hinzufügen-Modus."));
     EXPECT_FALSE(buyPicture().isVisible());
-    EXPECT_TRUE(link("XPHoverLabel3").isEnabled());
+    EXPECT_TRUE(link("browseLink").isEnabled());
 }
 
 TEST_F(WishListWindowTest, SavingInAddModeNumbersAfterTheLastEntryAndStaysInAddMode) {
@@ -52,8 +52,8 @@ TEST_F(WishListWindowTest, SavingInAddModeNumbersAfterTheLastEntryAndStaysInAddM
     type("releasedatum", "2024-06-01");
     type("preis", "12.99");
     type("url", "http://info/b");
-    link("XPHoverLabel1").click();
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
+    link("saveLink").click();
     EXPECT_EQ(rows().mid(1),
               (QStringList{QStringLiteral("8|Brazil|2024-06-01|12.99 €||http://info/b"),
                            QStringLiteral("9|Brazil|2024-06-01|12.99 €||http://info/b")}));
@@ -69,7 +69,7 @@ TEST_F(WishListWindowTest, SavingInAddModeNumbersAfterTheLastEntryAndStaysInAddM
 TEST_F(WishListWindowTest, FirstEntryOfAnEmptyListGetsNumberOne) {
     open();
     type("titel", "Alien");
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_EQ(rows(), QStringList{QStringLiteral("1|Alien||0.00 €||")});
 }
 
@@ -80,12 +80,12 @@ TEST_F(WishListWindowTest, RemovedNumbersAreNotGivenAgain) {
     open();
     select({1, 2});
     prompts.answer(Answer::Ok);
-    link("XPHoverLabel2").click();
+    link("removeLink").click();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Die gewählten Einträge werden aus der Liste entfernt."));
     EXPECT_EQ(prompts.messages().back().buttons, Buttons::OkAbort);
     type("titel", "Neu");
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     std::vector<int> numbers;
     for (const WishListEntry& entry : stored()) {
         numbers.push_back(entry.nummer);
@@ -100,7 +100,7 @@ TEST_F(WishListWindowTest, AbortKeepsTheEntries) {
     open();
     select({0});
     prompts.answer(Answer::Abort);
-    link("XPHoverLabel2").click();
+    link("removeLink").click();
     EXPECT_EQ(stored().size(), 1u);
     EXPECT_EQ(rows().size(), 1);
     EXPECT_EQ(mode().text(), kEditMode);
@@ -116,7 +116,7 @@ TEST_F(WishListWindowTest, EditingKeepsTheNumberAndTheTitle) {
     EXPECT_EQ(field("preis").text(), QStringLiteral("5.00 "));
     type("releasedatum", "2023-02-01");
     type("url", "http://info/neu");
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_EQ(
         stored().front(),
         (WishListEntry{3,
@@ -142,7 +142,7 @@ TEST_P(WishListPriceFieldTest, PriceIsTrimmedStoredAndListed) {
     open();
     type("titel", "Alien");
     type("preis", GetParam().typed);
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_DOUBLE_EQ(stored().front().values.preis, GetParam().stored);
     EXPECT_EQ(window->list().item(0, 3)->text(), QString::fromUtf8(GetParam().listed));
@@ -179,7 +179,7 @@ TEST_F(WishListWindowTest, SelectionSetsTheModeAndTheFields) {
         EXPECT_EQ(field(name).text(), QString()) << name;
     }
     // Saving does nothing while several entries are selected.
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(stored().size(), 2u);
 
@@ -196,7 +196,7 @@ TEST_F(WishListWindowTest, DeselectedShopLinkIsNotSavedWithATypedFilm) {
     select({0});
     select({});
     type("titel", "Brazil");
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_EQ(stored().back().values.kauflink, QString());
     EXPECT_EQ(stored().back().nummer, 2);
 }
@@ -205,7 +205,7 @@ TEST_F(WishListWindowTest, EmptyTitleIsAskedFor) {
     open();
     type("preis", "3");
     prompts.answer(Answer::Ok);
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Bitte geben Sie den Titel des einzutragenden Films ein."));
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
@@ -223,7 +223,7 @@ TEST_F(WishListWindowTest, BuyPictureOpensTheShopLinkAndGoesWithTheRemovedEntry)
     EXPECT_EQ(online.browser().opened, QList<QUrl>{QUrl(QStringLiteral("http://shop/a?x=1&y=2"))});
 
     prompts.answer(Answer::Ok);
-    link("XPHoverLabel2").click();
+    link("removeLink").click();
     EXPECT_FALSE(buyPicture().isVisible());
     EXPECT_EQ(mode().text(), kAddMode);
     EXPECT_TRUE(field("titel").isEnabled());
@@ -263,7 +263,7 @@ TEST_P(WishListSortTest, HeaderClickSortsAndKeepsTheFields) {
     const QList<QTableWidgetItem*> chosen = window->list().selectedItems();
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(chosen.front()->row(), GetParam().titles.indexOf(u"Brazil"_s));
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     EXPECT_EQ(stored().back().values.releasedatum, QStringLiteral("geändert"));
     EXPECT_EQ(stored().front().values.releasedatum, QStringLiteral("2022-01-01"));
     EXPECT_EQ(window->list().item(chosen.front()->row(), 2)->text(), QStringLiteral("geändert"));
@@ -316,7 +316,7 @@ TEST_F(WishListWindowTest, AnEditedEntryRemovedMeanwhileLeavesEditModeAndSaysSo)
     EXPECT_EQ(mode().text(), kAddMode);
     EXPECT_TRUE(field("titel").isEnabled());
     EXPECT_EQ(field("titel").text(), u"Brazil"_s);
-    link("XPHoverLabel1").click();
+    link("saveLink").click();
     ASSERT_EQ(stored().size(), 2U);
     EXPECT_EQ(stored().back().nummer, 2);
     EXPECT_EQ(stored().back().values.releasedatum, u"geändert"_s);

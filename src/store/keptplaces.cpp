@@ -1,5 +1,6 @@
-#include "placement.h"
+#include "keptplaces.h"
 
+#include "screenfit.h"
 #include "table.h"
 
 #include <QString>
@@ -7,8 +8,10 @@
 
 namespace {
 
-// The window columns of a new row that hold no position yet.
-const char* const kUnplacedWindows[] = {"Form2X", "Form2Y", "Form3X", "Form3Y", "Form4X", "Form4Y"};
+constexpr int kNotPlaced = -1;
+
+constexpr DialogPositionColumns kDialogPositions[] = {kAddDialogPosition, kEditDialogPosition,
+                                                      kDetailViewPosition};
 
 void setGeometry(Table& prg, const QRect& geometry) {
     prg.field(QStringLiteral("XPos")).setInteger(geometry.x());
@@ -21,17 +24,26 @@ void appendRow(Table& prg, const QRect& geometry, bool fullscreen) {
     prg.append();
     prg.field(QStringLiteral("FullScreen")).setInteger(fullscreen ? 1 : 0);
     setGeometry(prg, geometry);
-    for (const char* column : kUnplacedWindows) {
-        prg.field(QString::fromLatin1(column)).setInteger(-1);
+    for (const DialogPositionColumns& columns : kDialogPositions) {
+        prg.field(columns.x).setInteger(kNotPlaced);
+        prg.field(columns.y).setInteger(kNotPlaced);
     }
     prg.post();
+}
+
+std::optional<int> keptCoordinate(Table& prg, QLatin1StringView column) {
+    const Field field = prg.field(column);
+    if (field.isNull() || field.asInteger() == kNotPlaced) {
+        return std::nullopt;
+    }
+    return field.asInteger();
 }
 
 }  // namespace
 
 Placement centredPlacement(QSize desktop, QSize window) {
-    return {desktop.width() / 2 - window.width() / 2, desktop.height() / 2 - window.height() / 2,
-            window.width(), window.height(), false};
+    const QPoint centred = centredPosition(desktop, window);
+    return {centred.x(), centred.y(), window.width(), window.height(), false};
 }
 
 void ensurePlacementRow(Table& prg, const Placement& centred) {
@@ -76,5 +88,34 @@ void writePlacement(Table& prg, bool maximised, const QRect& normalGeometry) {
         setGeometry(prg, normalGeometry);
     }
     prg.post();
+    prg.close();
+}
+
+std::optional<QPoint> readDialogPosition(Table& prg, const DialogPositionColumns& columns) {
+    prg.open();
+    std::optional<QPoint> position;
+    if (!prg.eof()) {
+        const auto x = keptCoordinate(prg, columns.x);
+        const auto y = keptCoordinate(prg, columns.y);
+        if (x && y) {
+            position = QPoint(*x, *y);
+        }
+    }
+    prg.close();
+    return position;
+}
+
+void writeDialogPosition(Table& prg, const DialogPositionColumns& columns, QPoint position) {
+    // A collection that cannot be written keeps the places it has.
+    if (prg.isReadOnly()) {
+        return;
+    }
+    prg.open();
+    if (!prg.eof()) {
+        prg.edit();
+        prg.field(columns.x).setInteger(position.x());
+        prg.field(columns.y).setInteger(position.y());
+        prg.post();
+    }
     prg.close();
 }

@@ -1,7 +1,9 @@
-#include "placement.h"
+#include "keptplaces.h"
+
 #include "collectiontables.h"
 #include "database.h"
 #include "storedstate.h"
+#include "table.h"
 #include "testcollection.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,46 @@ TEST_F(PlacementRow, ClosingWithoutRowAppendsOne) {
     replacePrgRows(path, {});
     EXPECT_EQ(rowsAfter([](Table& prg) { writePlacement(prg, false, QRect(5, 6, 1000, 650)); }),
               (std::vector<PrgRow>{{5, 6, 1000, 650, 0}}));
+}
+
+class DialogPositionTest : public ::testing::Test {
+protected:
+    Table& prg() { return collection.tables.prg; }
+
+    TestCollection collection;
+};
+
+TEST_F(DialogPositionTest, ANewFileKeepsNoPosition) {
+    EXPECT_EQ(readDialogPosition(prg(), kAddDialogPosition), std::nullopt);
+    EXPECT_FALSE(prg().isOpen());
+}
+
+TEST_F(DialogPositionTest, KeepsAWrittenPositionInItsOwnColumns) {
+    writeDialogPosition(prg(), kAddDialogPosition, QPoint(120, 80));
+
+    EXPECT_EQ(readDialogPosition(prg(), kAddDialogPosition), QPoint(120, 80));
+    EXPECT_EQ(collection.column(QStringLiteral("select *from prg"), QStringLiteral("Form2X")),
+              std::vector<QVariant>{QStringLiteral("120")});
+    EXPECT_EQ(collection.column(QStringLiteral("select *from prg"), QStringLiteral("Form3X")),
+              std::vector<QVariant>{QStringLiteral("-1")});
+    EXPECT_FALSE(prg().isOpen());
+}
+
+TEST_F(DialogPositionTest, AMissingOrHalfKeptPositionCountsAsNone) {
+    for (const char* update : {"UPDATE prg SET Form2X = NULL, Form2Y = NULL",
+                               "UPDATE prg SET Form2X = 300, Form2Y = -1"}) {
+        collection.database.execSQL(QString::fromLatin1(update));
+        EXPECT_EQ(readDialogPosition(prg(), kAddDialogPosition), std::nullopt) << update;
+    }
+}
+
+TEST_F(DialogPositionTest, WithoutAPlacementRowNothingIsKept) {
+    collection.database.execSQL(QStringLiteral("DELETE FROM prg"));
+
+    writeDialogPosition(prg(), kAddDialogPosition, QPoint(10, 20));
+
+    EXPECT_EQ(readDialogPosition(prg(), kAddDialogPosition), std::nullopt);
+    EXPECT_EQ(collection.rowCount(QStringLiteral("prg")), 0);
 }
 
 }  // namespace
