@@ -14,6 +14,7 @@
 #include "coverviewer.h"
 #include "databasecommands.h"
 #include "databaseswitch.h"
+#include "deletewarning.h"
 #include "detailscolumn.h"
 #include "detailview.h"
 #include "discinsertion.h"
@@ -74,6 +75,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -187,8 +189,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         [this](const ListPrintOptions& options) { printList(options); },
         [this](const ListPrintOptions& options) { return previewList(options); }, programFolder,
         this);
-    lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
-                                   detailsColumn_->infoPanel(), clock, errors_, *progress_, *this);
+    lending_ = new LendingCommands(database_, lentList_, *list_, detailsColumn_->infoPanel(), clock,
+                                   errors_, *progress_, *this);
     lending_->connectMenu(*menu_);
     watchForDiscs(mounts);
     connectCommands();
@@ -355,7 +357,7 @@ void MainWindow::FormCreate() {
     taskColumn_->setColumnFields(startup.layout.fields());
     restorePlacement();
     FormResize();
-    errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    errors_.guard([this] { loadLentList(lentList_, database_); });
     favourites_->rebuild();
 }
 
@@ -517,13 +519,16 @@ void MainWindow::removeSelectedMedia() {
         nummers.push_back(list_->collectionModel().nummerAt(row));
     }
     bool deleted = false;
-    errors_.guard([&] {
-        deleted = deleteMedia(database_, tables_, nummers, visibleNumbers_, lentList_, *progress_);
-    });
+    errors_.guard([&] { deleted = deleteMedia(database_, nummers, visibleNumbers_, *progress_); });
     if (!deleted) {
         // Failed or cancelled: nothing was deleted, the list still shows the collection as it is.
         return;
     }
+    QSet<QString> deletedNummers;
+    for (const int nummer : nummers) {
+        deletedNummers.insert(QString::number(nummer));
+    }
+    lentList_.removeAllOf(deletedNummers);
     list_->collectionModel().removeRowsAt(rows);
     detailsColumn_->infoPanel().clearshortinfo();
     showListCount();
@@ -561,9 +566,6 @@ void MainWindow::openPrintOptions() {
         menu_->expertPrinting().isChecked() ? static_cast<QDialog&>(*printLayout_) : *printOptions_;
     const QPoint link = taskColumn_->printLink().mapTo(this, QPoint());
     shown.move(pos() + link + QPoint(20, 20));
-    tables_.haupt.close();
-    tables_.sprachen.close();
-    tables_.untertitel.close();
     shown.exec();
 }
 
@@ -704,7 +706,7 @@ void MainWindow::upgradeDatabase() {
             databaseCommands_->upgradeDatabase();
         })) {
         // The upgrade may have turned codes into texts and moved loans into the collection.
-        errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+        errors_.guard([this] { loadLentList(lentList_, database_); });
         buildFullList();
     }
 }
@@ -716,7 +718,7 @@ void MainWindow::switchCollection() {
         return;
     }
     const BusyCursor busy;
-    errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    errors_.guard([this] { loadLentList(lentList_, database_); });
     visibleNumbers_.clear();
     detailsColumn_->infoPanel().clearshortinfo();
     buildFullList();
