@@ -138,7 +138,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     taskColumn_ = new TaskColumn(centre);
-    detailsColumn_ = new DetailsColumn(tables_, centre);
+    detailsColumn_ = new DetailsColumn(database_, centre);
     columns->addWidget(taskColumn_);
     columns->addWidget(createCentre(), 1);
     columns->addWidget(detailsColumn_);
@@ -166,7 +166,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     favouritesDialog_ = new FavouritesDialog(tables_.favoritendb, prompts_, errors_, this);
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(prompts_, this);
-    detailView_ = new DetailView(tables_, *coverViewer_, this);
+    detailView_ = new DetailView(database_, tables_, *coverViewer_, this);
     coverPrint_ = new CoverPrint(prompts_, *printer_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
