@@ -175,7 +175,7 @@ void AddDialog::showEvent(QShowEvent* event) {
 void AddDialog::FormShow() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
-        form_->setGenres(genreNames(tables_.genres));
+        form_->setGenres(genreNames(database_));
         proposeNextNumber();
         if (openMode_ == OpenMode::User) {
             QComboBox* mastering = form_->controls().mastering;
@@ -200,7 +200,7 @@ void AddDialog::collectionReplaced() {
     }
     errors_.guard([this] {
         internalKey_ = nextInternalKey(database_);
-        form_->setGenres(genreNames(tables_.genres));
+        form_->setGenres(genreNames(database_));
         if (form_->controls().Edit6->text() == QString::number(proposedNumber_)) {
             proposeNextNumber();
         }

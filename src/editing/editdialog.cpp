@@ -170,7 +170,7 @@ void EditDialog::showEvent(QShowEvent* event) {
 void EditDialog::FormShow() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
-        form_->setGenres(genreNames(tables_.genres));
+        form_->setGenres(genreNames(database_));
         placeAtKeptPosition(*this, readDialogPosition(tables_.prg, kEditDialogPosition));
     });
     favourites_->rebuild();

@@ -154,7 +154,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ =
         new AddDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, clock, this);
-    genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
+    genrePresets_ = new GenrePresetsDialog(database_, prompts_, errors_, this);
     proxySetup_ =
         new ProxySetupDialog(settings_, online_.client(), online_.addresses().cipherKey, this);
     editDialog_ =
