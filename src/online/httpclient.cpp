@@ -83,12 +83,10 @@ void HttpClient::setProxy(const ProxySettings& proxy) {
     }
 }
 
-QByteArray HttpClient::post(const QString& url, const QStringList& lines) {
+std::optional<QByteArray> HttpClient::post(const QString& url, const QStringList& lines) {
     if (busy_) {
-        requestStatus_ = kNoAnswer;
-        return {};
+        return std::nullopt;
     }
-    requestStatus_ = kAnswered;
     busy_ = true;
     const std::optional<QByteArray> answer = send(url, encodeFormBody(lines));
     busy_ = false;
@@ -96,8 +94,7 @@ QByteArray HttpClient::post(const QString& url, const QStringList& lines) {
         // The proxy changed while the request ran.
         createNetwork();
     }
-    requestStatus_ = answer ? kAnswered : kNoAnswer;
-    return answer.value_or(QByteArray());
+    return answer;
 }
 
 std::optional<QByteArray> HttpClient::send(const QString& url, const QByteArray& body) {

@@ -18,9 +18,6 @@ class HttpClient : public QObject {
 
 public:
     static constexpr int kReadTimeoutMs = 12000;
-    // `request_status` after a request: an answer arrived, or none did.
-    static constexpr int kAnswered = -1;
-    static constexpr int kNoAnswer = 1;
     // A longer answer is cut off and counts as none, so that a broken server cannot fill the
     // memory.
     static constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
@@ -28,10 +25,9 @@ public:
     explicit HttpClient(QObject* parent = nullptr);
     ~HttpClient() override;
 
-    // Sends `lines` as a form post to `url` and returns the response body; empty when no answer
-    // arrived, which `request_status` then tells. A post while another one runs gets no answer.
-    QByteArray post(const QString& url, const QStringList& lines);
-    int request_status() const { return requestStatus_; }
+    // Sends `lines` as a form post to `url` and returns the response body; nothing when no
+    // answer arrived. A post while another one runs gets no answer.
+    std::optional<QByteArray> post(const QString& url, const QStringList& lines);
     bool busy() const { return busy_; }
 
     int readTimeout() const { return readTimeoutMs_; }
@@ -50,7 +46,6 @@ private:
     QNetworkAccessManager* network_ = nullptr;
     ProxySettings proxy_;
     int readTimeoutMs_ = kReadTimeoutMs;
-    int requestStatus_ = kAnswered;
     bool busy_ = false;
 };
 

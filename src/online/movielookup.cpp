@@ -12,9 +12,9 @@ constexpr QLatin1String kPartnerPath("/partner/brimwell/zelluvo_221.php");
 
 // Reports the request's start and end around it, so that the window's progress runs meanwhile.
 template <typename Request>
-QByteArray withProgress(RequestProgress& progress, Request request) {
+std::optional<QByteArray> withProgress(RequestProgress& progress, Request request) {
     progress.requestStarted();
-    QByteArray answer = request();
+    std::optional<QByteArray> answer = request();
     progress.requestEnded();
     return answer;
 }
@@ -24,16 +24,16 @@ QByteArray withProgress(RequestProgress& progress, Request request) {
 MovieLookup::MovieLookup(HttpClient& client, const ServiceAddresses& addresses)
     : client_(client), addresses_(addresses) {}
 
-QByteArray MovieLookup::query_moviedb(const QString& term) {
+std::optional<QByteArray> MovieLookup::query_moviedb(const QString& term) {
     return client_.post(addresses_.maker + kMakerSearchPath, {QStringLiteral("titel=") + term});
 }
 
-QByteArray MovieLookup::query_partner(const QString& term) {
+std::optional<QByteArray> MovieLookup::query_partner(const QString& term) {
     return client_.post(addresses_.partner + kPartnerPath,
                         {QStringLiteral("action=search"), QStringLiteral("suchbegriff=") + term});
 }
 
-QByteArray MovieLookup::query_details(const QString& dvdid) {
+std::optional<QByteArray> MovieLookup::query_details(const QString& dvdid) {
     if (detailsFromPartner_) {
         return client_.post(addresses_.partner + kPartnerPath,
                             {QStringLiteral("action=get"), QStringLiteral("dvdid=") + dvdid});
@@ -45,21 +45,23 @@ SearchResult MovieLookup::search(const QString& term, bool moviedbFirst,
                                  RequestProgress& progress) {
     SearchResult result;
     if (moviedbFirst) {
-        const QByteArray answer = withProgress(progress, [&] { return query_moviedb(term); });
-        if (client_.request_status() != HttpClient::kAnswered) {
+        const std::optional<QByteArray> answer =
+            withProgress(progress, [&] { return query_moviedb(term); });
+        if (!answer) {
             return result;
         }
-        parse_dvdlist(answer, result.hits);
+        parse_dvdlist(*answer, result.hits);
         result.makerHits = !result.hits.empty();
     }
     detailsFromPartner_ = false;
     // The partner is asked when the maker's database knows nothing, or for the extended list.
     if (result.hits.empty()) {
-        const QByteArray answer = withProgress(progress, [&] { return query_partner(term); });
-        if (client_.request_status() != HttpClient::kAnswered) {
+        const std::optional<QByteArray> answer =
+            withProgress(progress, [&] { return query_partner(term); });
+        if (!answer) {
             return result;
         }
-        parse_dvdlist(answer, result.hits);
+        parse_dvdlist(*answer, result.hits);
         detailsFromPartner_ = true;
     }
     result.answered = true;
@@ -67,9 +69,10 @@ SearchResult MovieLookup::search(const QString& term, bool moviedbFirst,
 }
 
 std::optional<FilmDetails> MovieLookup::details(const QString& dvdid, RequestProgress& progress) {
-    const QByteArray answer = withProgress(progress, [&] { return query_details(dvdid); });
-    if (client_.request_status() != HttpClient::kAnswered) {
+    const std::optional<QByteArray> answer =
+        withProgress(progress, [&] { return query_details(dvdid); });
+    if (!answer) {
         return std::nullopt;
     }
-    return FilmDetails::read(DetailAnswer(answer));
+    return FilmDetails::read(DetailAnswer(*answer));
 }

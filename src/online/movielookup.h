@@ -28,16 +28,16 @@ struct SearchResult {
 };
 
 // The movie lookup over the two services: the four requests, the search sequence and the
-// detail request. Each request is a form post through the shared client; `request_status` of
-// the client tells afterwards whether an answer arrived.
+// detail request. Each request is a form post through the shared client and gives its answer,
+// or nothing when none arrived.
 class MovieLookup {
 public:
     MovieLookup(HttpClient& client, const ServiceAddresses& addresses);
 
-    QByteArray query_moviedb(const QString& term);
-    QByteArray query_partner(const QString& term);
+    std::optional<QByteArray> query_moviedb(const QString& term);
+    std::optional<QByteArray> query_partner(const QString& term);
     // Asks the partner when `details_from_partner` is set, else the maker's database.
-    QByteArray query_details(const QString& dvdid);
+    std::optional<QByteArray> query_details(const QString& dvdid);
 
     // The normal search asks the maker's database first and the partner only when it has no
     // hits; the extended list (`moviedbFirst` false) asks only the partner. Sets

@@ -13,9 +13,9 @@ constexpr int kReadTimeoutMs = 7000;
 
 UpdateAnswer check_updates(HttpClient& client, const ServiceAddresses& addresses) {
     const ScopedReadTimeout timeout(client, kReadTimeoutMs);
-    const QByteArray answer =
+    const std::optional<QByteArray> answer =
         client.post(addresses.maker + QLatin1String("/include/checkupdates.php"),
                     {QStringLiteral("version=") + QLatin1String(kProgramVersion),
                      QStringLiteral("releasenr=1")});
-    return readUpdateAnswer(answer, client.request_status() == HttpClient::kAnswered);
+    return readUpdateAnswer(answer.value_or(QByteArray()), answer.has_value());
 }

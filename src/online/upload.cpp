@@ -10,8 +10,9 @@ constexpr int kReadTimeoutMs = 2000;
 
 }  // namespace
 
-void upload_to_zevorazav(HttpClient& client, const ServiceAddresses& addresses,
+bool upload_to_zevorazav(HttpClient& client, const ServiceAddresses& addresses,
                          const UploadedFilm& film) {
     const ScopedReadTimeout timeout(client, kReadTimeoutMs);
-    client.post(addresses.maker + QLatin1String("/include/upload.php"), uploadLines(film));
+    return client.post(addresses.maker + QLatin1String("/include/upload.php"), uploadLines(film))
+        .has_value();
 }

@@ -33,6 +33,7 @@ struct UploadedFilm {
 
 // The 20 lines of the upload in their order; the last is "medienzahl" and the count without "=".
 QStringList uploadLines(const UploadedFilm& film);
-// Sends the film with a read timeout of 2 seconds; the answer is not read.
-void upload_to_zevorazav(HttpClient& client, const ServiceAddresses& addresses,
+// Sends the film with a read timeout of 2 seconds; the answer's text is not read. True when an
+// answer came.
+bool upload_to_zevorazav(HttpClient& client, const ServiceAddresses& addresses,
                          const UploadedFilm& film);

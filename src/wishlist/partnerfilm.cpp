@@ -6,9 +6,10 @@
 std::optional<PartnerFilm> fetchPartnerFilm(MovieLookup& lookup, const QString& partner,
                                             const QString& dvdid) {
     lookup.set_details_from_partner(true);
-    const QByteArray answer = lookup.query_details(dvdid);
+    const std::optional<QByteArray> answer = lookup.query_details(dvdid);
     lookup.set_details_from_partner(false);
-    const DetailAnswer details(answer);
+    // No answer reads as an empty one: no title, so no film.
+    const DetailAnswer details(answer.value_or(QByteArray()));
     PartnerFilm film{details.get_tag(QStringLiteral("Filmtitel")),
                      details.get_tag(QStringLiteral("KaufDVD")),
                      details.get_tag(QStringLiteral("Amazonlink")),

@@ -21,11 +21,10 @@ protected:
 
 TEST_F(HttpClientTest, SendsAFormPostWithTheProgramsHeaders) {
     server.answer("/include/querydb.php", {200, "<DVD1>", {}, 0, true});
-    const QByteArray answer =
+    const std::optional<QByteArray> answer =
         client.post(address("/include/querydb.php"), {u"titel=Der Pate"_s, u"x=ä"_s});
 
-    EXPECT_EQ(answer, "<DVD1>");
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
+    EXPECT_EQ(answer, QByteArray("<DVD1>"));
     ASSERT_EQ(server.requests().size(), 1u);
     const LocalHttpServer::Request& request = server.requests().front();
     EXPECT_EQ(request.method, "POST");
@@ -42,45 +41,42 @@ TEST_F(HttpClientTest, AnswerIsTakenByteForByte) {
     EXPECT_EQ(client.post(address("/a"), {u"a=1"_s}), bytes);
 }
 
-TEST_F(HttpClientTest, StatusTellsOfEachRequestWhetherAnAnswerCame) {
+TEST_F(HttpClientTest, EachRequestTellsWhetherAnAnswerCame) {
     server.answer("/ok", {200, "ja", {}, 0, true});
+    server.answer("/leer", {200, "", {}, 0, true});
     server.answer("/fehler", {500, "Interner Fehler", {}, 0, true});
 
-    client.post(address("/ok"), {u"a=1"_s});
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
-    EXPECT_EQ(client.post(address("/fehler"), {u"a=1"_s}), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
-    client.post(address("/ok"), {u"a=1"_s});
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
+    EXPECT_EQ(client.post(address("/ok"), {u"a=1"_s}), QByteArray("ja"));
+    EXPECT_EQ(client.post(address("/fehler"), {u"a=1"_s}), std::nullopt);
+    // An empty answer is an answer.
+    EXPECT_EQ(client.post(address("/leer"), {u"a=1"_s}), QByteArray());
+    EXPECT_EQ(client.post(address("/ok"), {u"a=1"_s}), QByteArray("ja"));
 }
 
 TEST_F(HttpClientTest, ErrorStatusesAreNoAnswer) {
     for (const int status : {404, 407, 500, 503}) {
         server.answer("/fehler", {status, "Fehlerseite", {}, 0, true});
-        EXPECT_EQ(client.post(address("/fehler"), {u"a=1"_s}), QByteArray()) << status;
-        EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer) << status;
+        EXPECT_EQ(client.post(address("/fehler"), {u"a=1"_s}), std::nullopt) << status;
     }
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsNoAnswer) {
     const QString refused = address("/a");
     server.close();
-    EXPECT_EQ(client.post(refused, {u"a=1"_s}), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    EXPECT_EQ(client.post(refused, {u"a=1"_s}), std::nullopt);
 }
 
 TEST_F(HttpClientTest, ServerSlowerThanTheReadTimeoutIsNoAnswer) {
     // Slower by a little more than the timeout; the event loop's timers, not a sleep.
     client.setReadTimeout(300);
     server.answer("/langsam", {200, "zu spät", {}, 600, true});
-    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), std::nullopt);
 }
 
 TEST_F(HttpClientTest, ServerWithinTheReadTimeoutAnswers) {
     client.setReadTimeout(5000);
     server.answer("/langsam", {200, "rechtzeitig", {}, 100, true});
-    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), "rechtzeitig");
+    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), QByteArray("rechtzeitig"));
 }
 
 TEST_F(HttpClientTest, ScopedReadTimeoutSetsTheUsualOneBack) {
@@ -94,8 +90,7 @@ TEST_F(HttpClientTest, ScopedReadTimeoutSetsTheUsualOneBack) {
 TEST_F(HttpClientTest, RedirectsAreFollowed) {
     server.answer("/alt", {302, "", {{"Location", "/neu"}}, 0, true});
     server.answer("/neu", {200, "angekommen", {}, 0, true});
-    EXPECT_EQ(client.post(address("/alt"), {u"a=1"_s}), "angekommen");
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
+    EXPECT_EQ(client.post(address("/alt"), {u"a=1"_s}), QByteArray("angekommen"));
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
@@ -123,9 +118,11 @@ class AnswerLengthTest : public HttpClientTest, public testing::WithParamInterfa
 TEST_P(AnswerLengthTest, AnswersAboveTheCapCountAsNone) {
     const LengthCase& c = GetParam();
     server.answer("/gross", {200, QByteArray(c.size, 'x'), {}, 0, c.announceLength});
-    const QByteArray answer = client.post(address("/gross"), {u"a=1"_s});
-    EXPECT_EQ(answer.size(), c.answered ? c.size : 0);
-    EXPECT_EQ(client.request_status(), c.answered ? HttpClient::kAnswered : HttpClient::kNoAnswer);
+    const std::optional<QByteArray> answer = client.post(address("/gross"), {u"a=1"_s});
+    ASSERT_EQ(answer.has_value(), c.answered);
+    if (answer) {
+        EXPECT_EQ(answer->size(), c.size);
+    }
 }
 
 const LengthCase kLengths[] = {
@@ -143,22 +140,18 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AnswerLengthTest, testing::ValuesIn(kLengths),
 TEST_F(HttpClientTest, SecondPostWhileOneRunsGetsNoAnswerAtOnce) {
     server.answer("/langsam", {200, "erste", {}, 300, true});
     server.answer("/zweite", {200, "zweite", {}, 0, true});
-    QByteArray secondAnswer = "unberührt";
-    int secondStatus = 0;
+    std::optional<QByteArray> secondAnswer = QByteArray("unberührt");
     bool busyDuringRequest = false;
     // Fires while the first post waits in its event loop.
     QTimer::singleShot(50, &client, [&] {
         busyDuringRequest = client.busy();
         secondAnswer = client.post(address("/zweite"), {u"a=2"_s});
-        secondStatus = client.request_status();
     });
 
-    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), "erste");
+    EXPECT_EQ(client.post(address("/langsam"), {u"a=1"_s}), QByteArray("erste"));
 
     EXPECT_TRUE(busyDuringRequest);
-    EXPECT_EQ(secondAnswer, QByteArray());
-    EXPECT_EQ(secondStatus, HttpClient::kNoAnswer);
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
+    EXPECT_EQ(secondAnswer, std::nullopt);
     EXPECT_FALSE(client.busy());
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests().front().path, "/langsam");

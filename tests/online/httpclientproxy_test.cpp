@@ -19,7 +19,7 @@ protected:
         server.answer("/include/querydb.php", {200, "<DVD1>Matrix</DVD1>", {}, 0, true});
     }
 
-    QByteArray postThrough(const ProxySettings& settings) {
+    std::optional<QByteArray> postThrough(const ProxySettings& settings) {
         client.setProxy(settings);
         return client.post(server.base() + u"/include/querydb.php"_s, {u"titel=Matrix"_s});
     }
@@ -33,9 +33,8 @@ protected:
 };
 
 TEST_F(HttpClientProxyTest, PostWithTheRightCredentialsArrives) {
-    EXPECT_EQ(postThrough(settings(u"kennwort4711"_s, true)), "<DVD1>Matrix</DVD1>")
+    EXPECT_EQ(postThrough(settings(u"kennwort4711"_s, true)), QByteArray("<DVD1>Matrix</DVD1>"))
         << proxy->output().toStdString();
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests().front().body, "titel=Matrix");
     // The proxy keeps the credentials to itself.
@@ -43,20 +42,18 @@ TEST_F(HttpClientProxyTest, PostWithTheRightCredentialsArrives) {
 }
 
 TEST_F(HttpClientProxyTest, WrongPasswordIsNoAnswer) {
-    EXPECT_EQ(postThrough(settings(u"falsch"_s, true)), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    EXPECT_EQ(postThrough(settings(u"falsch"_s, true)), std::nullopt);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(HttpClientProxyTest, CredentialsWithoutBasicAuthenticationAreNotSent) {
-    EXPECT_EQ(postThrough(settings(u"kennwort4711"_s, false)), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    EXPECT_EQ(postThrough(settings(u"kennwort4711"_s, false)), std::nullopt);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(HttpClientProxyTest, RemovingTheProxyGoesStraightToTheServerAgain) {
-    ASSERT_EQ(postThrough(settings(u"kennwort4711"_s, true)), "<DVD1>Matrix</DVD1>");
-    EXPECT_EQ(postThrough(ProxySettings{}), "<DVD1>Matrix</DVD1>");
+    ASSERT_EQ(postThrough(settings(u"kennwort4711"_s, true)), QByteArray("<DVD1>Matrix</DVD1>"));
+    EXPECT_EQ(postThrough(ProxySettings{}), QByteArray("<DVD1>Matrix</DVD1>"));
     ASSERT_EQ(server.requests().size(), 2u);
     // Only a proxy asks the server with the full address.
     EXPECT_EQ(server.requests().back().path, "/include/querydb.php");
@@ -64,9 +61,8 @@ TEST_F(HttpClientProxyTest, RemovingTheProxyGoesStraightToTheServerAgain) {
 }
 
 TEST_F(HttpClientProxyTest, ChangedCredentialsAreUsedNotTheEarlierOnes) {
-    ASSERT_EQ(postThrough(settings(u"kennwort4711"_s, true)), "<DVD1>Matrix</DVD1>");
-    EXPECT_EQ(postThrough(settings(u"falsch"_s, true)), QByteArray());
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    ASSERT_EQ(postThrough(settings(u"kennwort4711"_s, true)), QByteArray("<DVD1>Matrix</DVD1>"));
+    EXPECT_EQ(postThrough(settings(u"falsch"_s, true)), std::nullopt);
 }
 
 }  // namespace

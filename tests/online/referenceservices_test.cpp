@@ -101,9 +101,8 @@ TEST_F(ReferenceServicesTest, UploadsTheTwentyLines) {
     film.titel = QString::fromUtf8("Die Höhle");
     film.beschreibung = QStringLiteral("Eins\nZwei");
     film.medienanzahl = QStringLiteral("03");
-    upload_to_zevorazav(client, addresses, film);
+    EXPECT_TRUE(upload_to_zevorazav(client, addresses, film));
 
-    EXPECT_EQ(client.request_status(), HttpClient::kAnswered);
     EXPECT_EQ(client.readTimeout(), HttpClient::kReadTimeoutMs);
     ASSERT_EQ(server.uploadLog().size(), 1);
     const QByteArray body = server.uploadLog().front();
@@ -178,8 +177,7 @@ protected:
 };
 
 TEST_F(SlowUploadTest, GivesUpTheUploadAfterTwoSeconds) {
-    upload_to_zevorazav(client, addresses, UploadedFilm{});
-    EXPECT_EQ(client.request_status(), HttpClient::kNoAnswer);
+    EXPECT_FALSE(upload_to_zevorazav(client, addresses, UploadedFilm{}));
     EXPECT_EQ(client.readTimeout(), HttpClient::kReadTimeoutMs);
 }
 
