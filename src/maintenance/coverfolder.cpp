@@ -1,10 +1,10 @@
 #include "coverfolder.h"
 
-#include "collectiontables.h"
 #include "database.h"
 #include "folderchooser.h"
 #include "progress.h"
 #include "prompts.h"
+#include "table.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +30,7 @@ QString coverInFolder(const QString& folder, const QString& storedPath) {
     return name.isEmpty() ? QString() : folder + name;
 }
 
-void setCoverFolder(Database& database, CollectionTables& tables, Prompts& prompts,
-                    Progress& progress) {
+void setCoverFolder(Database& database, Prompts& prompts, Progress& progress) {
     const std::optional<QString> chosen = chooseFolder(prompts, u"Ordner suchen"_s);
     if (!chosen || chosen->isEmpty()) {
         return;
@@ -48,8 +47,7 @@ void setCoverFolder(Database& database, CollectionTables& tables, Prompts& promp
         return;
     }
 
-    const StatementHandover handover(tables.haupt, {u"select *from haupt"_s});
-    Table& haupt = tables.haupt;
+    Table haupt(database, {u"select *from haupt"_s});
     haupt.open();
     ProgressRun run(progress, u"Die Cover-Einträge werden abgeändert ..."_s, haupt.recordCount());
     Database::Transaction transaction(database);

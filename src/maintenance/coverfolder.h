@@ -2,7 +2,6 @@
 
 #include <QString>
 
-struct CollectionTables;
 class Database;
 class Progress;
 class Prompts;
@@ -10,8 +9,7 @@ class Prompts;
 // "Neuen Cover-Ordner festlegen": points the stored cover path of every medium to a folder the
 // user chooses, keeping each path's file name. Only the stored paths change, all or none; no
 // picture file is looked at, and the thumbnails stay as they are.
-void setCoverFolder(Database& database, CollectionTables& tables, Prompts& prompts,
-                    Progress& progress);
+void setCoverFolder(Database& database, Prompts& prompts, Progress& progress);
 
 // The cover path in `folder` (ending with a separator) for a stored path; empty when the
 // stored path has no file name. Stored paths may carry "\" from Windows or "/".

@@ -248,7 +248,7 @@ void MainWindow::connectCommands() {
     connect(&menu_->newCoverFolder(), &QAction::triggered, this, [this] {
         errors_.guard([this] {
             database_.requireWritable();
-            setCoverFolder(database_, tables_, prompts_, *progress_);
+            setCoverFolder(database_, prompts_, *progress_);
         });
     });
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);

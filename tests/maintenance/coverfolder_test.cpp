@@ -69,7 +69,7 @@ protected:
                             u"cover_thumb"_s);
     }
 
-    void run() { setCoverFolder(scratch.database, scratch.tables, prompts, progress); }
+    void run() { setCoverFolder(scratch.database, prompts, progress); }
 
     TestCollection scratch{buildMediaWithCovers};
     const QString folder = scratch.filePath(u"neue cover"_s);
@@ -99,7 +99,7 @@ TEST_F(CoverFolderTest, PointsEveryStoredCoverToTheNewFolder) {
     EXPECT_EQ(
         columnValues(scratch.database, u"select *from haupt where cover is null"_s, u"nummer"_s),
         std::vector<std::string>{std::to_string(coverCases.size() + 1)});
-    // The list's statement and open state come back.
+    // Another table object open on haupt meanwhile is left as it was.
     EXPECT_EQ(scratch.tables.haupt.sql(),
               (QStringList{u"select *from haupt"_s, u"where nummer > 2"_s}));
     EXPECT_TRUE(scratch.tables.haupt.isOpen());
