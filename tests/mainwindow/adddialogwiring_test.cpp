@@ -81,12 +81,12 @@ TEST_F(AddDialogWiringTest, AfterASwitchTheOpenDialogAddsWithKeyAndNumberOfTheNe
     AddDialog& dialog = window.addDialog();
     dialog.openForNewMedia();
     ASSERT_EQ(dialog.internalKey(), 4);
-    ASSERT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("4"));
+    ASSERT_EQ(child<QLineEdit>(dialog, "numberEdit").text(), QStringLiteral("4"));
     prompts.chooseFile(other);
     child<QAction>(window, "DatenbankOrdner2").trigger();
     ASSERT_EQ(setting("Database"), other);
 
-    EXPECT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("6"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "numberEdit").text(), QStringLiteral("6"));
     child<QLineEdit>(dialog, "titel").setText(QStringLiteral("Zulu"));
     QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(child<QLineEdit>(dialog, "titel").text().isEmpty()) << "the save did not happen";

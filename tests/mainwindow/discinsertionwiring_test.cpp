@@ -163,10 +163,10 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     window.addDialog().openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
     mountWhileOpen(
-        [&window] { child<QAbstractButton>(window.addDialog(), "kommentarBtn1").click(); });
+        [&window] { child<QAbstractButton>(window.addDialog(), "editCommentButton").click(); });
 
     EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"Form18"_s, u"Form25"_s, u"Form11"_s,
-                                 u"Form21"_s}));
+                                 u"commentEditor"_s}));
     EXPECT_EQ(script.showings(), 0);
     // With no modal window left, the next disc is offered, the add dialog open beside it.
     mountAnother();

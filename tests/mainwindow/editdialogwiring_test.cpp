@@ -56,7 +56,7 @@ TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {
         open();
         EXPECT_TRUE(dialog().isVisible()) << how;
         EXPECT_EQ(dialog().recordKey(), 3) << how;
-        EXPECT_TRUE(child<QAbstractButton>(dialog(), "XPHoverLabel11").isEnabled()) << how;
+        EXPECT_TRUE(child<QAbstractButton>(dialog(), "forwardLink").isEnabled()) << how;
         dialog().close();
     }
     selectRows({});
@@ -86,7 +86,7 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     ASSERT_EQ(dialog().recordKey(), 3);
     child<QLineEdit>(dialog(), "titel").setText(QStringLiteral("Heat (1995)"));
 
-    auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("Form12"));
+    auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, popup, [popup] {

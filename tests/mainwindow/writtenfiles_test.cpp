@@ -112,7 +112,7 @@ protected:
         EditDialog& dialog = window.editDialog();
         child<QLineEdit>(dialog, "titel").setText(u"Heat (1995)"_s);
         child<QLineEdit>(dialog, "regie").setText(u"Michael Mann"_s);
-        auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("Form12"));
+        auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, popup, [popup] {

@@ -89,7 +89,7 @@ protected:
     void lookUpFromAddDialog(const QString& title,
                              const std::function<void(LookupDialog&)>& script) {
         openAddDialog(title);
-        runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), script);
+        runLookup(*adding->findChild<HoverLink*>(u"lookupLink"_s), script);
     }
 
     void openAddDialog(const QString& title) {
@@ -238,7 +238,7 @@ TEST_F(LookupDialogTest, AMissingValueGetsItsDefaultAndAFilmWithoutProducerIsUpl
     openAddDialog(u"Lübeck"_s);
     adding->form().controls().region->setCurrentIndex(5);
     QString finalStatus;
-    runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), [&](LookupDialog& lookup) {
+    runLookup(*adding->findChild<HoverLink*>(u"lookupLink"_s), [&](LookupDialog& lookup) {
         search(lookup);
         take(lookup, u"6033"_s);
         finalStatus = lookup.statusText();
@@ -410,7 +410,7 @@ TEST_F(LookupDialogTest, TheEditDialogsLookupFillsItAndNeverUploads) {
     start();
     editing->openForMedia({1});
     QString name;
-    runLookup(*editing->findChild<HoverLink*>(u"XPHoverLabel9"_s), [&](LookupDialog& lookup) {
+    runLookup(*editing->findChild<HoverLink*>(u"lookupLink"_s), [&](LookupDialog& lookup) {
         name = lookup.objectName();
         search(lookup);
         take(lookup, u"6033"_s);
