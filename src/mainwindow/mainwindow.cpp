@@ -277,7 +277,7 @@ void MainWindow::connectCommands() {
     }
     connect(editDialog_, &EditDialog::saved, this, &MainWindow::editedMediumSaved);
     connect(editDialog_, &EditDialog::stepped, this, [this](int nummer) {
-        errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
+        errors_.guard([&] { detailsColumn_->infoPanel().refreshEditedMedium(nummer); });
     });
     menu_->detailView().setEnabled(true);
     connect(&menu_->detailView(), &QAction::triggered, this, &MainWindow::openDetailView);
@@ -325,7 +325,7 @@ void MainWindow::connectList() {
     connect(list_, &CollectionList::focusLeft, panel, &InfoPanel::hideLentMarker);
     connect(search_, &CollectionSearch::typing, panel, &InfoPanel::collapseLending);
     connect(search_, &CollectionSearch::reloadRequested, this, &MainWindow::reloadList);
-    connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::clearshortinfo);
+    connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::showEmptyPanel);
     connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
         coverViewer_->showCover(coverPath, screen()->availableGeometry());
     });
@@ -459,7 +459,7 @@ void MainWindow::editSelectedMedia() {
 
 void MainWindow::editedMediumSaved(int nummer) {
     Rebuild_MainWindow(nummer);
-    errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
+    errors_.guard([&] { detailsColumn_->infoPanel().refreshEditedMedium(nummer); });
 }
 
 void MainWindow::addDialogClosed() {
@@ -525,7 +525,7 @@ void MainWindow::removeSelectedMedia() {
         return;
     }
     list_->collectionModel().removeRowsAt(rows);
-    detailsColumn_->infoPanel().clearshortinfo();
+    detailsColumn_->infoPanel().showEmptyPanel();
     showListCount();
 }
 
@@ -718,7 +718,7 @@ void MainWindow::switchCollection() {
     const BusyCursor busy;
     errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
     visibleNumbers_.clear();
-    detailsColumn_->infoPanel().clearshortinfo();
+    detailsColumn_->infoPanel().showEmptyPanel();
     buildFullList();
     addDialog_->collectionReplaced();
     tellWhetherReadOnly();

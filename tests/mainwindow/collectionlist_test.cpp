@@ -384,7 +384,7 @@ TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowA
     const int nextNumber = window.visibleNumbers().getnextfreenumber();
     const QStringList panel = panelTexts(window);
     // Matrix, the third row, has the visible number 3.
-    ASSERT_TRUE(panel.contains(QStringLiteral("XPSectionLabel5=Infos zur DVD #3")));
+    ASSERT_TRUE(panel.contains(QStringLiteral("titleHeading=Infos zur DVD #3")));
 
     QString text;
     QString button;

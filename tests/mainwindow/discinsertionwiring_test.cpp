@@ -157,7 +157,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     child<QAction>(window, "Expertendruckmodus1").trigger();
     mountWhileOpen(trigger("Drucken1"));
     child<QAction>(window, "Expertendruckmodus1").trigger();
-    mountWhileOpen(trigger("Drucken2"));
+    mountWhileOpen(trigger("printCoverAction"));
     mountWhileOpen(trigger("ExcelDatei1"));
     mountWhileOpen(trigger("ProxySetup1"));
     window.addDialog().openForNewMedia();
@@ -165,8 +165,8 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     mountWhileOpen(
         [&window] { child<QAbstractButton>(window.addDialog(), "editCommentButton").click(); });
 
-    EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"Form18"_s, u"Form25"_s, u"Form11"_s,
-                                 u"commentEditor"_s}));
+    EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"coverTargetDialog"_s, u"Form25"_s,
+                                 u"Form11"_s, u"commentEditor"_s}));
     EXPECT_EQ(script.showings(), 0);
     // With no modal window left, the next disc is offered, the add dialog open beside it.
     mountAnother();

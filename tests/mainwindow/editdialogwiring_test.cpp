@@ -104,7 +104,7 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     EXPECT_EQ(reset.count(), 0);
     auto& panel = child<InfoPanel>(window, "InfoPanel");
     // The panel shows the edited medium as its refresh for the edit dialog does.
-    EXPECT_EQ(child<QLabel>(panel, "XPSectionLabel5").text(), QStringLiteral("Infos zur DVD #002"));
+    EXPECT_EQ(child<QLabel>(panel, "titleHeading").text(), QStringLiteral("Infos zur DVD #002"));
     dialog().close();
     EXPECT_TRUE(prompts.messages().empty());
 }

@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, FirstDisplayBuildsTheFullList) {
     ASSERT_EQ(chooser.count(), 8);
     EXPECT_EQ(chooser.currentText(), QStringLiteral("Alle"));
     EXPECT_EQ(chooser.itemText(7), QStringLiteral("Nummer"));
-    EXPECT_TRUE(child<TaskBox>(window, "XPTask4").isCollapsed());
+    EXPECT_TRUE(child<TaskBox>(window, "lendingBox").isCollapsed());
     EXPECT_EQ(QApplication::focusWidget(), &window.collectionList());
 }
 
