@@ -36,7 +36,7 @@ public:
             list.model()->index(row, 0),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list.runSelectionHandler();
-        window().findChild<QAction*>(QStringLiteral("Bearbeiten1"))->trigger();
+        window().findChild<QAction*>(QStringLiteral("editMediumAction"))->trigger();
         if (!dialog().isVisible() || dialog().recordKey() != kEditedMedium) {
             std::exit(3);
         }

@@ -52,14 +52,14 @@ LendingOverview::LendingOverview(Database& database, Table& haupt, const ErrorHa
       haupt_(haupt),
       errors_(errors),
       takeBack_(std::move(takeBack)) {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("lendingOverview"));
     setWindowTitle(QStringLiteral("Übersicht Verleih"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
-    const LendingTaskBox tasks =
-        createLendingTaskBox(QStringLiteral("Retourniert"), kTaskBoxWidth, this);
+    const LendingTaskBox tasks = createLendingTaskBox(
+        QStringLiteral("Retourniert"), QStringLiteral("takeBackLink"), kTaskBoxWidth, this);
     connect(tasks.command, &QAbstractButton::clicked, this, &LendingOverview::returnSelected);
     connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
     layout->addWidget(tasks.box, 0, Qt::AlignTop);
@@ -72,7 +72,7 @@ LendingOverview::LendingOverview(Database& database, Table& haupt, const ErrorHa
 
 QWidget* LendingOverview::createList() {
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
-    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setObjectName(QStringLiteral("loanList"));
     list_->setAccessibleName(QStringLiteral("Übersicht Verleih"));
     QStringList captions;
     for (const OverviewColumn& column : kColumns) {
@@ -106,11 +106,11 @@ QWidget* LendingOverview::createList() {
 void LendingOverview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        showLoansByBorrower();
     }
 }
 
-void LendingOverview::FormShow() {
+void LendingOverview::showLoansByBorrower() {
     fill(QStringLiteral("verliehen_an"));
     list_->setFocus(Qt::OtherFocusReason);
 }

@@ -30,7 +30,7 @@ protected:
 
 private:
     QWidget* createList();
-    void FormShow();
+    void showLoansByBorrower();
     // Fills the list with the lent media in ascending order of `orderColumn`.
     void fill(const QString& orderColumn);
     // Cream and white by the row's place, as the collection list does.

@@ -66,7 +66,7 @@ TEST_F(CoverPrintWiringTest, TheDetailViewsWindowMenuPrintsOverTheView) {
         print->trigger();
         view.reject();
     });
-    child<QAction>(window, "Detailansicht1").trigger();
+    child<QAction>(window, "detailViewAction").trigger();
     EXPECT_EQ(targetsOver, std::vector<bool>{true});
 }
 

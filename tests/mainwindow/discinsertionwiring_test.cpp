@@ -110,7 +110,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsO
     EXPECT_EQ(script.showings(), 0);
     window.editDialog().hide();
 
-    child<QAction>(window, "DVDCheck1").trigger();
+    child<QAction>(window, "diskomatAction").trigger();
     mounts.setMounts({first, second});
     ASSERT_TRUE(mounted.wait(kPatience));
     QCoreApplication::processEvents();
@@ -153,13 +153,13 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
         return [&window, action] { child<QAction>(window, action).trigger(); };
     };
 
-    mountWhileOpen(trigger("Drucken1"));
-    child<QAction>(window, "Expertendruckmodus1").trigger();
-    mountWhileOpen(trigger("Drucken1"));
-    child<QAction>(window, "Expertendruckmodus1").trigger();
+    mountWhileOpen(trigger("printListAction"));
+    child<QAction>(window, "expertPrintingAction").trigger();
+    mountWhileOpen(trigger("printListAction"));
+    child<QAction>(window, "expertPrintingAction").trigger();
     mountWhileOpen(trigger("printCoverAction"));
-    mountWhileOpen(trigger("ExcelDatei1"));
-    mountWhileOpen(trigger("ProxySetup1"));
+    mountWhileOpen(trigger("excelExportAction"));
+    mountWhileOpen(trigger("proxySetupAction"));
     window.addDialog().openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
     mountWhileOpen(

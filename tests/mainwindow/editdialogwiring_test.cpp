@@ -41,13 +41,13 @@ protected:
 TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {
     MainWindow& window = startShown();
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"menu", [&] { child<QAction>(window, "Bearbeiten1").trigger(); }},
-        {"link", [&] { child<QAbstractButton>(window, "XPHoverLabel4").click(); }},
+        {"menu", [&] { child<QAction>(window, "editMediumAction").trigger(); }},
+        {"link", [&] { child<QAbstractButton>(window, "editMediumLink").click(); }},
         {"context menu",
          [&] {
              Q_EMIT list().customContextMenuRequested(QPoint(5, 5));
-             child<QMenu>(window, "PopupMenu1").hide();
-             child<QAction>(window, "Bearbeiten2").trigger();
+             child<QMenu>(window, "listMenu").hide();
+             child<QAction>(window, "listEditMediumAction").trigger();
          }},
         {"Strg+B", [&] { QTest::keyClick(&list(), Qt::Key_B, Qt::ControlModifier); }},
     };
@@ -60,15 +60,15 @@ TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {
         dialog().close();
     }
     selectRows({});
-    child<QAction>(window, "Bearbeiten1").trigger();
+    child<QAction>(window, "editMediumAction").trigger();
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(EditDialogWiringTest, TheContextMenuOffersEditOnlyWithASelection) {
     MainWindow& window = startShown();
-    auto& edit = child<QAction>(window, "Bearbeiten2");
-    auto& menu = child<QMenu>(window, "PopupMenu1");
+    auto& edit = child<QAction>(window, "listEditMediumAction");
+    auto& menu = child<QMenu>(window, "listMenu");
     for (const bool selected : {false, true}) {
         selectRows(selected ? std::vector<int>{0} : std::vector<int>{});
         Q_EMIT list().customContextMenuRequested(QPoint(5, 5));
@@ -82,7 +82,7 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     selectRows({1});
     window.collectionList().runSelectionHandler();
     QSignalSpy reset(&list().collectionModel(), &QAbstractItemModel::modelReset);
-    child<QAction>(window, "Bearbeiten1").trigger();
+    child<QAction>(window, "editMediumAction").trigger();
     ASSERT_EQ(dialog().recordKey(), 3);
     child<QLineEdit>(dialog(), "titel").setText(QStringLiteral("Heat (1995)"));
 
@@ -117,7 +117,7 @@ TEST_F(EditDialogWiringTest, EditInTheDetailViewOpensTheDialogAfterTheViewHasClo
         view.windowMenu().actions().at(0)->trigger();
         viewGoneFirst = !view.isVisible() && !dialog().isVisible();
     });
-    child<QAction>(window, "Detailansicht1").trigger();
+    child<QAction>(window, "detailViewAction").trigger();
 
     EXPECT_TRUE(viewGoneFirst);
     EXPECT_TRUE(dialog().isVisible());

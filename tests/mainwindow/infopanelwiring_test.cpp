@@ -55,7 +55,7 @@ protected:
 
 TEST_F(InfoPanelWiringTest, SelectedRowIsShownWithTheListCount) {
     MainWindow& window = startShown();
-    auto& count = child<QLabel>(window, "StatusBar1Panel0");
+    auto& count = child<QLabel>(window, "countPanel");
     count.clear();
     clickRow(0);
     // Alien, the first title, has the visible number 1 and is lent.
@@ -112,7 +112,7 @@ TEST_F(InfoPanelWiringTest, EditedRowIsLoadedAgainReselectingItIsNot) {
     EXPECT_EQ(loads.count(), 0);
 
     setMediumField(collectionPath, 3, QStringLiteral("dvdtyp"), QStringLiteral("VHS"));
-    window.Rebuild_MainWindow(3);
+    window.refreshRow(3);
     ASSERT_EQ(loads.count(), 1);
     EXPECT_EQ(line("typeLine").left(8), QStringLiteral("Typ: VHS"));
 }
@@ -166,7 +166,7 @@ TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {
 TEST_F(InfoPanelWiringTest, SearchingEmptiesThePanel) {
     MainWindow& window = startShown();
     clickRow(0);
-    auto& searchBox = child<QLineEdit>(window, "Edit1");
+    auto& searchBox = child<QLineEdit>(window, "searchEdit");
     searchBox.setText(QStringLiteral("heat"));
     window.search().runSearch();
     EXPECT_EQ(heading(), QStringLiteral("Infos zur DVD"));

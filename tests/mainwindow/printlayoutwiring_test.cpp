@@ -21,8 +21,8 @@ class PrintLayoutWiringTest : public MainWindowFixture {};
 
 TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfTheOptions) {
     MainWindow& window = startShown();
-    auto& expert = child<QAction>(window, "Expertendruckmodus1");
-    auto& print = child<QAction>(window, "Drucken1");
+    auto& expert = child<QAction>(window, "expertPrintingAction");
+    auto& print = child<QAction>(window, "printListAction");
     EXPECT_TRUE(expert.isEnabled());
     EXPECT_TRUE(expert.isCheckable());
     EXPECT_FALSE(expert.isChecked());
@@ -49,7 +49,7 @@ TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfT
 
 TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayout) {
     MainWindow& window = startShown();
-    child<QAction>(window, "Expertendruckmodus1").trigger();
+    child<QAction>(window, "expertPrintingAction").trigger();
     const QString pdf = folder.filePath(QStringLiteral("liste.pdf"));
     // Printed right after the printer setup: a preview nobody scripted would fail the test.
     prompts.setUpPrinter([&pdf](QPrinter& printer) {
@@ -63,7 +63,7 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
         QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("XPHoverLabel1")),
                         Qt::Key_Space);
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
 
     ASSERT_EQ(pdfPageCount(pdf), 1);
     const QString text = pdfPageText(pdf, 1);
@@ -79,7 +79,7 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
         QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("previewLink")),
                         Qt::Key_Space);
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     EXPECT_EQ(prompts.previewCount(), 1);
     EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Spieldauer")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

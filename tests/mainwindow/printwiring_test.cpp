@@ -50,7 +50,7 @@ protected:
             child<QAbstractButton>(dialog, link).click();
             ran = true;
         });
-        child<QAbstractButton>(window, "XPHoverLabel1").click();
+        child<QAbstractButton>(window, "printLink").click();
         EXPECT_TRUE(ran);
     }
 
@@ -89,10 +89,10 @@ protected:
 
 TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
     MainWindow& window = startShown();
-    auto& link = child<QAbstractButton>(window, "XPHoverLabel1");
+    auto& link = child<QAbstractButton>(window, "printLink");
     const QPoint expected = window.pos() + link.mapTo(&window, QPoint()) + QPoint(20, 20);
     const std::function<void()> ways[] = {
-        [&] { link.click(); }, [&] { child<QAction>(window, "Drucken1").trigger(); },
+        [&] { link.click(); }, [&] { child<QAction>(window, "printListAction").trigger(); },
         [&] { QTest::keyClick(&window.collectionList(), Qt::Key_D, Qt::ControlModifier); }};
     for (const auto& open : ways) {
         bool shown = false;
@@ -105,7 +105,7 @@ TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
         EXPECT_TRUE(shown);
     }
     // The print layout window takes the options' place only in the expert print mode.
-    EXPECT_FALSE(child<QAction>(window, "Expertendruckmodus1").isChecked());
+    EXPECT_FALSE(child<QAction>(window, "expertPrintingAction").isChecked());
 }
 
 TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
@@ -180,7 +180,7 @@ TEST_F(PrintWiringTest, VorschauPrintsOnThePrinterChosenBeforeWithoutAskingAgain
         prompts.answerPreview(true);
         child<QAbstractButton>(dialog, "previewLink").click();
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     EXPECT_TRUE(closedFirst);
     EXPECT_EQ(prompts.previewCount(), 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -223,7 +223,7 @@ TEST_F(PrintWiringTest, HtmlOutputWritesThePageAndClosesOnlyThen) {
         EXPECT_FALSE(dialog.isVisible());
         ran = true;
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(QFile::exists(page + u".htm"_s));
     EXPECT_EQ(prompts.fileRequests().size(), 2U);
