@@ -165,8 +165,9 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     mountWhileOpen(
         [&window] { child<QAbstractButton>(window.addDialog(), "editCommentButton").click(); });
 
-    EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"coverTargetDialog"_s, u"Form25"_s,
-                                 u"Form11"_s, u"commentEditor"_s}));
+    EXPECT_EQ(held,
+              (QStringList{u"printOptionsDialog"_s, u"printLayoutWindow"_s, u"coverTargetDialog"_s,
+                           u"excelExportDialog"_s, u"Form11"_s, u"commentEditor"_s}));
     EXPECT_EQ(script.showings(), 0);
     // With no modal window left, the next disc is offered, the add dialog open beside it.
     mountAnother();

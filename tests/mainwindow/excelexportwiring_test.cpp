@@ -54,7 +54,7 @@ TEST_F(ExcelExportWiringTest, MenuOpensTheModalExportBesideTheListAndExportsTheW
         CaptionListWidget::moveSelectedEntry(dialog.availableFields(), dialog.usedFields(), 0);
         child<QLineEdit>(dialog, "filenameedit").setText(target);
         prompts.answer(Answer::Ok);
-        child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+        child<QAbstractButton>(dialog, "exportFileLink").click();
         ran = true;
     });
     child<QAction>(window, "excelExportAction").trigger();
@@ -75,7 +75,7 @@ TEST_F(ExcelExportWiringTest, TheOpenCollectionIsRefusedAsTargetAndStaysUsable) 
         CaptionListWidget::moveSelectedEntry(dialog.availableFields(), dialog.usedFields(), 0);
         child<QLineEdit>(dialog, "filenameedit").setText(collectionPath);
         prompts.answer(Answer::Ok);
-        child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+        child<QAbstractButton>(dialog, "exportFileLink").click();
         dialog.reject();
         ran = true;
     });

@@ -43,8 +43,9 @@ TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfT
     expert.trigger();
     closeWhatOpens();
     print.trigger();
-    EXPECT_EQ(opened, (QStringList{window.printOptionsDialog().objectName(), u"Form27"_qs,
-                                   window.printOptionsDialog().objectName()}));
+    EXPECT_EQ(opened,
+              (QStringList{window.printOptionsDialog().objectName(), u"printLayoutWindow"_qs,
+                           window.printOptionsDialog().objectName()}));
 }
 
 TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayout) {
@@ -57,10 +58,10 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
         printer.setOutputFileName(pdf);
     });
     whenModalOpens<PrintLayoutWindow>([](PrintLayoutWindow& layout) {
-        auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("ListView1"));
+        auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("fieldTable"));
         fields->setCurrentCell(4, 0);
-        layout.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
-        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("XPHoverLabel1")),
+        layout.findChild<QComboBox*>(QStringLiteral("captionPicker"))->setCurrentIndex(1);
+        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("printLink")),
                         Qt::Key_Space);
     });
     child<QAction>(window, "printListAction").trigger();

@@ -38,7 +38,7 @@ protected:
     // Opens "Drucken" from the task column and runs the choice in the print options with the
     // link named `link`: "Drucken" or "Vorschau".
     void print(MainWindow& window, const QString& output, const QString& profile,
-               const char* link = "XPHoverLabel2") {
+               const char* link = "printLink") {
         bool ran = false;
         whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
             for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
@@ -46,7 +46,7 @@ protected:
                     button->click();
                 }
             }
-            child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
+            child<QComboBox>(dialog, "profilePicker").setCurrentText(profile);
             child<QAbstractButton>(dialog, link).click();
             ran = true;
         });
@@ -99,7 +99,7 @@ TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
         whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
             EXPECT_EQ(dialog.pos(), expected);
             shown = true;
-            child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+            child<QAbstractButton>(dialog, "closeLink").click();
         });
         open();
         EXPECT_TRUE(shown);
@@ -216,10 +216,10 @@ TEST_F(PrintWiringTest, HtmlOutputWritesThePageAndClosesOnlyThen) {
             }
         }
         prompts.chooseFile(std::nullopt);
-        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        child<QAbstractButton>(dialog, "printLink").click();
         EXPECT_TRUE(dialog.isVisible());
         prompts.chooseFile(page);
-        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        child<QAbstractButton>(dialog, "printLink").click();
         EXPECT_FALSE(dialog.isVisible());
         ran = true;
     });

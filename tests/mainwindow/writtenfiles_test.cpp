@@ -168,7 +168,7 @@ protected:
             }
             child<QLineEdit>(dialog, "filenameedit").setText(outputFolder.filePath(u"liste.xls"_s));
             prompts.answer(Answer::Ok);
-            child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+            child<QAbstractButton>(dialog, "exportFileLink").click();
             ran = true;
         });
         child<QAction>(window, "excelExportAction").trigger();
@@ -188,8 +188,8 @@ protected:
                     button->click();
                 }
             }
-            child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
-            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            child<QComboBox>(dialog, "profilePicker").setCurrentText(profile);
+            child<QAbstractButton>(dialog, "printLink").click();
             ran = true;
         });
         child<QAbstractButton>(window, "printLink").click();
