@@ -815,7 +815,7 @@ TEST_P(LookupTest, OpensTheLookupForATitleOfAtLeastThreeCharacters) {
 
         if (c.refusal.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return lookup.shown; }));
-            EXPECT_EQ(lookup.name, u"Form10"_s);
+            EXPECT_EQ(lookup.name, u"lookupForAddDialog"_s);
             EXPECT_EQ(lookup.term, c.titel);
             EXPECT_TRUE(lookup.modal);
             EXPECT_TRUE(lookup.searchStarting);

@@ -320,7 +320,7 @@ TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) 
         shown.closeLink().click();
     });
     QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
-    EXPECT_EQ(name, u"Form13"_s);
+    EXPECT_EQ(name, u"lookupForEditDialog"_s);
     EXPECT_EQ(term, u"Film 3"_s);
     EXPECT_FALSE(dialog.isModified());
 

@@ -167,7 +167,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
 
     EXPECT_EQ(held,
               (QStringList{u"printOptionsDialog"_s, u"printLayoutWindow"_s, u"coverTargetDialog"_s,
-                           u"excelExportDialog"_s, u"Form11"_s, u"commentEditor"_s}));
+                           u"excelExportDialog"_s, u"proxySetupDialog"_s, u"commentEditor"_s}));
     EXPECT_EQ(script.showings(), 0);
     // With no modal window left, the next disc is offered, the add dialog open beside it.
     mountAnother();
