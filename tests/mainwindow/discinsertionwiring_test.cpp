@@ -44,8 +44,8 @@ protected:
         whenModalOpens<DiscDialog>([this](DiscDialog& dialog) {
             shownDialogs << dialog.objectName();
             centre = dialog.frameGeometry().center();
-            title = dialog.findChild<QLineEdit*>(u"Edit1"_s)->text();
-            dialog.findChild<QAbstractButton*>(u"XPHoverLabel2"_s)->click();
+            title = dialog.findChild<QLineEdit*>(u"titleEdit"_s)->text();
+            dialog.findChild<QAbstractButton*>(u"closeLink"_s)->click();
         });
     }
 
@@ -64,7 +64,7 @@ TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWin
     mounts.setMounts({{u"/dev/sda1"_s, u"/"_s, u"ext4"_s}, dvd(u"FILM"_s)});
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownDialogs.isEmpty(); }, kPatience));
-    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+    EXPECT_EQ(shownDialogs, QStringList{u"discDialog"_s});
     // Without a name on the disc and without a label the title is left to the user.
     EXPECT_EQ(title, QString());
     // Centred up to the window frame, which is known only once the dialog has been shown.
@@ -75,10 +75,10 @@ TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWin
 TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc) {
     MainWindow& window = startShown();
     whenModalOpens<DiscDialog>([](DiscDialog& dialog) {
-        dialog.findChild<QLineEdit*>(u"Edit1"_s)->setText(u"Heat"_s);
+        dialog.findChild<QLineEdit*>(u"titleEdit"_s)->setText(u"Heat"_s);
         dialog.findChildren<QRadioButton*>().at(1)->click();
-        dialog.findChild<QCheckBox*>(u"CheckBox1"_s)->setChecked(false);
-        dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s)->click();
+        dialog.findChild<QCheckBox*>(u"lookupBox"_s)->setChecked(false);
+        dialog.findChild<QAbstractButton*>(u"addLink"_s)->click();
     });
 
     mounts.setMounts({dvd(u"FILM"_s)});
@@ -97,7 +97,7 @@ TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc
 TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsOffIsIgnored) {
     MainWindow& window = startShown();
     QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
-    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+    const DiscDialogScript script(child<DiscDialog>(window, "discDialog"),
                                   [](DiscDialog& dialog) { dialog.reject(); });
     const MountedVolume first = dvd(u"EINS"_s);
     const MountedVolume second = dvd(u"ZWEI"_s);
@@ -130,7 +130,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(0, 1)).center());
     QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
-    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+    const DiscDialogScript script(child<DiscDialog>(window, "discDialog"),
                                   [](DiscDialog& dialog) { dialog.reject(); });
     std::vector<MountedVolume> volumes;
     const auto mountAnother = [&] {
@@ -180,14 +180,14 @@ TEST_F(DiscInsertionWiringTest, CtrlAltALooksForDiscsFromTheMainWindowAndTheAddD
 
     closeDiscDialogWhenItOpens();
     QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+    EXPECT_EQ(shownDialogs, QStringList{u"discDialog"_s});
 
     window.addDialog().openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
     closeDiscDialogWhenItOpens();
     QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A,
                     Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(shownDialogs, (QStringList{u"Form19"_s, u"Form19"_s}));
+    EXPECT_EQ(shownDialogs, (QStringList{u"discDialog"_s, u"discDialog"_s}));
     EXPECT_TRUE(window.addDialog().isVisible());
     // Ctrl+A alone selects the field's text, as everywhere.
     QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A, Qt::ControlModifier);
