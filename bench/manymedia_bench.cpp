@@ -8,7 +8,7 @@
 #include "lendingdialog.h"
 #include "lentlist.h"
 #include "mainwindow.h"
-#include "mediadeletion.h"
+#include "deletewarning.h"
 #include "ratioreporter.h"
 #include "shownprogram.h"
 

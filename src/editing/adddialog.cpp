@@ -106,12 +106,8 @@ void AddDialog::openForNewMedia() {
     }
     errors_.guard([this] {
         database_.requireWritable();
-        tables_.haupt.close();
-        tables_.sprachen.close();
-        tables_.untertitel.close();
         form_->clear();
-        rememberedStatement_ = tables_.haupt.sql();
-        internalKey_ = nextInternalKey(tables_.haupt);
+        internalKey_ = nextInternalKey(database_);
         form_->showCoverPrompt(CoverField::addHerePrompt());
         show();
     });
@@ -121,8 +117,7 @@ void AddDialog::takeInsertedDisc(const QString& root, const QString& title,
                                  const QString& coverPath, int mastering, bool lookUp) {
     const bool keyTaken = errors_.guard([this] {
         database_.requireWritable();
-        rememberedStatement_ = tables_.haupt.sql();
-        internalKey_ = nextInternalKey(tables_.haupt);
+        internalKey_ = nextInternalKey(database_);
     });
     if (!keyTaken) {
         return;
@@ -180,7 +175,7 @@ void AddDialog::showEvent(QShowEvent* event) {
 void AddDialog::prepareNewRecord() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
-        form_->setGenres(genreNames(tables_.genres));
+        form_->setGenres(genreNames(database_));
         proposeNextNumber();
         if (openMode_ == OpenMode::User) {
             QComboBox* mastering = form_->controls().mastering;
@@ -204,8 +199,8 @@ void AddDialog::collectionReplaced() {
         return;
     }
     errors_.guard([this] {
-        internalKey_ = nextInternalKey(tables_.haupt);
-        form_->setGenres(genreNames(tables_.genres));
+        internalKey_ = nextInternalKey(database_);
+        form_->setGenres(genreNames(database_));
         if (form_->controls().numberEdit->text() == QString::number(proposedNumber_)) {
             proposeNextNumber();
         }
@@ -226,10 +221,7 @@ void AddDialog::saveEntry() {
 }
 
 void AddDialog::saveMedium(const CheckedRecord& record) {
-    tables_.haupt.close();
-    tables_.sprachen.close();
-    tables_.untertitel.close();
-    if (titleExists(tables_.haupt, record.values().titel) &&
+    if (titleExists(database_, record.values().titel) &&
         prompts_.message(MessageKind::Confirmation,
                          QStringLiteral("Ein Film mit dem gleichen Titel ist bereits vorhanden. "
                                         "Trotzdem speichern?"),
@@ -255,11 +247,11 @@ void AddDialog::saveMedium(const CheckedRecord& record) {
         coverPath.clear();
     }
     // Media may have come or gone since the key was taken; the key must be free in the file.
-    internalKey_ = std::max(internalKey_, nextInternalKey(tables_.haupt));
+    internalKey_ = std::max(internalKey_, nextInternalKey(database_));
     int count = 0;
     {
         const BusyCursor busy;
-        count = appendMedium(database_, tables_, numbers_,
+        count = appendMedium(database_, numbers_,
                              {internalKey_, record, coverPath, thumbnail, clock_.today()});
     }
     Q_EMIT collectionCountChanged(count);
@@ -290,11 +282,6 @@ void AddDialog::closeEvent(QCloseEvent* event) {
                          Buttons::OkAbort) != Answer::Ok) {
         event->ignore();
         return;
-    }
-    // Other commands may have left a statement of their own in haupt meanwhile.
-    if (!rememberedStatement_.isEmpty()) {
-        tables_.haupt.close();
-        tables_.haupt.setSql(rememberedStatement_);
     }
     errors_.guard([this] { writeDialogPosition(tables_.prg, kAddDialogPosition, pos()); });
     QWidget::closeEvent(event);

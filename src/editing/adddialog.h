@@ -100,7 +100,6 @@ private:
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;
     LookupDialog* lookup_ = nullptr;
-    QStringList rememberedStatement_;
     int internalKey_ = 1;
     // The visible number the form was last given, to tell it from one the user typed.
     int proposedNumber_ = 0;

@@ -136,10 +136,6 @@ void EditDialog::openForMedia(const std::vector<int>& selected) {
         return;
     }
     errors_.guard([this, &selected] {
-        tables_.haupt.close();
-        tables_.sprachen.close();
-        tables_.untertitel.close();
-        rememberedStatement_ = tables_.haupt.sql();
         selected_ = selected;
         current_ = 0;
         loadMedium(selected_.front());
@@ -153,18 +149,8 @@ void EditDialog::openForMedia(const std::vector<int>& selected) {
 void EditDialog::loadMedium(int nummer) {
     form_->clear();
     recordKey_ = nummer;
-    RecordValues values = emptyRecord();
-    {
-        Table& haupt = tables_.haupt;
-        const StatementHandover handover(haupt, singleMediumStatement(u"haupt"_s, nummer));
-        haupt.open();
-        // A medium deleted meanwhile shows as an empty record, which saving leaves alone.
-        if (!haupt.eof()) {
-            values = readRecordValues(haupt);
-            values.audioTracks = readTracks(tables_, TrackKind::Audio, nummer);
-            values.subtitles = readTracks(tables_, TrackKind::Subtitle, nummer);
-        }
-    }
+    // A medium deleted meanwhile shows as an empty record, which saving leaves alone.
+    const RecordValues values = readMediumValues(database_, nummer).value_or(emptyRecord());
     oldVisibleNumber_ = values.visibleNumber.toInt();
     form_->setValues(values);
     if (values.coverPath.isEmpty()) {
@@ -184,7 +170,7 @@ void EditDialog::showEvent(QShowEvent* event) {
 void EditDialog::prepareShownRecord() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
-        form_->setGenres(genreNames(tables_.genres));
+        form_->setGenres(genreNames(database_));
         placeAtKeptPosition(*this, readDialogPosition(tables_.prg, kEditDialogPosition));
     });
     favourites_->rebuild();
@@ -212,9 +198,6 @@ EditDialog::SaveResult EditDialog::saveMedium() {
 }
 
 EditDialog::SaveResult EditDialog::storeMedium(const CheckedRecord& record) {
-    tables_.haupt.close();
-    tables_.sprachen.close();
-    tables_.untertitel.close();
     EditedMedium medium{recordKey_, oldVisibleNumber_, record, CoverChange::Keep, {}, {}};
     if (coverTouched_) {
         medium.cover = CoverChange::Clear;
@@ -238,7 +221,7 @@ EditDialog::SaveResult EditDialog::storeMedium(const CheckedRecord& record) {
     EditSave stored = EditSave::MediumGone;
     {
         const BusyCursor busy;
-        stored = storeEditedMedium(database_, tables_, numbers_, medium);
+        stored = storeEditedMedium(database_, numbers_, medium);
     }
     if (stored == EditSave::MediumGone) {
         prompts_.message(MessageKind::Error, mediumGoneText());
@@ -337,11 +320,6 @@ void EditDialog::closeEvent(QCloseEvent* event) {
     if (!settleChanges()) {
         event->ignore();
         return;
-    }
-    // Other commands may have left a statement of their own in haupt meanwhile.
-    if (!rememberedStatement_.isEmpty()) {
-        tables_.haupt.close();
-        tables_.haupt.setSql(rememberedStatement_);
     }
     errors_.guard([this] { writeDialogPosition(tables_.prg, kEditDialogPosition, pos()); });
     QWidget::closeEvent(event);

@@ -93,7 +93,6 @@ private:
     SaveConfirmation* confirmation_;
     RecordLookup lookupTarget_;
     LookupDialog* lookup_ = nullptr;
-    QStringList rememberedStatement_;
     std::vector<int> selected_;
     // The position of the shown medium in selected_.
     std::size_t current_ = 0;

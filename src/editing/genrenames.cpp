@@ -1,6 +1,5 @@
 #include "genrenames.h"
 
-#include "collectiontables.h"
 #include "table.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +10,8 @@ const QString kNameColumn = u"genre_name"_s;
 // The width of genre_name: a longer name is stored cut, and is looked up cut too.
 constexpr int kNameWidth = 40;
 
+const QStringList kRowsNamed{u"select *from genres where genre_name = ?"_s};
+
 // Opens the table on the rows of one name.
 void openRowsNamed(Table& genres, const QString& name) {
     genres.setParameters({name});
@@ -19,8 +20,8 @@ void openRowsNamed(Table& genres, const QString& name) {
 
 }  // namespace
 
-QStringList genreNames(Table& genres) {
-    const StatementHandover handover(genres, {u"select *from genres order by genre_name"_s});
+QStringList genreNames(Database& database) {
+    Table genres(database, {u"select *from genres order by genre_name"_s});
     genres.open();
     QStringList names;
     for (; !genres.eof(); genres.next()) {
@@ -29,9 +30,9 @@ QStringList genreNames(Table& genres) {
     return names;
 }
 
-GenreAddition addGenre(Table& genres, const QString& name) {
+GenreAddition addGenre(Database& database, const QString& name) {
     const QString stored = name.left(kNameWidth);
-    const StatementHandover handover(genres, {u"select *from genres where genre_name = ?"_s});
+    Table genres(database, kRowsNamed);
     openRowsNamed(genres, stored);
     if (!genres.eof()) {
         return {false, stored};
@@ -42,10 +43,9 @@ GenreAddition addGenre(Table& genres, const QString& name) {
     return {true, stored};
 }
 
-void removeGenres(Table& genres, const QStringList& names) {
-    const StatementHandover handover(genres, {u"select *from genres where genre_name = ?"_s});
+void removeGenres(Database& database, const QStringList& names) {
     for (const QString& name : names) {
-        genres.close();
+        Table genres(database, kRowsNamed);
         openRowsNamed(genres, name);
         if (!genres.eof()) {
             genres.deleteRecord();

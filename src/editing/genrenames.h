@@ -3,13 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-class Table;
+class Database;
 
-// The genre presets in table genres. Every function gives the table object its own statement
-// back afterwards, and names reach the database as bound values, never as statement text.
+// The genre presets in table genres. Names reach the database as bound values, never as
+// statement text.
 
 // The presets for the genre pick list, sorted by name.
-QStringList genreNames(Table& genres);
+QStringList genreNames(Database& database);
 
 struct GenreAddition {
     bool added = false;
@@ -18,7 +18,7 @@ struct GenreAddition {
 };
 
 // Appends a preset unless one with the same name (by the database's text comparison) exists.
-GenreAddition addGenre(Table& genres, const QString& name);
+GenreAddition addGenre(Database& database, const QString& name);
 
 // Deletes one preset row of each name, in this order; a name without a row is passed over.
-void removeGenres(Table& genres, const QStringList& names);
+void removeGenres(Database& database, const QStringList& names);

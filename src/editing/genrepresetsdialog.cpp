@@ -26,9 +26,9 @@ constexpr int kNameColumnWidth = 200;
 
 }  // namespace
 
-GenrePresetsDialog::GenrePresetsDialog(Table& genres, Prompts& prompts, const ErrorHandler& errors,
-                                       QWidget* parent)
-    : QDialog(parent), genres_(genres), prompts_(prompts), errors_(errors) {
+GenrePresetsDialog::GenrePresetsDialog(Database& database, Prompts& prompts,
+                                       const ErrorHandler& errors, QWidget* parent)
+    : QDialog(parent), database_(database), prompts_(prompts), errors_(errors) {
     setObjectName(u"genrePresetsDialog"_s);
     setWindowTitle(u"Vorgaben"_s);
     setModal(true);
@@ -97,7 +97,7 @@ void GenrePresetsDialog::showEvent(QShowEvent* event) {
 void GenrePresetsDialog::loadGenres() {
     list_->setRowCount(0);
     errors_.guard([this] {
-        for (const QString& name : genreNames(genres_)) {
+        for (const QString& name : genreNames(database_)) {
             appendRow(name);
         }
     });
@@ -116,7 +116,7 @@ void GenrePresetsDialog::addEntry() {
         return;
     }
     errors_.guard([this, &entered] {
-        const GenreAddition addition = addGenre(genres_, entered);
+        const GenreAddition addition = addGenre(database_, entered);
         if (addition.added) {
             appendRow(addition.name);
         } else {
@@ -141,7 +141,7 @@ void GenrePresetsDialog::removeSelected() {
     if (rows.empty()) {
         return;
     }
-    if (errors_.guard([this, &names] { removeGenres(genres_, names); })) {
+    if (errors_.guard([this, &names] { removeGenres(database_, names); })) {
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
             list_->removeRow(*row);
         }

@@ -6,7 +6,7 @@ class ErrorHandler;
 class Prompts;
 class QLineEdit;
 class QTableWidget;
-class Table;
+class Database;
 
 // "Vorgaben": the user keeps the genre presets that fill the genre pick list of the record
 // dialogs. Changes go to table genres at once; no question is asked.
@@ -14,7 +14,7 @@ class GenrePresetsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    GenrePresetsDialog(Table& genres, Prompts& prompts, const ErrorHandler& errors,
+    GenrePresetsDialog(Database& database, Prompts& prompts, const ErrorHandler& errors,
                        QWidget* parent = nullptr);
 
     QTableWidget& list() const { return *list_; }
@@ -34,7 +34,7 @@ private:
     void loadGenres();
     void appendRow(const QString& name);
 
-    Table& genres_;
+    Database& database_;
     Prompts& prompts_;
     const ErrorHandler& errors_;
     QTableWidget* list_ = nullptr;

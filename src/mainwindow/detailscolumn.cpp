@@ -15,7 +15,7 @@ constexpr int kLendingBoxWidth = 173;
 
 }  // namespace
 
-DetailsColumn::DetailsColumn(CollectionTables& tables, QWidget* parent) : QFrame(parent) {
+DetailsColumn::DetailsColumn(Database& database, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("detailsColumn"));
     setFixedWidth(kRightColumnWidth);
     auto* layout = new QVBoxLayout(this);
@@ -25,7 +25,7 @@ DetailsColumn::DetailsColumn(CollectionTables& tables, QWidget* parent) : QFrame
     detailsBox_ = new TaskBox(QStringLiteral("Details"), this);
     detailsBox_->setObjectName(QStringLiteral("detailsBox"));
     detailsBox_->contentLayout()->setContentsMargins(8, 12, 8, 4);
-    infoPanel_ = new InfoPanel(tables, detailsBox_);
+    infoPanel_ = new InfoPanel(database, detailsBox_);
     detailsBox_->addWidget(infoPanel_, 1);
 
     // The lending box lies on the details box's title, so that showing it moves nothing; opened,

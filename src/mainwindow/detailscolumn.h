@@ -4,7 +4,7 @@
 
 class InfoPanel;
 class TaskBox;
-struct CollectionTables;
+class Database;
 
 // The right column of the main window: the details box that holds the info panel, with the
 // lending box on its title.
@@ -12,7 +12,7 @@ class DetailsColumn : public QFrame {
     Q_OBJECT
 
 public:
-    explicit DetailsColumn(CollectionTables& tables, QWidget* parent = nullptr);
+    explicit DetailsColumn(Database& database, QWidget* parent = nullptr);
 
     InfoPanel& infoPanel() { return *infoPanel_; }
     void setHeights(int detailsBoxHeight, int descriptionHeight);

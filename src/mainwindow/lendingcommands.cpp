@@ -1,7 +1,6 @@
 #include "lendingcommands.h"
 
 #include "collectionlist.h"
-#include "collectiontables.h"
 #include "database.h"
 #include "errorhandler.h"
 #include "infopanel.h"
@@ -37,12 +36,11 @@ std::vector<int> nummersOf(const CollectionModel& model, const std::vector<int>&
 
 }  // namespace
 
-LendingCommands::LendingCommands(Database& database, CollectionTables& tables, LentList& lentList,
-                                 CollectionList& list, InfoPanel& panel, const Clock& clock,
-                                 const ErrorHandler& errors, Progress& progress, QWidget& window)
+LendingCommands::LendingCommands(Database& database, LentList& lentList, CollectionList& list,
+                                 InfoPanel& panel, const Clock& clock, const ErrorHandler& errors,
+                                 Progress& progress, QWidget& window)
     : QObject(&window),
       database_(database),
-      tables_(tables),
       lentList_(lentList),
       list_(list),
       panel_(panel),
@@ -51,8 +49,8 @@ LendingCommands::LendingCommands(Database& database, CollectionTables& tables, L
       window_(window),
       dialog_(new LendingDialog(clock, &window)),
       overview_(new LendingOverview(
-          database, tables.haupt, errors,
-          [this](const std::vector<int>& nummers) { return takeBack(nummers); }, &window)) {
+          database, errors, [this](const std::vector<int>& nummers) { return takeBack(nummers); },
+          &window)) {
     connect(dialog_, &LendingDialog::lendRequested, this, &LendingCommands::lendSelected);
 }
 
@@ -106,7 +104,7 @@ QString LendingCommands::titleLine(int row) {
     if (titleColumn && numberColumn) {
         title = {cells.value(*titleColumn), cells.value(*numberColumn)};
     } else {
-        title = readMediumTitle(tables_.haupt, model.nummerAt(row));
+        title = readMediumTitle(database_, model.nummerAt(row));
     }
     return title.titel + QStringLiteral(" (") + title.visiblenr + QLatin1Char(')');
 }
@@ -171,9 +169,6 @@ bool LendingCommands::takeBack(const std::vector<int>& nummers) {
 }
 
 void LendingCommands::openOverview() {
-    for (Table* table : {&tables_.haupt, &tables_.sprachen, &tables_.untertitel}) {
-        table->close();
-    }
     overview_->move(window_.pos() + kOverviewOffset);
     overview_->exec();
     list_.viewport()->update();

@@ -15,7 +15,6 @@ class MainMenu;
 class Progress;
 class QAction;
 class QWidget;
-struct CollectionTables;
 
 // The lending commands of the main window: lending the selected media, taking them back, and
 // the lending overview. They keep the records, the lent list, the list's cells and colours and
@@ -25,9 +24,9 @@ class LendingCommands : public QObject {
     Q_OBJECT
 
 public:
-    LendingCommands(Database& database, CollectionTables& tables, LentList& lentList,
-                    CollectionList& list, InfoPanel& panel, const Clock& clock,
-                    const ErrorHandler& errors, Progress& progress, QWidget& window);
+    LendingCommands(Database& database, LentList& lentList, CollectionList& list, InfoPanel& panel,
+                    const Clock& clock, const ErrorHandler& errors, Progress& progress,
+                    QWidget& window);
 
     // Offers the commands in the "Verleih" menu and the list's context menu.
     void connectMenu(MainMenu& menu);
@@ -54,7 +53,6 @@ private:
     bool takeBack(const std::vector<int>& nummers);
 
     Database& database_;
-    CollectionTables& tables_;
     LentList& lentList_;
     CollectionList& list_;
     InfoPanel& panel_;

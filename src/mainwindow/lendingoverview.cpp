@@ -4,6 +4,7 @@
 #include "errorhandler.h"
 #include "hoverlink.h"
 #include "lendingtaskbox.h"
+#include "overvieworder.h"
 #include "rowcolours.h"
 #include "taskbox.h"
 
@@ -45,13 +46,9 @@ int dateColumnWidth(const QTableWidget& list) {
 
 }  // namespace
 
-LendingOverview::LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors,
-                                 TakeBack takeBack, QWidget* parent)
-    : QDialog(parent),
-      verliehen_tabelle(database),
-      haupt_(haupt),
-      errors_(errors),
-      takeBack_(std::move(takeBack)) {
+LendingOverview::LendingOverview(Database& database, const ErrorHandler& errors, TakeBack takeBack,
+                                 QWidget* parent)
+    : QDialog(parent), database_(database), errors_(errors), takeBack_(std::move(takeBack)) {
     setObjectName(QStringLiteral("lendingOverview"));
     setWindowTitle(QStringLiteral("Übersicht Verleih"));
     setModal(true);
@@ -111,22 +108,22 @@ void LendingOverview::showEvent(QShowEvent* event) {
 }
 
 void LendingOverview::showLoansByBorrower() {
-    fill(QStringLiteral("verliehen_an"));
+    fill(LentOrder::Borrower);
     list_->setFocus(Qt::OtherFocusReason);
 }
 
 void LendingOverview::sortByColumn(int column) {
     const QString caption = list_->horizontalHeaderItem(column)->text();
-    if (const std::optional<QString> orderColumn = overviewOrderColumn(caption)) {
-        fill(*orderColumn);
+    if (const std::optional<LentOrder> order = overviewOrderOf(caption)) {
+        fill(*order);
     }
 }
 
-void LendingOverview::fill(const QString& orderColumn) {
+void LendingOverview::fill(LentOrder order) {
     const BusyCursor busy;
     list_->setRowCount(0);
     errors_.guard([&] {
-        const std::vector<LentMedium> media = readLentMedia(verliehen_tabelle, haupt_, orderColumn);
+        const std::vector<LentMedium> media = readLentMedia(database_, order);
         list_->setRowCount(static_cast<int>(media.size()));
         for (int row = 0; row < list_->rowCount(); ++row) {
             const LentMedium& medium = media[static_cast<size_t>(row)];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "loans.h"
-#include "table.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,7 +19,7 @@ public:
     // Takes the media back; false when nothing changed, and their rows stay.
     using TakeBack = std::function<bool(const std::vector<int>& nummers)>;
 
-    LendingOverview(Database& database, Table& haupt, const ErrorHandler& errors, TakeBack takeBack,
+    LendingOverview(Database& database, const ErrorHandler& errors, TakeBack takeBack,
                     QWidget* parent = nullptr);
 
     QTableWidget& list() { return *list_; }
@@ -32,14 +31,13 @@ private:
     QWidget* createList();
     void showLoansByBorrower();
     // Fills the list with the lent media in ascending order of `orderColumn`.
-    void fill(const QString& orderColumn);
+    void fill(LentOrder order);
     // Cream and white by the row's place, as the collection list does.
     void colourRows();
     void sortByColumn(int column);
     void returnSelected();
 
-    Table verliehen_tabelle;
-    Table& haupt_;
+    Database& database_;
     const ErrorHandler& errors_;
     TakeBack takeBack_;
     QTableWidget* list_ = nullptr;

@@ -1,6 +1,6 @@
 #include "lentlist.h"
 
-#include "collectiontables.h"
+#include "loans.h"
 
 #include <algorithm>
 
@@ -29,16 +29,10 @@ bool LentList::contains(const QString& nummer) const {
                        [&](const Entry& entry) { return entry.nummer == nummer; });
 }
 
-void loadLentList(LentList& list, Table& haupt) {
+void loadLentList(LentList& list, Database& database) {
     list.clear();
-    const StatementHandover handover(haupt,
-                                     {QStringLiteral("select *from haupt where verliehen = 'Ja'")});
-    haupt.open();
-    for (haupt.first(); !haupt.eof(); haupt.next()) {
-        list.append({haupt.field(QStringLiteral("nummer")).asString(),
-                     haupt.field(QStringLiteral("verliehen_an")).asString(),
-                     haupt.field(QStringLiteral("verliehen_datum")).asString(),
-                     haupt.field(QStringLiteral("verliehen_kommentar")).asString()});
+    for (LentMedium& medium : readLentMedia(database, std::nullopt)) {
+        list.append({QString::number(medium.nummer), std::move(medium.borrower),
+                     std::move(medium.date), std::move(medium.remark)});
     }
-    haupt.close();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-class Table;
+class Database;
 
 // The lent media: one entry per loan, keyed by the medium's nummer as decimal text.
 class LentList {
@@ -31,5 +31,5 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Fills the list from the media marked as lent; the statement of `haupt` is put back afterwards.
-void loadLentList(LentList& list, Table& haupt);
+// Fills the list from the media marked as lent.
+void loadLentList(LentList& list, Database& database);

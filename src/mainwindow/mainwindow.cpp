@@ -14,6 +14,7 @@
 #include "coverviewer.h"
 #include "databasecommands.h"
 #include "databaseswitch.h"
+#include "deletewarning.h"
 #include "detailscolumn.h"
 #include "detailview.h"
 #include "discinsertion.h"
@@ -74,6 +75,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,7 +138,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     taskColumn_ = new TaskColumn(centre);
-    detailsColumn_ = new DetailsColumn(tables_, centre);
+    detailsColumn_ = new DetailsColumn(database_, centre);
     columns->addWidget(taskColumn_);
     columns->addWidget(createCentre(), 1);
     columns->addWidget(detailsColumn_);
@@ -153,7 +155,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     viewSetup_ = new ViewSetupDialog(prompts_, this);
     addDialog_ =
         new AddDialog(database_, tables_, visibleNumbers_, prompts_, online_, errors_, clock, this);
-    genrePresets_ = new GenrePresetsDialog(tables_.genres, prompts_, errors_, this);
+    genrePresets_ = new GenrePresetsDialog(database_, prompts_, errors_, this);
     proxySetup_ =
         new ProxySetupDialog(settings_, online_.client(), online_.addresses().cipherKey, this);
     editDialog_ =
@@ -165,7 +167,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     favouritesDialog_ = new FavouritesDialog(tables_.favoritendb, prompts_, errors_, this);
     aboutBox_ = new AboutBox(MakerLinks::from(online_.addresses()), online_.browser(), this);
     coverViewer_ = new CoverViewer(prompts_, this);
-    detailView_ = new DetailView(tables_, *coverViewer_, this);
+    detailView_ = new DetailView(database_, tables_, *coverViewer_, this);
     coverPrint_ = new CoverPrint(prompts_, *printer_, this);
     wishList_ = new WishListWindow(tables_.wunschliste, prompts_, errors_, online_,
                                    settings_.folder() + QStringLiteral("/Scenaro"), this);
@@ -188,8 +190,8 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
         [this](const ListPrintOptions& options) { printList(options); },
         [this](const ListPrintOptions& options) { return previewList(options); }, programFolder,
         this);
-    lending_ = new LendingCommands(database_, tables_, lentList_, *list_,
-                                   detailsColumn_->infoPanel(), clock, errors_, *progress_, *this);
+    lending_ = new LendingCommands(database_, lentList_, *list_, detailsColumn_->infoPanel(), clock,
+                                   errors_, *progress_, *this);
     lending_->connectMenu(*menu_);
     watchForDiscs(mounts);
     connectCommands();
@@ -356,7 +358,7 @@ void MainWindow::applyStartupSettings() {
     taskColumn_->setColumnFields(startup.layout.fields());
     restorePlacement();
     fitToWindowSize();
-    errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    errors_.guard([this] { loadLentList(lentList_, database_); });
     favourites_->rebuild();
 }
 
@@ -518,13 +520,16 @@ void MainWindow::removeSelectedMedia() {
         nummers.push_back(list_->collectionModel().nummerAt(row));
     }
     bool deleted = false;
-    errors_.guard([&] {
-        deleted = deleteMedia(database_, tables_, nummers, visibleNumbers_, lentList_, *progress_);
-    });
+    errors_.guard([&] { deleted = deleteMedia(database_, nummers, visibleNumbers_, *progress_); });
     if (!deleted) {
         // Failed or cancelled: nothing was deleted, the list still shows the collection as it is.
         return;
     }
+    QSet<QString> deletedNummers;
+    for (const int nummer : nummers) {
+        deletedNummers.insert(QString::number(nummer));
+    }
+    lentList_.removeAllOf(deletedNummers);
     list_->collectionModel().removeRowsAt(rows);
     detailsColumn_->infoPanel().showEmptyPanel();
     showListCount();
@@ -562,9 +567,6 @@ void MainWindow::openPrintOptions() {
         menu_->expertPrinting().isChecked() ? static_cast<QDialog&>(*printLayout_) : *printOptions_;
     const QPoint link = taskColumn_->printLink().mapTo(this, QPoint());
     shown.move(pos() + link + QPoint(20, 20));
-    tables_.haupt.close();
-    tables_.sprachen.close();
-    tables_.untertitel.close();
     shown.exec();
 }
 
@@ -705,7 +707,7 @@ void MainWindow::upgradeDatabase() {
             databaseCommands_->upgradeDatabase();
         })) {
         // The upgrade may have turned codes into texts and moved loans into the collection.
-        errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+        errors_.guard([this] { loadLentList(lentList_, database_); });
         buildFullList();
     }
 }
@@ -717,7 +719,7 @@ void MainWindow::switchCollection() {
         return;
     }
     const BusyCursor busy;
-    errors_.guard([this] { loadLentList(lentList_, tables_.haupt); });
+    errors_.guard([this] { loadLentList(lentList_, database_); });
     visibleNumbers_.clear();
     detailsColumn_->infoPanel().showEmptyPanel();
     buildFullList();

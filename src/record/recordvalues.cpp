@@ -1,6 +1,5 @@
 #include "recordvalues.h"
 
-#include "collectiontables.h"
 #include "fielddomains.h"
 #include "records.h"
 #include "table.h"
@@ -64,10 +63,6 @@ std::optional<double> priceOf(const QString& text) {
 
 int positionIn(const QStringList& items, int position, int fallback) {
     return position >= 0 && position < items.size() ? position : fallback;
-}
-
-Table& trackTable(CollectionTables& tables, TrackKind kind) {
-    return kind == TrackKind::Audio ? tables.sprachen : tables.untertitel;
 }
 
 QString trackTableName(TrackKind kind) {
@@ -154,10 +149,9 @@ RecordValues readRecordValues(Table& haupt) {
     return values;
 }
 
-void writeTracks(CollectionTables& tables, TrackKind kind, int nummer,
+void writeTracks(Database& database, TrackKind kind, int nummer,
                  const std::vector<TrackEntry>& entries) {
-    Table& table = trackTable(tables, kind);
-    const StatementHandover handover(table, singleMediumStatement(trackTableName(kind), nummer));
+    Table table(database, singleMediumStatement(trackTableName(kind), nummer));
     table.open();
     while (!table.eof()) {
         table.deleteRecord();
@@ -171,9 +165,8 @@ void writeTracks(CollectionTables& tables, TrackKind kind, int nummer,
     }
 }
 
-std::vector<TrackEntry> readTracks(CollectionTables& tables, TrackKind kind, int nummer) {
-    Table& table = trackTable(tables, kind);
-    const StatementHandover handover(table, singleMediumStatement(trackTableName(kind), nummer));
+std::vector<TrackEntry> readTracks(Database& database, TrackKind kind, int nummer) {
+    Table table(database, singleMediumStatement(trackTableName(kind), nummer));
     table.open();
     std::vector<TrackEntry> entries;
     for (; !table.eof(); table.next()) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 class Table;
-struct CollectionTables;
+class Database;
 struct SaveCheck;
 
 // What the controls of one record hold, as both record dialogs show it: texts as typed,
@@ -108,8 +108,8 @@ RecordValues readRecordValues(Table& haupt);
 
 // Replaces the medium's rows in sprachen or untertitel by one row per entry, in list order.
 // Texts longer than the columns are stored cut to them.
-void writeTracks(CollectionTables& tables, TrackKind kind, int nummer,
+void writeTracks(Database& database, TrackKind kind, int nummer,
                  const std::vector<TrackEntry>& entries);
 
 // The medium's rows in sprachen or untertitel, in the order the table returns them.
-std::vector<TrackEntry> readTracks(CollectionTables& tables, TrackKind kind, int nummer);
+std::vector<TrackEntry> readTracks(Database& database, TrackKind kind, int nummer);

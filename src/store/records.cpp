@@ -36,15 +36,10 @@ QStringList singleMediumStatement(const QString& table, int nummer) {
     return {QStringLiteral("select *from %1 where nummer = %2").arg(table).arg(nummer)};
 }
 
-int nextInternalKey(Table& haupt) {
-    StatementHandover handover(
-        haupt, {QStringLiteral("select *from haupt"), QStringLiteral("order by nummer")});
-    haupt.open();
-    if (haupt.recordCount() == 0) {
-        return 1;
-    }
-    haupt.last();
-    return haupt.field(QStringLiteral("nummer")).asInteger() + 1;
+int nextInternalKey(Database& database) {
+    Query highest(database, QStringLiteral("select max(nummer) from haupt"));
+    highest.next();
+    return static_cast<int>(highest.integer(0)) + 1;
 }
 
 QString totalMoviesText(int count) {

@@ -17,7 +17,7 @@ class Database;
 QStringList singleMediumStatement(const QString& table, int nummer);
 
 // The internal key for a new medium: the highest nummer + 1, or 1 for an empty collection.
-int nextInternalKey(Table& haupt);
+int nextInternalKey(Database& database);
 
 // The status bar text "Datenbank: <n> Filme vorhanden" for the open statement of haupt.
 QString totalMoviesText(int count);

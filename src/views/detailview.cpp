@@ -81,9 +81,11 @@ QLabel* label(QWidget* parent, const char* name, const QRect& place) {
 
 }  // namespace
 
-DetailView::DetailView(CollectionTables& tables, CoverViewer& coverViewer, QWidget* parent)
+DetailView::DetailView(Database& database, CollectionTables& tables, CoverViewer& coverViewer,
+                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      database_(database),
       tables_(tables),
       coverViewer_(coverViewer),
       titel_(label(this, "titel", kTitle)),
@@ -236,13 +238,10 @@ void DetailView::showMedium(int nummer, const QString& coverFolder) {
         return;
     }
     exec();
-    tables_.haupt.close();
-    tables_.sprachen.close();
-    tables_.untertitel.close();
 }
 
 bool DetailView::fill(int nummer, const QString& coverFolder) {
-    const std::optional<MediumRecord> found = readMediumRecord(tables_, nummer);
+    const std::optional<MediumRecord> found = readMediumRecord(database_, nummer);
     if (!found) {
         return false;
     }

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class TrackGrid;
 struct CollectionTables;
+class Database;
 struct MediumRecord;
 
 // "Details zur DVD": one medium in full, laid out like the back of a disc box. It only reads the
@@ -27,7 +28,8 @@ class DetailView : public QDialog {
     Q_OBJECT
 
 public:
-    DetailView(CollectionTables& tables, CoverViewer& coverViewer, QWidget* parent = nullptr);
+    DetailView(Database& database, CollectionTables& tables, CoverViewer& coverViewer,
+               QWidget* parent = nullptr);
 
     // Fills the view with the medium, shows it modally and closes haupt, sprachen and untertitel
     // afterwards. Nothing happens when the collection has no such medium.
@@ -81,6 +83,7 @@ private:
     HoverPanel* panelOf(HoverField field) const;
     void showWindowMenu(QPoint at);
 
+    Database& database_;
     CollectionTables& tables_;
     CoverViewer& coverViewer_;
 

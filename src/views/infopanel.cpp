@@ -1,10 +1,10 @@
 #include "infopanel.h"
 
 #include "busycursor.h"
-#include "collectiontables.h"
 #include "coverfile.h"
 #include "coverpicture.h"
 #include "coverplacement.h"
+#include "database.h"
 #include "descriptionscroll.h"
 #include "justifiedlabel.h"
 #include "justifiedtext.h"
@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-InfoPanel::InfoPanel(CollectionTables& tables, QWidget* parent) : QWidget(parent), tables_(tables) {
+InfoPanel::InfoPanel(Database& database, QWidget* parent) : QWidget(parent), database_(database) {
     setObjectName(QStringLiteral("InfoPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -293,7 +293,7 @@ void InfoPanel::showSelectedMedium(int nummer) {
         return;
     }
     description_->show();
-    std::optional<MediumRecord> medium = readMediumRecord(tables_, nummer);
+    std::optional<MediumRecord> medium = readMediumRecord(database_, nummer);
     if (!medium) {
         showStartPicture();
         return;
@@ -308,7 +308,7 @@ void InfoPanel::showSelectedMedium(int nummer) {
     bool coverFileFound = false;
     if (medium->coverThumb.isEmpty()) {
         const BusyCursor wait;
-        medium->coverThumb = storeMissingThumbnail(tables_.haupt, nummer, coverPath_);
+        medium->coverThumb = storeMissingThumbnail(database_, nummer, coverPath_);
         coverFileFound = !medium->coverThumb.isEmpty();
     }
     if (!medium->cover.isEmpty() && QFileInfo(medium->cover).isFile()) {
@@ -336,7 +336,7 @@ void InfoPanel::refreshEditedMedium(int nummer) {
         return;
     }
     description_->show();
-    std::optional<MediumRecord> medium = readMediumRecord(tables_, nummer);
+    std::optional<MediumRecord> medium = readMediumRecord(database_, nummer);
     if (!medium) {
         showStartPicture();
         return;
@@ -345,7 +345,7 @@ void InfoPanel::refreshEditedMedium(int nummer) {
     showDescription(medium->beschreibung);
     if (medium->coverThumb.isEmpty()) {
         const BusyCursor wait;
-        medium->coverThumb = storeMissingThumbnail(tables_.haupt, nummer, medium->cover);
+        medium->coverThumb = storeMissingThumbnail(database_, nummer, medium->cover);
     }
     showCover(medium->coverThumb);
     Q_EMIT mediumShown(nummer);

@@ -12,7 +12,7 @@ class QMenu;
 class QToolButton;
 class TaskBox;
 class TextButton;
-struct CollectionTables;
+class Database;
 struct MediumRecord;
 struct PanelTexts;
 
@@ -28,7 +28,7 @@ class InfoPanel : public QWidget {
     Q_OBJECT
 
 public:
-    InfoPanel(CollectionTables& tables, QWidget* parent = nullptr);
+    explicit InfoPanel(Database& database, QWidget* parent = nullptr);
 
     // The folder searched for covers whose stored path is gone; empty for none.
     void setCoverFolder(const QString& folder) { coverFolder_ = folder; }
@@ -98,7 +98,7 @@ private:
     void showCover(const QByteArray& thumbnail);
     void scrollDescription(int offset);
 
-    CollectionTables& tables_;
+    Database& database_;
     QString coverFolder_;
     bool busy_ = false;
     // The medium shown, kNoMedium for the empty panel, nothing when the next selection loads.

@@ -1,88 +1,147 @@
 #include "mediumrecord.h"
 
-#include "collectiontables.h"
-#include "records.h"
+#include "query.h"
 
 namespace {
 
-QString text(Table& table, const char* column) {
-    return table.field(QString::fromLatin1(column)).asString();
-}
+// The columns of haupt a record holds, in the order they are read.
+enum Column {
+    kNummer,
+    kVisibleNumber,
+    kTitel,
+    kOriginaltitel,
+    kDarsteller,
+    kRegie,
+    kProduzent,
+    kMusik,
+    kGenre,
+    kBuch,
+    kVisuelleEffekte,
+    kKostueme,
+    kLaufzeit,
+    kDvdtyp,
+    kMastering,
+    kBildtyp,
+    kBildformat,
+    kBeschreibung,
+    kFsk,
+    kWertung,
+    kMedienanzahl,
+    kEan,
+    kPreis,
+    kKommentar,
+    kRegion,
+    kDvdextras,
+    kDatum,
+    kCover,
+    kCoverThumb,
+    kVerliehen,
+    kVerliehenAn,
+    kVerliehenDatum,
+    kVerliehenKommentar,
+};
 
-template <typename Number, typename Read>
-std::optional<Number> unlessNull(Table& table, const char* column, Read read) {
-    const Field field = table.field(QString::fromLatin1(column));
-    if (field.isNull()) {
-        return std::nullopt;
-    }
-    return (field.*read)();
-}
+const QStringList kColumns{
+    QStringLiteral("nummer"),
+    QStringLiteral("visiblenr"),
+    QStringLiteral("titel"),
+    QStringLiteral("originaltitel"),
+    QStringLiteral("darsteller"),
+    QStringLiteral("regie"),
+    QStringLiteral("produzent"),
+    QStringLiteral("musik"),
+    QStringLiteral("genre"),
+    QStringLiteral("buch"),
+    QStringLiteral("visuelle_effekte"),
+    QStringLiteral("kostueme"),
+    QStringLiteral("laufzeit"),
+    QStringLiteral("dvdtyp"),
+    QStringLiteral("mastering"),
+    QStringLiteral("bildtyp"),
+    QStringLiteral("bildformat"),
+    QStringLiteral("beschreibung"),
+    QStringLiteral("fsk"),
+    QStringLiteral("wertung"),
+    QStringLiteral("medienanzahl"),
+    QStringLiteral("ean"),
+    QStringLiteral("preis"),
+    QStringLiteral("kommentar"),
+    QStringLiteral("region"),
+    QStringLiteral("dvdextras"),
+    QStringLiteral("datum"),
+    QStringLiteral("cover"),
+    QStringLiteral("cover_thumb"),
+    QStringLiteral("verliehen"),
+    QStringLiteral("verliehen_an"),
+    QStringLiteral("verliehen_datum"),
+    QStringLiteral("verliehen_kommentar"),
+};
 
-MediumRecord readHaupt(Table& haupt) {
+MediumRecord readHaupt(const Query& row) {
     MediumRecord m;
-    m.nummer = haupt.field(QStringLiteral("nummer")).asInteger();
-    m.visiblenr = haupt.field(QStringLiteral("visiblenr")).asInteger();
-    m.titel = text(haupt, "titel");
-    m.originaltitel = text(haupt, "originaltitel");
-    m.darsteller = text(haupt, "darsteller");
-    m.regie = text(haupt, "regie");
-    m.produzent = text(haupt, "produzent");
-    m.musik = text(haupt, "musik");
-    m.genre = text(haupt, "genre");
-    m.buch = text(haupt, "buch");
-    m.visuelleEffekte = text(haupt, "visuelle_effekte");
-    m.kostueme = text(haupt, "kostueme");
-    m.laufzeit = text(haupt, "laufzeit");
-    m.dvdtyp = text(haupt, "dvdtyp");
-    m.mastering = text(haupt, "mastering");
-    m.bildtyp = text(haupt, "bildtyp");
-    m.bildformat = text(haupt, "bildformat");
-    m.beschreibung = text(haupt, "beschreibung");
-    m.fsk = text(haupt, "fsk");
-    m.wertung = unlessNull<int>(haupt, "wertung", &Field::asInteger);
-    m.medienanzahl = haupt.field(QStringLiteral("medienanzahl")).asInteger();
-    m.ean = text(haupt, "ean");
-    m.preis = unlessNull<double>(haupt, "preis", &Field::asFloat);
-    m.kommentar = text(haupt, "kommentar");
-    m.region = unlessNull<QString>(haupt, "region", &Field::asString);
-    m.dvdextras = text(haupt, "dvdextras");
-    m.datum = text(haupt, "datum");
-    m.cover = text(haupt, "cover");
-    m.coverThumb = haupt.field(QStringLiteral("cover_thumb")).asBlob();
-    m.verliehen = text(haupt, "verliehen");
-    m.verliehenAn = text(haupt, "verliehen_an");
-    m.verliehenDatum = text(haupt, "verliehen_datum");
-    m.verliehenKommentar = text(haupt, "verliehen_kommentar");
+    m.nummer = static_cast<int>(row.integer(kNummer));
+    m.visiblenr = static_cast<int>(row.integer(kVisibleNumber));
+    m.titel = row.text(kTitel);
+    m.originaltitel = row.text(kOriginaltitel);
+    m.darsteller = row.text(kDarsteller);
+    m.regie = row.text(kRegie);
+    m.produzent = row.text(kProduzent);
+    m.musik = row.text(kMusik);
+    m.genre = row.text(kGenre);
+    m.buch = row.text(kBuch);
+    m.visuelleEffekte = row.text(kVisuelleEffekte);
+    m.kostueme = row.text(kKostueme);
+    m.laufzeit = row.text(kLaufzeit);
+    m.dvdtyp = row.text(kDvdtyp);
+    m.mastering = row.text(kMastering);
+    m.bildtyp = row.text(kBildtyp);
+    m.bildformat = row.text(kBildformat);
+    m.beschreibung = row.text(kBeschreibung);
+    m.fsk = row.text(kFsk);
+    if (!row.isNull(kWertung)) {
+        m.wertung = static_cast<int>(row.integer(kWertung));
+    }
+    m.medienanzahl = static_cast<int>(row.integer(kMedienanzahl));
+    m.ean = row.text(kEan);
+    if (!row.isNull(kPreis)) {
+        m.preis = row.value(kPreis).toDouble();
+    }
+    m.kommentar = row.text(kKommentar);
+    if (!row.isNull(kRegion)) {
+        m.region = row.text(kRegion);
+    }
+    m.dvdextras = row.text(kDvdextras);
+    m.datum = row.text(kDatum);
+    m.cover = row.text(kCover);
+    m.coverThumb = row.value(kCoverThumb).toByteArray();
+    m.verliehen = row.text(kVerliehen);
+    m.verliehenAn = row.text(kVerliehenAn);
+    m.verliehenDatum = row.text(kVerliehenDatum);
+    m.verliehenKommentar = row.text(kVerliehenKommentar);
     return m;
 }
 
 }  // namespace
 
-std::optional<MediumRecord> readMediumRecord(CollectionTables& tables, int nummer) {
-    std::optional<MediumRecord> medium;
-    {
-        StatementHandover handover(tables.haupt,
-                                   singleMediumStatement(QStringLiteral("haupt"), nummer));
-        tables.haupt.open();
-        if (tables.haupt.eof()) {
-            return std::nullopt;
-        }
-        medium = readHaupt(tables.haupt);
+std::optional<MediumRecord> readMediumRecord(Database& database, int nummer) {
+    Query haupt(
+        database,
+        selectColumns(QStringLiteral("haupt"), kColumns) + QStringLiteral(" where nummer = ?"),
+        {nummer});
+    if (!haupt.next()) {
+        return std::nullopt;
     }
-    {
-        StatementHandover handover(tables.sprachen,
-                                   singleMediumStatement(QStringLiteral("sprachen"), nummer));
-        for (tables.sprachen.open(); !tables.sprachen.eof(); tables.sprachen.next()) {
-            medium->audioTracks.push_back(
-                {text(tables.sprachen, "sprache"), text(tables.sprachen, "tonformat")});
-        }
+    MediumRecord medium = readHaupt(haupt);
+    Query audio(database,
+                QStringLiteral("select sprache, tonformat from sprachen where nummer = ?"),
+                {nummer});
+    while (audio.next()) {
+        medium.audioTracks.push_back({audio.text(0), audio.text(1)});
     }
-    {
-        StatementHandover handover(tables.untertitel,
-                                   singleMediumStatement(QStringLiteral("untertitel"), nummer));
-        for (tables.untertitel.open(); !tables.untertitel.eof(); tables.untertitel.next()) {
-            medium->subtitleLanguages.append(text(tables.untertitel, "sprache"));
-        }
+    Query subtitles(database, QStringLiteral("select sprache from untertitel where nummer = ?"),
+                    {nummer});
+    while (subtitles.next()) {
+        medium.subtitleLanguages.append(subtitles.text(0));
     }
     return medium;
 }

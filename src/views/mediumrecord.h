@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-struct CollectionTables;
+class Database;
 
 // An audio track as the views list it.
 struct AudioTrack {
@@ -57,7 +57,6 @@ struct MediumRecord {
     QStringList subtitleLanguages;
 };
 
-// Reads the medium through the shared table objects of haupt, sprachen and untertitel, each
-// with its own single-medium statement, and puts their statements back afterwards. Nothing when
-// the collection has no such medium.
-std::optional<MediumRecord> readMediumRecord(CollectionTables& tables, int nummer);
+// Reads the medium with its tracks, the tracks in the order they were stored. Nothing when the
+// collection has no such medium.
+std::optional<MediumRecord> readMediumRecord(Database& database, int nummer);

@@ -1,13 +1,13 @@
 #include "missingthumbnail.h"
 
-#include "collectiontables.h"
-#include "records.h"
+#include "database.h"
+#include "query.h"
 #include "thumbnail.h"
 
 #include <QFileInfo>
 #include <exception>
 
-QByteArray storeMissingThumbnail(Table& haupt, int nummer, const QString& coverFile) {
+QByteArray storeMissingThumbnail(Database& database, int nummer, const QString& coverFile) {
     if (!QFileInfo(coverFile).isFile()) {
         return {};
     }
@@ -16,15 +16,12 @@ QByteArray storeMissingThumbnail(Table& haupt, int nummer, const QString& coverF
         return {};
     }
     try {
-        const StatementHandover handover(haupt,
-                                         singleMediumStatement(QStringLiteral("haupt"), nummer));
-        haupt.open();
-        if (haupt.eof()) {
+        if (!Query(database, QStringLiteral("select nummer from haupt where nummer = ?"), {nummer})
+                 .next()) {
             return {};
         }
-        haupt.edit();
-        writeThumbnail(haupt, thumbnail.jpeg);
-        haupt.post();
+        database.execSQL(QStringLiteral("update haupt set cover_thumb = ? where nummer = ?"),
+                         {thumbnail.jpeg, nummer});
     } catch (const std::exception&) {
         return {};
     }

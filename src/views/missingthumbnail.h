@@ -3,10 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-class Table;
+class Database;
 
 // Makes the thumbnail of a medium that has none from its cover file and stores it in the
-// medium's cover_thumb through haupt, whose statement is put back afterwards. Gives the
-// thumbnail's JPEG bytes, or nothing when the file is missing or cannot be read or stored: a
-// medium without a thumbnail simply shows none.
-QByteArray storeMissingThumbnail(Table& haupt, int nummer, const QString& coverFile);
+// medium's cover_thumb. Gives the thumbnail's JPEG bytes, or nothing when the file is missing or
+// cannot be read or stored: a medium without a thumbnail simply shows none.
+QByteArray storeMissingThumbnail(Database& database, int nummer, const QString& coverFile);

@@ -660,22 +660,17 @@ TEST_F(AddDialogTest, EscapeInAnyFieldClosesAsTheWindowDoesWithItsWarning) {
 }
 
 TEST_F(AddDialogTest, ClosingRightAfterASaveAsksNothingAndKeepsThePosition) {
-    const QStringList listStatement = collection.tables.haupt.sql();
     open();
     QSignalSpy closed(&dialog, &AddDialog::closed);
     type(u"titel"_s, u"Alien"_s);
     save();
     dialog.move(70, 90);
-    // Lending in the main window, say, leaves a single-record statement behind.
-    collection.tables.haupt.setSql({u"select *from haupt where nummer = 1"_s});
 
     click(u"closeLink"_s);
 
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(closed.size(), 1);
-    // The list is built again with the statement it had when the dialog opened.
-    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
     EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form2X"_s),
               std::vector<QVariant>{u"70"_s});
     EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form2Y"_s),

@@ -10,11 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kGenresStatement{u"select *from genres order by genre_name"_s};
-
 class GenreNamesTest : public ::testing::Test {
 protected:
-    Table& genres() { return collection.tables.genres; }
+    Database& genres() { return collection.database; }
     QStringList stored() {
         QStringList names;
         for (const QVariant& name :
@@ -22,12 +20,6 @@ protected:
             names << name.toString();
         }
         return names;
-    }
-    // The statement the main window gave the table object, to be there after every use.
-    void expectStatementPutBack() {
-        EXPECT_EQ(genres().sql(), kGenresStatement);
-        EXPECT_TRUE(genres().parameters().isEmpty());
-        EXPECT_FALSE(genres().isOpen());
     }
 
     TestCollection collection;
@@ -42,7 +34,6 @@ TEST_F(GenreNamesTest, ANewNameIsStoredOnce) {
     EXPECT_FALSE(second.added);
     EXPECT_EQ(stored().count(u"Mystery"_s), 1);
     EXPECT_EQ(collection.rowCount(u"genres"_s), 40);
-    expectStatementPutBack();
 }
 
 TEST_F(GenreNamesTest, AnExistingNameCountsWhateverItsCase) {
@@ -68,7 +59,6 @@ TEST_F(GenreNamesTest, NamesWithQuotesAreStoredAsTyped) {
         EXPECT_FALSE(stored().contains(name)) << name.toStdString();
     }
     EXPECT_EQ(collection.rowCount(u"genres"_s), 39);
-    expectStatementPutBack();
 }
 
 TEST_F(GenreNamesTest, ALongNameIsStoredAndComparedCutToFortyCharacters) {
@@ -94,7 +84,6 @@ TEST_F(GenreNamesTest, RemovingDeletesOneRowPerNameAndPassesOverUnknownNames) {
     EXPECT_EQ(stored().count(u"Drama"_s), 1);
     EXPECT_FALSE(stored().contains(u"Mystery"_s));
     EXPECT_FALSE(stored().contains(u"Western"_s));
-    expectStatementPutBack();
 }
 
 TEST_F(GenreNamesTest, TheListReadsTheCurrentPresetsSorted) {
@@ -106,7 +95,6 @@ TEST_F(GenreNamesTest, TheListReadsTheCurrentPresetsSorted) {
     EXPECT_EQ(names.size(), 39);
     EXPECT_EQ(names.first(), u"Action"_s);
     EXPECT_EQ(names.indexOf(u"Mystery"_s), names.indexOf(u"Musik"_s) + 1);
-    expectStatementPutBack();
 }
 
 }  // namespace

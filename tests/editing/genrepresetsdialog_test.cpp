@@ -72,7 +72,7 @@ protected:
     TestCollection collection;
     ScriptedPrompts prompts;
     ErrorHandler errors{prompts};
-    GenrePresetsDialog dialog{collection.tables.genres, prompts, errors};
+    GenrePresetsDialog dialog{collection.database, prompts, errors};
 };
 
 TEST_F(GenrePresetsDialogTest, ShowsThePresetsSortedWithTheFocusInTheNewEntry) {

@@ -45,27 +45,20 @@ TEST(LentList, RemovesTheLastEntryOfEachOfManyMediaOrAllTheirEntries) {
     EXPECT_EQ(borrowers(list), (QStringList{QStringLiteral("Dora"), QStringLiteral("Fritz")}));
 }
 
-TEST(LoadLentList, ReadsTheLentMediaAndRestoresTheStatement) {
+TEST(LoadLentList, ReadsTheLentMedia) {
     TestCollection collection{threeMedia()};
     collection.set(3, QStringLiteral("verliehen"), QStringLiteral("Ja"));
     collection.set(3, QStringLiteral("verliehen_an"), QStringLiteral("Bernd"));
-    CollectionTables& tables = collection.tables;
-    const QStringList listStatement{QStringLiteral("select *from haupt"),
-                                    QStringLiteral("order by Regie, titel")};
-    tables.haupt.setSql(listStatement);
-    tables.haupt.open();
 
     LentList list;
     list.append({QStringLiteral("stale"), {}, {}, {}});
-    loadLentList(list, tables.haupt);
+    loadLentList(list, collection.database);
 
     ASSERT_EQ(list.entries().size(), 2U);
     EXPECT_EQ(list.entries()[0],
               (LentList::Entry{QStringLiteral("2"), QStringLiteral("Anna"), {}, {}}));
     EXPECT_EQ(list.entries()[1],
               (LentList::Entry{QStringLiteral("3"), QStringLiteral("Bernd"), {}, {}}));
-    EXPECT_EQ(tables.haupt.sql(), listStatement);
-    EXPECT_TRUE(tables.haupt.isOpen());
 }
 
 }  // namespace

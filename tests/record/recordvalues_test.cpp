@@ -29,8 +29,8 @@ protected:
             writeRecordValues(*check.record, tables_.haupt, description);
             tables_.haupt.post();
         }
-        writeTracks(tables_, TrackKind::Audio, nummer, values.audioTracks);
-        writeTracks(tables_, TrackKind::Subtitle, nummer, values.subtitles);
+        writeTracks(collection_.database, TrackKind::Audio, nummer, values.audioTracks);
+        writeTracks(collection_.database, TrackKind::Subtitle, nummer, values.subtitles);
     }
 
     // Saves the values over an existing record, as the edit dialog does.
@@ -53,8 +53,8 @@ protected:
             EXPECT_FALSE(tables_.haupt.eof());
             values = readRecordValues(tables_.haupt);
         }
-        values.audioTracks = readTracks(tables_, TrackKind::Audio, nummer);
-        values.subtitles = readTracks(tables_, TrackKind::Subtitle, nummer);
+        values.audioTracks = readTracks(collection_.database, TrackKind::Audio, nummer);
+        values.subtitles = readTracks(collection_.database, TrackKind::Subtitle, nummer);
         return values;
     }
 
@@ -287,36 +287,26 @@ TEST_F(RecordValuesTest, StoredTextsLoadAsTheFieldsShowThem) {
 
 TEST_F(RecordValuesTest, TrackRowsAreReplacedInListOrderForTheirMediumOnly) {
     const std::vector<TrackEntry> audio{{u"Deutsch"_s, u"Dolby AC-3"_s}, {u"Englisch"_s, u"DTS"_s}};
-    writeTracks(tables_, TrackKind::Audio, 1, audio);
-    writeTracks(tables_, TrackKind::Audio, 2, {{u"Französisch"_s, u"MPEG-1"_s}});
-    EXPECT_EQ(readTracks(tables_, TrackKind::Audio, 1), audio);
+    writeTracks(collection_.database, TrackKind::Audio, 1, audio);
+    writeTracks(collection_.database, TrackKind::Audio, 2, {{u"Französisch"_s, u"MPEG-1"_s}});
+    EXPECT_EQ(readTracks(collection_.database, TrackKind::Audio, 1), audio);
 
     const std::vector<TrackEntry> reordered{{u"Englisch"_s, u"DTS"_s}, {u"Deutsch"_s, u"SDDS"_s}};
-    writeTracks(tables_, TrackKind::Audio, 1, reordered);
-    EXPECT_EQ(readTracks(tables_, TrackKind::Audio, 1), reordered);
+    writeTracks(collection_.database, TrackKind::Audio, 1, reordered);
+    EXPECT_EQ(readTracks(collection_.database, TrackKind::Audio, 1), reordered);
 
-    writeTracks(tables_, TrackKind::Audio, 1, {});
-    EXPECT_TRUE(readTracks(tables_, TrackKind::Audio, 1).empty());
-    EXPECT_EQ(readTracks(tables_, TrackKind::Audio, 2),
+    writeTracks(collection_.database, TrackKind::Audio, 1, {});
+    EXPECT_TRUE(readTracks(collection_.database, TrackKind::Audio, 1).empty());
+    EXPECT_EQ(readTracks(collection_.database, TrackKind::Audio, 2),
               (std::vector<TrackEntry>{{u"Französisch"_s, u"MPEG-1"_s}}));
-    EXPECT_TRUE(readTracks(tables_, TrackKind::Subtitle, 2).empty());
+    EXPECT_TRUE(readTracks(collection_.database, TrackKind::Subtitle, 2).empty());
 }
 
 TEST_F(RecordValuesTest, LongSubtitleAttributesAreStoredCutToTheirColumn) {
-    writeTracks(tables_, TrackKind::Subtitle, 1,
+    writeTracks(collection_.database, TrackKind::Subtitle, 1,
                 {{u"Deutsch"_s, u"director comments/normal size char"_s},
                  {u"Englisch"_s, u"caption/normal size char"_s}});
-    EXPECT_EQ(readTracks(tables_, TrackKind::Subtitle, 1),
+    EXPECT_EQ(readTracks(collection_.database, TrackKind::Subtitle, 1),
               (std::vector<TrackEntry>{{u"Deutsch"_s, u"director comments/normal "_s},
                                        {u"Englisch"_s, u"caption/normal size char"_s}}));
-}
-
-TEST_F(RecordValuesTest, TrackAccessLeavesTheSharedStatementsInPlace) {
-    tables_.sprachen.open();
-    writeTracks(tables_, TrackKind::Audio, 1, {{u"Deutsch"_s, u"DTS"_s}});
-    readTracks(tables_, TrackKind::Subtitle, 1);
-    EXPECT_EQ(tables_.sprachen.sqlText(), u"select *from sprachen"_s);
-    EXPECT_TRUE(tables_.sprachen.isOpen());
-    EXPECT_EQ(tables_.untertitel.sqlText(), u"select *from untertitel"_s);
-    EXPECT_FALSE(tables_.untertitel.isOpen());
 }

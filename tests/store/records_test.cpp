@@ -70,15 +70,11 @@ protected:
 }  // namespace
 
 TEST_F(RecordsTest, NextKeyFollowsTheHighestNumber) {
-    CollectionTables tables(db_);
-    EXPECT_EQ(nextInternalKey(tables.haupt), 1);
+    EXPECT_EQ(nextInternalKey(db_), 1);
     addMedium(3, 1, 0);
     addMedium(9, 2, 0);
     addMedium(4, 3, 0);
-    EXPECT_EQ(nextInternalKey(tables.haupt), 10);
-    EXPECT_EQ(tables.haupt.sql(), (QStringList{QStringLiteral("select *from haupt "),
-                                               QStringLiteral("order by titel")}));
-    EXPECT_FALSE(tables.haupt.isOpen());
+    EXPECT_EQ(nextInternalKey(db_), 10);
 }
 
 TEST_F(RecordsTest, DeletingMediaRemovesTheirTracksAndNumbers) {
@@ -110,9 +106,8 @@ TEST_F(RecordsTest, DeletingMediaRemovesTheirTracksAndNumbers) {
     EXPECT_EQ(count(QStringLiteral("sprachen"), 1), 2);
     EXPECT_EQ(numbers.count(), 1);
     EXPECT_TRUE(numbers.contains(10));
-    CollectionTables tables(db_);
     // The highest key is free again.
-    EXPECT_EQ(nextInternalKey(tables.haupt), 2);
+    EXPECT_EQ(nextInternalKey(db_), 2);
 }
 
 TEST_F(RecordsTest, TextsForManyMediaAreStoredAsFieldsStoreThem) {

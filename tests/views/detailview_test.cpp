@@ -557,8 +557,6 @@ TEST_F(DetailViewTest, EditInTheWindowMenuClosesTheViewAndIsRememberedUntilItSho
 TEST_F(DetailViewTest, OpensModallyAtTheKeptPlaceAndKeepsItsPlaceOnClosing) {
     collection.database.execSQL(u"UPDATE prg SET Form4X = 30, Form4Y = 40"_s);
     storeRichMedium(1);
-    const QStringList listStatement = collection.tables.haupt.sql();
-    collection.tables.haupt.open();
     QPoint placed;
     bool modal = false;
     whenModalOpens<DetailView>([&](DetailView& shownView) {
@@ -577,10 +575,6 @@ TEST_F(DetailViewTest, OpensModallyAtTheKeptPlaceAndKeepsItsPlaceOnClosing) {
               std::vector<QVariant>{u"120"_s});
     EXPECT_EQ(collection.column(u"select *from prg"_s, u"Form4Y"_s),
               std::vector<QVariant>{u"80"_s});
-    EXPECT_FALSE(collection.tables.haupt.isOpen());
-    EXPECT_FALSE(collection.tables.sprachen.isOpen());
-    EXPECT_FALSE(collection.tables.untertitel.isOpen());
-    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
 }
 
 TEST_F(DetailViewTest, WithoutAKeptPlaceOpensInTheMiddleOfTheScreen) {

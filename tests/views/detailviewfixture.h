@@ -32,7 +32,7 @@ protected:
     TestCollection collection;
     ScriptedPrompts prompts;
     CoverViewer viewer{prompts};
-    DetailView view{collection.tables, viewer};
+    DetailView view{collection.database, collection.tables, viewer};
 };
 
 // Lets a running timer fire now, as its interval running out would.

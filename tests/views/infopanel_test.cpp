@@ -59,7 +59,7 @@ protected:
     }
 
     InfoPanel& openPanel() {
-        panel_ = std::make_unique<InfoPanel>(collection.tables);
+        panel_ = std::make_unique<InfoPanel>(collection.database);
         panel_->setDescriptionHeight(kBoxHeight);
         panel_->show();
         return *panel_;

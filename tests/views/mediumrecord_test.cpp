@@ -1,6 +1,5 @@
 #include "mediumrecord.h"
 
-#include "collectiontables.h"
 #include "database.h"
 #include "testcollection.h"
 
@@ -39,9 +38,8 @@ TEST_F(MediumRecordTest, ReadsTheMediumWithItsTracksInRowOrder) {
     insertTrack(QStringLiteral("sprachen"), QStringLiteral("Englisch"), QStringLiteral("DTS"));
     insertTrack(QStringLiteral("sprachen"), QStringLiteral("Deutsch"), QStringLiteral("DD 5.1"));
     insertTrack(QStringLiteral("untertitel"), QStringLiteral("Türkisch"), QString());
-    CollectionTables tables(database_);
 
-    const std::optional<MediumRecord> medium = readMediumRecord(tables, 5);
+    const std::optional<MediumRecord> medium = readMediumRecord(database_, 5);
 
     ASSERT_TRUE(medium.has_value());
     EXPECT_EQ(medium->visiblenr, 12);
@@ -61,9 +59,8 @@ TEST_F(MediumRecordTest, ReadsTheMediumWithItsTracksInRowOrder) {
 TEST_F(MediumRecordTest, TellsEmptyColumnsFromStoredValues) {
     database_.execSQL(QStringLiteral(
         "update haupt set wertung = null, preis = null, region = null where nummer = 5"));
-    CollectionTables tables(database_);
 
-    const std::optional<MediumRecord> medium = readMediumRecord(tables, 5);
+    const std::optional<MediumRecord> medium = readMediumRecord(database_, 5);
 
     ASSERT_TRUE(medium.has_value());
     EXPECT_FALSE(medium->wertung.has_value());
@@ -72,18 +69,9 @@ TEST_F(MediumRecordTest, TellsEmptyColumnsFromStoredValues) {
     EXPECT_TRUE(medium->audioTracks.empty());
 }
 
-TEST_F(MediumRecordTest, PutsTheListsStatementBackAndLeavesTheTablesAsTheyWere) {
-    CollectionTables tables(database_);
-    const QStringList listStatement = tables.haupt.sql();
-    tables.sprachen.open();
-
-    EXPECT_FALSE(readMediumRecord(tables, 99).has_value());
-    ASSERT_TRUE(readMediumRecord(tables, 5).has_value());
-
-    EXPECT_EQ(tables.haupt.sql(), listStatement);
-    EXPECT_FALSE(tables.haupt.isOpen());
-    EXPECT_TRUE(tables.sprachen.isOpen());
-    EXPECT_EQ(tables.sprachen.sqlText(), u"select *from sprachen");
+TEST_F(MediumRecordTest, AMissingMediumIsNone) {
+    EXPECT_FALSE(readMediumRecord(database_, 99).has_value());
+    ASSERT_TRUE(readMediumRecord(database_, 5).has_value());
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "editedmedium.h"
 
-#include "collectiontables.h"
 #include "database.h"
 #include "records.h"
 #include "table.h"
-#include "thumbnail.h"
 #include "visiblenumbers.h"
 
 using namespace Qt::StringLiterals;
@@ -14,12 +12,11 @@ QString mediumGoneText() {
            u"Die Änderungen können nicht gespeichert werden."_s;
 }
 
-EditSave storeEditedMedium(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
+EditSave storeEditedMedium(Database& database, VisibleNumbers& numbers,
                            const EditedMedium& medium) {
     Database::Transaction transaction(database);
     {
-        Table& haupt = tables.haupt;
-        const StatementHandover handover(haupt, singleMediumStatement(u"haupt"_s, medium.nummer));
+        Table haupt(database, singleMediumStatement(u"haupt"_s, medium.nummer));
         haupt.open();
         if (haupt.eof()) {
             return EditSave::MediumGone;
@@ -31,20 +28,32 @@ EditSave storeEditedMedium(Database& database, CollectionTables& tables, Visible
                 break;
             case CoverChange::Replace:
                 haupt.field(u"cover"_s).setString(medium.coverPath);
-                writeThumbnail(haupt, medium.thumbnail);
+                haupt.field(u"cover_thumb"_s).setBlob(medium.thumbnail);
                 break;
             case CoverChange::Clear:
                 haupt.field(u"cover"_s).setString(QString());
-                writeThumbnail(haupt, QByteArray());
+                haupt.field(u"cover_thumb"_s).setBlob(QByteArray());
                 break;
         }
         haupt.post();
     }
     const RecordValues& values = medium.record.values();
-    writeTracks(tables, TrackKind::Audio, medium.nummer, values.audioTracks);
-    writeTracks(tables, TrackKind::Subtitle, medium.nummer, values.subtitles);
+    writeTracks(database, TrackKind::Audio, medium.nummer, values.audioTracks);
+    writeTracks(database, TrackKind::Subtitle, medium.nummer, values.subtitles);
     transaction.commit();
     numbers.deletenumber(medium.oldVisibleNumber);
     numbers.addnumber(medium.record.visibleNumber());
     return EditSave::Saved;
+}
+
+std::optional<RecordValues> readMediumValues(Database& database, int nummer) {
+    Table haupt(database, singleMediumStatement(u"haupt"_s, nummer));
+    haupt.open();
+    if (haupt.eof()) {
+        return std::nullopt;
+    }
+    RecordValues values = readRecordValues(haupt);
+    values.audioTracks = readTracks(database, TrackKind::Audio, nummer);
+    values.subtitles = readTracks(database, TrackKind::Subtitle, nummer);
+    return values;
 }

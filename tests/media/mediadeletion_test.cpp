@@ -1,7 +1,5 @@
 #include "mediadeletion.h"
-#include "collectiontables.h"
 #include "database.h"
-#include "lentlist.h"
 #include "mediabatch.h"
 #include "recordingprogress.h"
 #include "testcollection.h"
@@ -13,26 +11,13 @@
 
 namespace {
 
-TEST(DeleteWarningText, SingularAndPlural) {
-    EXPECT_EQ(deleteWarningText(1),
-              QStringLiteral("Der markierte Film wird unwiderruflich gelöscht."));
-    EXPECT_EQ(deleteWarningText(3),
-              QStringLiteral("Die markierten Filme werden unwiderruflich gelöscht."));
-}
-
-// A collection in a folder of its own, and the lists that a deletion keeps in step with it.
+// A collection in a folder of its own, and the visible numbers a deletion keeps in step with it.
 class DeletionTest : public testing::Test {
 protected:
-    void lend(int nummer, const QString& borrower) {
-        lentList.append({QString::number(nummer), borrower, {}, {}});
-    }
-
     TestCollection collection;
     const QString path = collection.path();
     Database& database = collection.database;
-    CollectionTables& tables = collection.tables;
     VisibleNumbers numbers;
-    LentList lentList;
     RecordingProgress progress;
 };
 
@@ -46,16 +31,11 @@ protected:
         for (const int number : {1, 2, 3}) {
             numbers.addnumber(number);
         }
-        lend(2, QStringLiteral("Anna"));
-        lend(2, QStringLiteral("Bert"));
-        lend(3, QStringLiteral("Carl"));
     }
 };
 
 TEST_F(DeleteMedia, RemovesExactlyTheMediaWithTheirTracks) {
-    tables.haupt.setSql(
-        {QStringLiteral("select *from haupt"), QStringLiteral("order by Regie,titel")});
-    EXPECT_TRUE(deleteMedia(database, tables, {1, 2}, numbers, lentList, progress));
+    EXPECT_TRUE(deleteMedia(database, {1, 2}, numbers, progress));
     database.close();
     for (const int nummer : {1, 2}) {
         for (const char* table : {"haupt", "sprachen", "untertitel"}) {
@@ -69,10 +49,6 @@ TEST_F(DeleteMedia, RemovesExactlyTheMediaWithTheirTracks) {
     EXPECT_FALSE(numbers.contains(3));
     EXPECT_FALSE(numbers.contains(1));
     EXPECT_TRUE(numbers.contains(2));
-    ASSERT_EQ(lentList.entries().size(), 1U);
-    EXPECT_EQ(lentList.entries()[0].nummer, QStringLiteral("3"));
-    EXPECT_EQ(tables.haupt.sql().value(1), QStringLiteral("order by Regie,titel"));
-    EXPECT_FALSE(tables.haupt.isOpen());
 }
 
 TEST_F(DeleteMedia, AFailureDeletesNothing) {
@@ -80,7 +56,7 @@ TEST_F(DeleteMedia, AFailureDeletesNothing) {
     database.execSQL(
         QStringLiteral("create trigger gesperrt before delete on haupt when old.nummer = 2 "
                        "begin select raise(abort, 'gesperrt'); end"));
-    EXPECT_ANY_THROW(deleteMedia(database, tables, {1, 2}, numbers, lentList, progress));
+    EXPECT_ANY_THROW(deleteMedia(database, {1, 2}, numbers, progress));
     database.close();
     for (const int nummer : {1, 2}) {
         EXPECT_EQ(rowsOfMedium(path, QStringLiteral("haupt"), nummer), 1);
@@ -88,7 +64,6 @@ TEST_F(DeleteMedia, AFailureDeletesNothing) {
         EXPECT_EQ(rowsOfMedium(path, QStringLiteral("untertitel"), nummer), 2);
     }
     EXPECT_EQ(numbers.count(), 3);
-    EXPECT_EQ(lentList.entries().size(), 3U);
     EXPECT_EQ(progress.ended, 1);
 }
 
@@ -105,15 +80,13 @@ protected:
         collection.addMedia(numberedMedia(kMedia));
         collection.addTracks(1, 2);
         collection.addTracks(kMedia, 2);
-        lend(7, QStringLiteral("Anna"));
-        lend(250, QStringLiteral("Bert"));
     }
 
     std::vector<int> all;
 };
 
 TEST_F(DeleteManyMedia, CountsTheMediaInStepsAndDeletesThemAll) {
-    EXPECT_TRUE(deleteMedia(database, tables, all, numbers, lentList, progress));
+    EXPECT_TRUE(deleteMedia(database, all, numbers, progress));
     EXPECT_EQ(progress.texts,
               (std::vector<QString>{QStringLiteral("Die Filme werden gelöscht ...")}));
     EXPECT_EQ(progress.totals, (std::vector<qint64>{kMedia}));
@@ -127,7 +100,6 @@ TEST_F(DeleteManyMedia, CountsTheMediaInStepsAndDeletesThemAll) {
         }
     }
     EXPECT_EQ(numbers.count(), 0);
-    EXPECT_TRUE(lentList.entries().empty());
 }
 
 TEST_F(DeleteManyMedia, CancellingAtAnyStepLeavesEverythingAsItWas) {
@@ -137,10 +109,9 @@ TEST_F(DeleteManyMedia, CancellingAtAnyStepLeavesEverythingAsItWas) {
         SCOPED_TRACE(cancelAfter);
         progress.cancelAfterSteps = cancelAfter;
         const size_t stepsBefore = progress.steps.size();
-        EXPECT_FALSE(deleteMedia(database, tables, all, numbers, lentList, progress));
+        EXPECT_FALSE(deleteMedia(database, all, numbers, progress));
         EXPECT_EQ(progress.steps.size() - stepsBefore, cancelAfter);
         EXPECT_EQ(numbers.count(), kMedia);
-        EXPECT_EQ(lentList.entries().size(), 2U);
         EXPECT_EQ(fileBytes(path), before);
     }
     EXPECT_EQ(progress.ended, 3);

@@ -7,7 +7,6 @@
 
 class Database;
 class Progress;
-class Table;
 
 // What the lending dialog records for a medium.
 struct Loan {
@@ -30,14 +29,13 @@ std::optional<Loan> lendMedia(Database& database, std::span<const int> nummers, 
 bool takeBackMedia(Database& database, std::span<const int> nummers, Progress& progress);
 
 // A medium's title and visible number as its record holds them; empty for a missing medium.
-// The statement of `haupt` is put back afterwards.
 struct MediumTitle {
     QString titel;
     QString visiblenr;
 };
-MediumTitle readMediumTitle(Table& haupt, int nummer);
+MediumTitle readMediumTitle(Database& database, int nummer);
 
-// One row of the lending overview.
+// A medium marked as lent, with its loan.
 struct LentMedium {
     QString titel;
     QString borrower;
@@ -48,10 +46,8 @@ struct LentMedium {
     bool operator==(const LentMedium&) const = default;
 };
 
-// The column of `haupt` the overview sorts by for a click on one of its column captions;
-// nothing for a caption the overview does not have.
-std::optional<QString> overviewOrderColumn(const QString& caption);
+// What the lent media can be ordered by, ascending.
+enum class LentOrder { Title, Borrower, Date, Remark, Nummer };
 
-// The lent media in ascending order of the column; `haupt` is closed meanwhile and reopened if
-// it was open. `orderColumn` must come from overviewOrderColumn.
-std::vector<LentMedium> readLentMedia(Table& overview, Table& haupt, const QString& orderColumn);
+// The media marked as lent, in `order`, or as the collection holds them without one.
+std::vector<LentMedium> readLentMedia(Database& database, std::optional<LentOrder> order);

@@ -1,6 +1,5 @@
 #include "loans.h"
 
-#include "collectiontables.h"
 #include "database.h"
 #include "mediabatch.h"
 #include "recordingprogress.h"
@@ -23,11 +22,6 @@ namespace {
 
 class LoansTest : public testing::Test {
 protected:
-    void SetUp() override {
-        tables.haupt.setSql(listStatement);
-        tables.haupt.open();
-    }
-
     StoredLoan stored(int nummer) { return readStoredLoan(database, nummer); }
     Loan lend(std::vector<int> nummers, const Loan& loan) {
         const std::optional<Loan> lent = lendMedia(database, nummers, loan, progress);
@@ -35,27 +29,18 @@ protected:
         return lent.value_or(Loan{});
     }
 
-    void expectListStatementBack() {
-        EXPECT_EQ(tables.haupt.sql(), listStatement);
-        EXPECT_TRUE(tables.haupt.isOpen());
-    }
-
-    const QStringList listStatement{QStringLiteral("select *from haupt"),
-                                    QStringLiteral("order by Regie, titel")};
     TestCollection collection{threeMedia()};
     Database& database = collection.database;
-    CollectionTables& tables = collection.tables;
     RecordingProgress progress;
 };
 
-TEST_F(LoansTest, LendingWritesTheLoanAndPutsTheStatementBack) {
+TEST_F(LoansTest, LendingWritesTheLoan) {
     const Loan loan{QStringLiteral("Bernd"), QStringLiteral("01.02.2024"),
                     QStringLiteral("bis Ostern")};
     EXPECT_EQ(lend({3}, loan), loan);
     EXPECT_EQ(stored(3), (StoredLoan{QStringLiteral("Ja"), QStringLiteral("Bernd"),
                                      QStringLiteral("01.02.2024"), QStringLiteral("bis Ostern")}));
     EXPECT_EQ(stored(1).verliehen, QStringLiteral("Nein"));
-    expectListStatementBack();
 }
 
 TEST_F(LoansTest, LendingCutsTheTextsToTheirColumns) {
@@ -85,46 +70,38 @@ TEST_F(LoansTest, TakingBackEmptiesTheLoanEvenOfAMediumNotLent) {
         EXPECT_EQ(stored(nummer), (StoredLoan{QStringLiteral("Nein"), {}, {}, {}})) << nummer;
     }
     EXPECT_EQ(stored(2).verliehen, QStringLiteral("Ja"));
-    expectListStatementBack();
 }
 
-TEST(OverviewOrderColumn, MapsTheOverviewsCaptionsOnly) {
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("Titel")), QStringLiteral("Titel"));
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("An")), QStringLiteral("verliehen_an"));
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("Datum")), QStringLiteral("verliehen_datum"));
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("Anmerkungen")),
-              QStringLiteral("verliehen_kommentar"));
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("Nummer")), QStringLiteral("Nummer"));
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("titel; drop table haupt")), std::nullopt);
-    EXPECT_EQ(overviewOrderColumn(QStringLiteral("Regie")), std::nullopt);
-}
-
-TEST_F(LoansTest, OverviewListsTheLentMediaInTheChosenOrder) {
+TEST_F(LoansTest, TheLentMediaInTheChosenOrder) {
     lend({1}, {QStringLiteral("Clara"), QStringLiteral("03.01.2024"), QStringLiteral("a zuerst")});
     lend({3}, {QStringLiteral("bernd"), QStringLiteral("01.01.2024"), QStringLiteral("z zuletzt")});
     // Medium 2 is lent to Anna in the test collection, without date or remark.
-    Table overview(database);
     const LentMedium matrix{QStringLiteral("Matrix"), QStringLiteral("Clara"),
                             QStringLiteral("03.01.2024"), QStringLiteral("a zuerst"), 1};
     const LentMedium alien{QStringLiteral("Alien"), QStringLiteral("Anna"), {}, {}, 2};
     const LentMedium heat{QStringLiteral("Heat"), QStringLiteral("bernd"),
                           QStringLiteral("01.01.2024"), QStringLiteral("z zuletzt"), 3};
     const struct {
-        const char* caption;
+        LentOrder order;
         std::vector<LentMedium> expected;
     } cases[] = {
-        {"An", {alien, heat, matrix}},     {"Anmerkungen", {alien, matrix, heat}},
-        {"Datum", {alien, heat, matrix}},  {"Titel", {alien, heat, matrix}},
-        {"Nummer", {matrix, alien, heat}},
+        {LentOrder::Borrower, {alien, heat, matrix}}, {LentOrder::Remark, {alien, matrix, heat}},
+        {LentOrder::Date, {alien, heat, matrix}},     {LentOrder::Title, {alien, heat, matrix}},
+        {LentOrder::Nummer, {matrix, alien, heat}},
     };
     for (const auto& orderCase : cases) {
-        SCOPED_TRACE(orderCase.caption);
-        const std::optional<QString> column =
-            overviewOrderColumn(QString::fromLatin1(orderCase.caption));
-        ASSERT_TRUE(column);
-        EXPECT_EQ(readLentMedia(overview, tables.haupt, *column), orderCase.expected);
-        expectListStatementBack();
+        SCOPED_TRACE(static_cast<int>(orderCase.order));
+        EXPECT_EQ(readLentMedia(database, orderCase.order), orderCase.expected);
     }
+    EXPECT_EQ(readLentMedia(database, std::nullopt),
+              (std::vector<LentMedium>{matrix, alien, heat}));
+}
+
+TEST_F(LoansTest, TitleAndNumberOfAMedium) {
+    const MediumTitle heat = readMediumTitle(database, 3);
+    EXPECT_EQ(heat.titel, QStringLiteral("Heat"));
+    EXPECT_EQ(heat.visiblenr, QStringLiteral("2"));
+    EXPECT_TRUE(readMediumTitle(database, 99).titel.isEmpty());
 }
 
 // More media than one step takes.

@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class Database;
 class VisibleNumbers;
-struct CollectionTables;
 
 // What saving an edited medium does with its cover columns.
 enum class CoverChange {
@@ -37,5 +37,8 @@ QString mediumGoneText();
 // and replaces its track rows, all of it or, when any step fails, nothing; then releases the old
 // visible number and registers the new one. A medium whose row is gone is not written at all:
 // editing its empty single-record result would append a new, incomplete row.
-EditSave storeEditedMedium(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                           const EditedMedium& medium);
+EditSave storeEditedMedium(Database& database, VisibleNumbers& numbers, const EditedMedium& medium);
+
+// The stored values of a medium with its tracks, as the edit dialog loads them; nothing for a
+// medium that is gone.
+std::optional<RecordValues> readMediumValues(Database& database, int nummer);

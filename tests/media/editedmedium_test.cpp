@@ -37,7 +37,7 @@ protected:
                    const QString& coverPath = {}, const QByteArray& thumbnail = {}) {
         const SaveCheck check = checkForSave(values);
         EXPECT_TRUE(check.record) << check.refusal.toStdString();
-        return storeEditedMedium(collection.database, collection.tables, numbers,
+        return storeEditedMedium(collection.database, numbers,
                                  {4, 12, *check.record, cover, coverPath, thumbnail});
     }
 

@@ -29,7 +29,7 @@ protected:
     int append(int nummer, const RecordValues& values, const QString& cover = {},
                const QByteArray& thumbnail = {}) {
         const CheckedRecord checkedRecord = checked(values);
-        return appendMedium(collection.database, collection.tables, numbers,
+        return appendMedium(collection.database, numbers,
                             {nummer, checkedRecord, cover, thumbnail, QDate(2024, 3, 9)});
     }
 
@@ -78,14 +78,12 @@ TEST_F(NewMediumTest, AFailingStepLeavesNoPartOfTheMediumBehind) {
     values.audioTracks = {{u"Deutsch"_s, u"DTS"_s}};
     values.subtitles = {{u"Deutsch"_s, u"forced caption"_s}};
     collection.database.execSQL(u"DROP TABLE untertitel"_s);
-    const QStringList listStatement = collection.tables.haupt.sql();
 
     EXPECT_THROW(append(3, values), DbError);
 
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 0);
     EXPECT_EQ(collection.rowCount(u"sprachen"_s), 0);
     EXPECT_FALSE(numbers.contains(4));
-    EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
 }
 
 TEST_F(NewMediumTest, FindsTitlesAsTheDatabaseComparesThem) {
@@ -107,16 +105,10 @@ TEST_F(NewMediumTest, FindsTitlesAsTheDatabaseComparesThem) {
         {u"x\" or \"1\"=\"1"_s, false},
         {u"x' or '1'='1"_s, false},
     };
-    Table& haupt = collection.tables.haupt;
-    const QStringList listStatement = haupt.sql();
     for (const auto& c : cases) {
-        EXPECT_EQ(titleExists(haupt, c.titel), c.exists) << c.titel.toStdString();
+        EXPECT_EQ(titleExists(collection.database, c.titel), c.exists) << c.titel.toStdString();
     }
-    // The list's statement is back, without values bound to it.
-    EXPECT_EQ(haupt.sql(), listStatement);
-    EXPECT_FALSE(haupt.isOpen());
-    haupt.open();
-    EXPECT_EQ(haupt.recordCount(), 4);
+    EXPECT_EQ(collection.rowCount(u"haupt"_s), 4);
 }
 
 }  // namespace

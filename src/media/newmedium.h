@@ -7,13 +7,11 @@
 #include <QString>
 
 class Database;
-class Table;
 class VisibleNumbers;
-struct CollectionTables;
 
 // Whether haupt holds a medium with this title, compared as the database compares texts (case
 // does not count). The title travels as a bound value, so quotes in it are just characters.
-bool titleExists(Table& haupt, const QString& titel);
+bool titleExists(Database& database, const QString& titel);
 
 // A new medium as the add dialog stores it.
 struct NewMedium {
@@ -28,5 +26,4 @@ struct NewMedium {
 // Appends the haupt row and the track rows of a new medium, all of them or, when any step
 // fails, none, and registers its visible number. Returns how many media the collection holds
 // afterwards.
-int appendMedium(Database& database, CollectionTables& tables, VisibleNumbers& numbers,
-                 const NewMedium& medium);
+int appendMedium(Database& database, VisibleNumbers& numbers, const NewMedium& medium);
