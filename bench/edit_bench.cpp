@@ -36,11 +36,11 @@ public:
             list.model()->index(row, 0),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list.runSelectionHandler();
-        window().findChild<QAction*>(QStringLiteral("Bearbeiten1"))->trigger();
+        window().findChild<QAction*>(QStringLiteral("editMediumAction"))->trigger();
         if (!dialog().isVisible() || dialog().recordKey() != kEditedMedium) {
             std::exit(3);
         }
-        auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("Form12"));
+        auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
         closePopup_.setInterval(0);
         QObject::connect(&closePopup_, &QTimer::timeout, popup, [popup] {
             if (popup->isVisible()) {
@@ -67,7 +67,7 @@ void BM_FullListBuild(benchmark::State& state) {
 void BM_EditSave(benchmark::State& state) {
     EditDialog& dialog = benchProgram->dialog();
     auto* titel = dialog.findChild<QLineEdit*>(QStringLiteral("titel"));
-    auto* save = dialog.findChild<QAbstractButton*>(QStringLiteral("XPHoverLabel1"));
+    auto* save = dialog.findChild<QAbstractButton*>(QStringLiteral("saveLink"));
     int round = 0;
     for (auto _ : state) {
         titel->setText(QStringLiteral("Bearbeiteter Titel %1").arg(++round % 2));

@@ -76,7 +76,7 @@ void BM_NarrowingSearch(benchmark::State& state) {
     window.buildFullList();
     CollectionModel& model = window.collectionList().collectionModel();
     const std::vector<CollectionRow> allRows = model.rows();
-    auto* searchBox = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* searchBox = window.findChild<QLineEdit*>(QStringLiteral("searchEdit"));
     int narrowedTo = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -114,7 +114,7 @@ void BM_Delete(benchmark::State& state) {
         MainWindow& window = program->window();
         selectRows(window, count);
         state.ResumeTiming();
-        window.findChild<QAction*>(QStringLiteral("Entfernen1"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("removeMediaAction"))->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
         expect(window.collectionList().model()->rowCount() == kMedia - count);

@@ -35,18 +35,18 @@ DiscDialog::DiscDialog(Prompts& prompts, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       prompts_(prompts) {
-    setObjectName(QStringLiteral("Form19"));
+    setObjectName(QStringLiteral("discDialog"));
     setWindowTitle(QStringLiteral("DVD eingelegt"));
     setModal(true);
 
     auto* tasks = new TaskBox(QStringLiteral("Aufgaben"), this);
-    tasks->setObjectName(QStringLiteral("XPTaskPanel1"));
+    tasks->setObjectName(QStringLiteral("taskBox"));
     tasks->setFixedWidth(kTaskBoxWidth);
     tasks->addSection(QStringLiteral("DVD"));
-    HoverLink* add = tasks->addLink(QStringLiteral("Hinzufügen"), QStringLiteral("XPHoverLabel1"));
+    HoverLink* add = tasks->addLink(QStringLiteral("Hinzufügen"), QStringLiteral("addLink"));
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel2"));
+    HoverLink* close = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("closeLink"));
     connect(add, &QAbstractButton::clicked, this, &DiscDialog::confirm);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
 
@@ -71,13 +71,13 @@ DiscDialog::DiscDialog(Prompts& prompts, QWidget* parent)
 
 QWidget* DiscDialog::createFields() {
     auto* group = new QGroupBox(QStringLiteral("Neue DVD erkannt"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setObjectName(QStringLiteral("discGroup"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 2, 8, 2);
     grid->setVerticalSpacing(3);
 
     title_ = new QLineEdit(group);
-    title_->setObjectName(QStringLiteral("Edit1"));
+    title_->setObjectName(QStringLiteral("titleEdit"));
     grid->addWidget(captionFor(QStringLiteral("Titel:"), title_), 0, 0);
     grid->addWidget(title_, 0, 1, 1, 2);
 
@@ -97,7 +97,7 @@ QWidget* DiscDialog::createFields() {
     grid->addWidget(browse_, 2, 2);
 
     lookup_ = new QCheckBox(QStringLiteral("MovieDB"), group);
-    lookup_->setObjectName(QStringLiteral("CheckBox1"));
+    lookup_->setObjectName(QStringLiteral("lookupBox"));
     lookup_->setChecked(true);
     grid->addWidget(lookup_, 3, 1, 1, 2);
     return group;
@@ -105,7 +105,7 @@ QWidget* DiscDialog::createFields() {
 
 QWidget* DiscDialog::createMastering(QWidget* parent) {
     auto* box = new QGroupBox(QStringLiteral("Mastering"), parent);
-    box->setObjectName(QStringLiteral("RadioGroup1"));
+    box->setObjectName(QStringLiteral("masteringGroup"));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(8, 2, 8, 2);
     grid->setVerticalSpacing(0);

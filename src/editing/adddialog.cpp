@@ -51,7 +51,7 @@ AddDialog::AddDialog(Database& database, CollectionTables& tables, VisibleNumber
       form_(new RecordForm(prompts, RecordDialog::Add)),
       confirmation_(new SaveConfirmation(this)),
       lookupTarget_(*form_) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("addDialog"));
     setWindowTitle(QStringLiteral("DVD der Sammlung hinzufügen"));
 
     auto* body = new QFrame(this);
@@ -168,11 +168,11 @@ void AddDialog::lookUp(const QString& searchTerm) {
 void AddDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        prepareNewRecord();
     }
 }
 
-void AddDialog::FormShow() {
+void AddDialog::prepareNewRecord() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
         form_->setGenres(genreNames(database_));
@@ -201,7 +201,7 @@ void AddDialog::collectionReplaced() {
     errors_.guard([this] {
         internalKey_ = nextInternalKey(database_);
         form_->setGenres(genreNames(database_));
-        if (form_->controls().Edit6->text() == QString::number(proposedNumber_)) {
+        if (form_->controls().numberEdit->text() == QString::number(proposedNumber_)) {
             proposeNextNumber();
         }
     });
@@ -214,7 +214,7 @@ void AddDialog::saveEntry() {
     const SaveCheck check = checkForSave(form_->values());
     if (!check.record) {
         prompts_.message(MessageKind::Error, check.refusal);
-        form_->controls().Edit6->setFocus(Qt::OtherFocusReason);
+        form_->controls().numberEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     errors_.guard([this, &check] { saveMedium(*check.record); });

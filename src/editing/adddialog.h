@@ -76,7 +76,7 @@ private:
     // Who opened the dialog: the user, or the disc insertion flow with a disc to read.
     enum class OpenMode { User = 1, InsertedDisc = 2 };
 
-    void FormShow();
+    void prepareNewRecord();
     // "Einlesen"; false when a file could not be read.
     bool readDisc();
     void saveEntry();

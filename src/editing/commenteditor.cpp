@@ -29,7 +29,10 @@ constexpr int kTagColumnWidth = 150;
 // accessibility tools, named by its caption.
 QPushButton* createTagButton(const CommentTag& tag, int index, QWidget* parent) {
     auto* button = new QPushButton(tag.caption, parent);
-    button->setObjectName(u"Label%1"_s.arg(index + 1));
+    static const std::array<QString, 6> names{u"boldTagButton"_s,    u"underlineTagButton"_s,
+                                              u"italicTagButton"_s,  u"hyperlinkTagButton"_s,
+                                              u"pictureTagButton"_s, u"lineBreakTagButton"_s};
+    button->setObjectName(names.at(static_cast<std::size_t>(index)));
     button->setAccessibleName(tag.caption);
     button->setFlat(true);
     button->setAutoDefault(false);
@@ -63,7 +66,7 @@ QPushButton* createTagButton(const CommentTag& tag, int index, QWidget* parent) 
 
 CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), memo_(new QPlainTextEdit(this)) {
-    setObjectName(u"Form21"_s);
+    setObjectName(u"commentEditor"_s);
     setWindowTitle(u"Kommentar hinzufügen"_s);
     setModal(true);
     memo_->setObjectName(u"kommentarmemo"_s);
@@ -81,7 +84,7 @@ CommentEditor::CommentEditor(Prompts& prompts, QWidget* parent)
     fixClientSize(*this, kClientSize);
     // Tab order follows the layout: task links, memo, tags.
     setTabOrder(findChild<QWidget*>(u"closeLink"_s), memo_);
-    setTabOrder(memo_, findChild<QWidget*>(u"Label1"_s));
+    setTabOrder(memo_, findChild<QWidget*>(u"boldTagButton"_s));
 }
 
 QWidget* CommentEditor::createTaskBox() {
@@ -96,14 +99,14 @@ QWidget* CommentEditor::createTaskBox() {
 
 QWidget* CommentEditor::createTagColumn() {
     auto* frame = new QFrame(this);
-    frame->setObjectName(u"GroupBox1"_s);
+    frame->setObjectName(u"tagColumn"_s);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFixedWidth(kTagColumnWidth);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(0);
     auto* heading = new QLabel(u"HTML-Tags unterstützt"_s, frame);
-    heading->setObjectName(u"Label7"_s);
+    heading->setObjectName(u"tagHeading"_s);
     heading->setWordWrap(true);
     column->addWidget(heading);
     column->addSpacing(4);
@@ -131,11 +134,11 @@ QString CommentEditor::comment() const {
 void CommentEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        startEditing();
     }
 }
 
-void CommentEditor::FormShow() {
+void CommentEditor::startEditing() {
     if (!memoShowsSavedText()) {
         saved_ = memo_->toPlainText();
         savedAsShown_ = saved_;

@@ -38,7 +38,7 @@ protected:
 private:
     QWidget* createTaskBox();
     QWidget* createTagColumn();
-    void FormShow();
+    void startEditing();
     bool memoShowsSavedText() const;
     void showSavedText();
 

@@ -54,7 +54,7 @@ EditDialog::EditDialog(Database& database, CollectionTables& tables, VisibleNumb
       form_(new RecordForm(prompts, RecordDialog::Edit)),
       confirmation_(new SaveConfirmation(this)),
       lookupTarget_(*form_) {
-    setObjectName(u"Form3"_s);
+    setObjectName(u"editDialog"_s);
     setWindowTitle(u"Infos zur DVD ändern"_s);
     setWindowModality(Qt::ApplicationModal);
 
@@ -138,7 +138,7 @@ void EditDialog::openForMedia(const std::vector<int>& selected) {
     errors_.guard([this, &selected] {
         selected_ = selected;
         current_ = 0;
-        LoadInfo_for_Edit(selected_.front());
+        loadMedium(selected_.front());
         const bool several = selected_.size() > 1;
         taskColumn_->backLink().setEnabled(several);
         taskColumn_->forwardLink().setEnabled(several);
@@ -146,7 +146,7 @@ void EditDialog::openForMedia(const std::vector<int>& selected) {
     });
 }
 
-void EditDialog::LoadInfo_for_Edit(int nummer) {
+void EditDialog::loadMedium(int nummer) {
     form_->clear();
     recordKey_ = nummer;
     // A medium deleted meanwhile shows as an empty record, which saving leaves alone.
@@ -163,11 +163,11 @@ void EditDialog::LoadInfo_for_Edit(int nummer) {
 void EditDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        prepareShownRecord();
     }
 }
 
-void EditDialog::FormShow() {
+void EditDialog::prepareShownRecord() {
     lookupTarget_.clearLookupPending();
     errors_.guard([this] {
         form_->setGenres(genreNames(database_));
@@ -189,7 +189,7 @@ EditDialog::SaveResult EditDialog::saveMedium() {
     const SaveCheck check = checkForSave(form_->values());
     if (!check.record) {
         prompts_.message(MessageKind::Error, check.refusal);
-        form_->controls().Edit6->setFocus(Qt::OtherFocusReason);
+        form_->controls().numberEdit->setFocus(Qt::OtherFocusReason);
         return SaveResult::Refused;
     }
     SaveResult result = SaveResult::Refused;
@@ -237,7 +237,7 @@ EditDialog::SaveResult EditDialog::storeMedium(const CheckedRecord& record) {
 }
 
 void EditDialog::discardChanges() {
-    errors_.guard([this] { LoadInfo_for_Edit(recordKey_); });
+    errors_.guard([this] { loadMedium(recordKey_); });
 }
 
 bool EditDialog::settleChanges() {
@@ -265,7 +265,7 @@ void EditDialog::step(Step direction) {
     } else if (current_ > 0) {
         --current_;
     }
-    errors_.guard([this] { LoadInfo_for_Edit(selected_.at(current_)); });
+    errors_.guard([this] { loadMedium(selected_.at(current_)); });
     Q_EMIT stepped(recordKey_);
 }
 

@@ -63,8 +63,8 @@ private:
     enum class SaveResult { NothingToSave, Saved, Refused };
     enum class Step { Back, Forward };
 
-    void LoadInfo_for_Edit(int nummer);
-    void FormShow();
+    void loadMedium(int nummer);
+    void prepareShownRecord();
     SaveResult saveMedium();
     SaveResult storeMedium(const CheckedRecord& record);
     void discardChanges();

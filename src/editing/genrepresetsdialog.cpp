@@ -29,7 +29,7 @@ constexpr int kNameColumnWidth = 200;
 GenrePresetsDialog::GenrePresetsDialog(Database& database, Prompts& prompts,
                                        const ErrorHandler& errors, QWidget* parent)
     : QDialog(parent), database_(database), prompts_(prompts), errors_(errors) {
-    setObjectName(u"Form26"_s);
+    setObjectName(u"genrePresetsDialog"_s);
     setWindowTitle(u"Vorgaben"_s);
     setModal(true);
     auto* layout = new QHBoxLayout(this);
@@ -59,7 +59,7 @@ QWidget* GenrePresetsDialog::createListArea() {
     column->setSpacing(4);
 
     list_ = new QTableWidget(0, 1, area);
-    list_->setObjectName(u"ListView1"_s);
+    list_->setObjectName(u"genreList"_s);
     list_->setAccessibleName(u"Genre-Bezeichnung"_s);
     list_->setHorizontalHeaderLabels({u"Genre-Bezeichnung"_s});
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -77,9 +77,9 @@ QWidget* GenrePresetsDialog::createListArea() {
     column->addWidget(list_, 1);
 
     auto* caption = new QLabel(u"Neuer Eintrag:"_s, area);
-    caption->setObjectName(u"Label1"_s);
+    caption->setObjectName(u"newGenreCaption"_s);
     newEntry_ = new QLineEdit(area);
-    newEntry_->setObjectName(u"Edit1"_s);
+    newEntry_->setObjectName(u"newGenreEdit"_s);
     caption->setBuddy(newEntry_);
     column->addWidget(caption);
     column->addWidget(newEntry_);
@@ -90,11 +90,11 @@ QWidget* GenrePresetsDialog::createListArea() {
 void GenrePresetsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        loadGenres();
     }
 }
 
-void GenrePresetsDialog::FormShow() {
+void GenrePresetsDialog::loadGenres() {
     list_->setRowCount(0);
     errors_.guard([this] {
         for (const QString& name : genreNames(database_)) {

@@ -31,7 +31,7 @@ protected:
 private:
     QWidget* createTaskBox();
     QWidget* createListArea();
-    void FormShow();
+    void loadGenres();
     void appendRow(const QString& name);
 
     Database& database_;

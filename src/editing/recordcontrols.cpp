@@ -132,12 +132,12 @@ FormSection* createGeneralSection(RecordControls& c, QWidget& form) {
     auto* section = new FormSection(QStringLiteral("Allgemeines"), &form);
     QWidget* body = section->body();
 
-    c.Edit6 = lineEdit(QStringLiteral("Edit6"), section);
-    c.Edit6->setValidator(new KeyFilter(keepsDigitKey, c.Edit6));
-    c.Edit6->setFixedWidth(kNumberFieldWidth);
-    c.Edit6->setAlignment(Qt::AlignRight);
-    section->titleBar()->addWidget(caption(QStringLiteral("Nummer:"), c.Edit6));
-    section->titleBar()->addWidget(c.Edit6);
+    c.numberEdit = lineEdit(QStringLiteral("numberEdit"), section);
+    c.numberEdit->setValidator(new KeyFilter(keepsDigitKey, c.numberEdit));
+    c.numberEdit->setFixedWidth(kNumberFieldWidth);
+    c.numberEdit->setAlignment(Qt::AlignRight);
+    section->titleBar()->addWidget(caption(QStringLiteral("Nummer:"), c.numberEdit));
+    section->titleBar()->addWidget(c.numberEdit);
 
     c.titel = lineEdit(QStringLiteral("titel"), body, kTitleLength);
     c.genre = pickList(QStringLiteral("genre"), {}, body, kGenreLength);
@@ -216,11 +216,11 @@ QWidget* createMoviePage(RecordControls& c, QWidget* parent) {
     c.preis->setValidator(new KeyFilter(keepsPriceKey, c.preis));
     c.preis->setAlignment(Qt::AlignRight);
     c.kommentar = lineEdit(QStringLiteral("kommentar"), page);
-    c.kommentarBtn1 = new QToolButton(page);
-    c.kommentarBtn1->setObjectName(QStringLiteral("kommentarBtn1"));
-    c.kommentarBtn1->setText(QStringLiteral("…"));
-    c.kommentarBtn1->setToolTip(QStringLiteral("Kommentar bearbeiten"));
-    c.kommentarBtn1->setAccessibleName(QStringLiteral("Kommentar bearbeiten"));
+    c.editCommentButton = new QToolButton(page);
+    c.editCommentButton->setObjectName(QStringLiteral("editCommentButton"));
+    c.editCommentButton->setText(QStringLiteral("…"));
+    c.editCommentButton->setToolTip(QStringLiteral("Kommentar bearbeiten"));
+    c.editCommentButton->setAccessibleName(QStringLiteral("Kommentar bearbeiten"));
     c.wertung = pickList(QStringLiteral("wertung"), ratingLabels(), page);
     c.wertung->setMaxVisibleItems(kRatingLines);
 
@@ -229,9 +229,9 @@ QWidget* createMoviePage(RecordControls& c, QWidget* parent) {
     commentLayout->setContentsMargins(0, 0, 0, 0);
     commentLayout->setSpacing(2);
     c.kommentar->setParent(commentRow);
-    c.kommentarBtn1->setParent(commentRow);
+    c.editCommentButton->setParent(commentRow);
     commentLayout->addWidget(c.kommentar, 1);
-    commentLayout->addWidget(c.kommentarBtn1);
+    commentLayout->addWidget(c.editCommentButton);
 
     QGridLayout* grid = formGrid(page);
     addRow(grid, 0, 0, QStringLiteral("Produzent:"), c.produzent, 3);
@@ -251,17 +251,17 @@ QWidget* createMoviePage(RecordControls& c, QWidget* parent) {
 FormSection* createAdditionalSection(RecordControls& c, RecordDialog dialog, QWidget& form) {
     auto* section = new FormSection(QStringLiteral("Zusatzinformationen"), &form);
     QWidget* body = section->body();
-    c.Label23 = new PageTab(QStringLiteral("DVD"), body);
-    c.Label23->setObjectName(QStringLiteral("Label23"));
-    c.Label24 = new PageTab(
+    c.dvdTab = new PageTab(QStringLiteral("DVD"), body);
+    c.dvdTab->setObjectName(QStringLiteral("dvdTab"));
+    c.secondPageTab = new PageTab(
         dialog == RecordDialog::Add ? QStringLiteral("Movie") : QStringLiteral("Erweitert"), body);
-    c.Label24->setObjectName(QStringLiteral("Label24"));
+    c.secondPageTab->setObjectName(QStringLiteral("secondPageTab"));
 
     auto* tabs = new QHBoxLayout;
     tabs->setContentsMargins(10, 6, 10, 0);
     tabs->setSpacing(2);
-    tabs->addWidget(c.Label23);
-    tabs->addWidget(c.Label24);
+    tabs->addWidget(c.dvdTab);
+    tabs->addWidget(c.secondPageTab);
     tabs->addStretch();
 
     c.pages = new QStackedWidget(body);
@@ -309,9 +309,9 @@ FormSection* createCoverSection(RecordControls& c, RecordDialog dialog, Prompts&
 // Tab goes through the fields as they are laid out, row by row and left to right; the order
 // they are created in differs. The track lists and the cover follow in their own order.
 void orderTabStops(const RecordControls& c) {
-    std::vector<QWidget*> order = {c.Edit6,      c.titel,        c.genre,         c.laufzeit,
+    std::vector<QWidget*> order = {c.numberEdit, c.titel,        c.genre,         c.laufzeit,
                                    c.darsteller, c.regie,        c.originaltitel, c.ean,
-                                   c.datum,      c.beschreibung, c.Label23,       c.Label24,
+                                   c.datum,      c.beschreibung, c.dvdTab,        c.secondPageTab,
                                    c.dvdtyp,     c.region,       c.mastering,     c.medienanzahl};
     for (const QButtonGroup* choicesRow : {c.bildtyp, c.bildformat}) {
         for (QAbstractButton* choice : choicesRow->buttons()) {
@@ -319,7 +319,7 @@ void orderTabStops(const RecordControls& c) {
         }
     }
     order.insert(order.end(), {c.dvdextras, c.produzent, c.drehbuch, c.musik, c.effekte, c.kostueme,
-                               c.fsk, c.preis, c.kommentar, c.kommentarBtn1, c.wertung});
+                               c.fsk, c.preis, c.kommentar, c.editCommentButton, c.wertung});
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }

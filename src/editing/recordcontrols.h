@@ -16,11 +16,11 @@ class QWidget;
 class TrackEditor;
 
 // The controls of one record as both record dialogs show them, laid out in two columns: the
-// record's fields in the middle, tracks and cover on the right. Each control's objectName is
-// the name the dialogs have always given it.
+// record's fields in the middle, tracks and cover on the right. A field's objectName is the name
+// of its column; the other controls are named by what they are for.
 struct RecordControls {
     // "Allgemeines"
-    QLineEdit* Edit6 = nullptr;  // "Nummer:"
+    QLineEdit* numberEdit = nullptr;  // "Nummer:"
     QLineEdit* titel = nullptr;
     QComboBox* genre = nullptr;
     QLineEdit* darsteller = nullptr;
@@ -32,8 +32,8 @@ struct RecordControls {
     QPlainTextEdit* beschreibung = nullptr;
 
     // "Zusatzinformationen": the tab labels and their pages
-    PageTab* Label23 = nullptr;  // "DVD"
-    PageTab* Label24 = nullptr;  // "Movie" or "Erweitert"
+    PageTab* dvdTab = nullptr;         // "DVD"
+    PageTab* secondPageTab = nullptr;  // "Movie" or "Erweitert"
     QStackedWidget* pages = nullptr;
 
     // Page "DVD"; the radio groups' ids are the positions of their choices.
@@ -55,7 +55,7 @@ struct RecordControls {
     QLineEdit* preis = nullptr;
     QLineEdit* kommentar = nullptr;
     // Opens the comment editor on the comment.
-    QToolButton* kommentarBtn1 = nullptr;
+    QToolButton* editCommentButton = nullptr;
     QComboBox* wertung = nullptr;
 
     // "Audio / Sprachen", "Untertitel", "DVD - Cover"

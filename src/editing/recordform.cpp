@@ -54,7 +54,7 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
       dialog_(dialog),
       c_(createRecordControls(*this, dialog, prompts)),
       commentEditor_(new CommentEditor(prompts, this)) {
-    watched_ = {c_.Edit6,
+    watched_ = {c_.numberEdit,
                 c_.titel,
                 c_.genre,
                 c_.darsteller,
@@ -83,12 +83,12 @@ RecordForm::RecordForm(Prompts& prompts, RecordDialog dialog, QWidget* parent)
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { focusMoved(now); });
-    connect(c_.Label23, &QAbstractButton::clicked, this, &RecordForm::showDvdPage);
-    connect(c_.Label24, &QAbstractButton::clicked, this, &RecordForm::showSecondPage);
+    connect(c_.dvdTab, &QAbstractButton::clicked, this, &RecordForm::showDvdPage);
+    connect(c_.secondPageTab, &QAbstractButton::clicked, this, &RecordForm::showSecondPage);
     for (TrackEditor* tracks : {c_.audio, c_.subtitles}) {
         connect(tracks, &TrackEditor::changed, this, &RecordForm::edited);
     }
-    connect(c_.kommentarBtn1, &QAbstractButton::clicked, this, &RecordForm::editComment);
+    connect(c_.editCommentButton, &QAbstractButton::clicked, this, &RecordForm::editComment);
     connect(c_.cover, &CoverField::coverChosen, this, &RecordForm::edited);
     connect(c_.cover, &CoverField::coverRemoved, this, &RecordForm::edited);
     connect(c_.medienanzahl, &QSpinBox::valueChanged, this, [this] {
@@ -107,7 +107,7 @@ RecordForm::~RecordForm() {
 
 RecordValues RecordForm::values() const {
     RecordValues values;
-    values.visibleNumber = c_.Edit6->text();
+    values.visibleNumber = c_.numberEdit->text();
     values.titel = c_.titel->text();
     values.genre = c_.genre->currentText();
     values.darsteller = c_.darsteller->text();
@@ -144,7 +144,7 @@ RecordValues RecordForm::values() const {
 
 void RecordForm::setValues(const RecordValues& values) {
     showingValues_ = true;
-    c_.Edit6->setText(values.visibleNumber);
+    c_.numberEdit->setText(values.visibleNumber);
     c_.titel->setText(values.titel);
     showText(c_.genre, values.genre);
     c_.darsteller->setText(values.darsteller);
@@ -196,9 +196,9 @@ void RecordForm::setGenres(const QStringList& names) {
 }
 
 void RecordForm::setVisibleNumber(int number) {
-    c_.Edit6->setText(QString::number(number));
-    if (current_ == c_.Edit6) {
-        valueOnEntry_ = c_.Edit6->text();
+    c_.numberEdit->setText(QString::number(number));
+    if (current_ == c_.numberEdit) {
+        valueOnEntry_ = c_.numberEdit->text();
     }
 }
 
@@ -293,8 +293,8 @@ UploadedFilm RecordForm::filmForUpload(const QString& shortCast) const {
 void RecordForm::showPage(Page page) {
     const bool dvd = page == Page::Dvd;
     c_.pages->setCurrentIndex(dvd ? 0 : 1);
-    c_.Label23->setColour(dvd ? PageTab::shownColour() : PageTab::hiddenColour());
-    c_.Label24->setColour(dvd ? PageTab::hiddenColour() : PageTab::shownColour());
+    c_.dvdTab->setColour(dvd ? PageTab::shownColour() : PageTab::hiddenColour());
+    c_.secondPageTab->setColour(dvd ? PageTab::hiddenColour() : PageTab::shownColour());
 }
 
 RecordForm::Page RecordForm::currentPage() const {

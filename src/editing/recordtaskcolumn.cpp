@@ -27,21 +27,21 @@ RecordTaskColumn::RecordTaskColumn(RecordDialog dialog, QWidget* parent) : QFram
     setFixedWidth(kColumnWidth);
 
     auto* tasks = new TaskBox(QStringLiteral("Aufgaben"), this);
-    tasks->setObjectName(QStringLiteral("XPTask1"));
+    tasks->setObjectName(QStringLiteral("taskBox"));
     tasks->addSection(dialog == RecordDialog::Add ? QStringLiteral("Änderungen")
                                                   : QStringLiteral("Änderung"));
-    save_ = link(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"), tasks);
-    discard_ = link(QStringLiteral("Verwerfen"), QStringLiteral("XPHoverLabel2"), tasks);
+    save_ = link(QStringLiteral("Speichern"), QStringLiteral("saveLink"), tasks);
+    discard_ = link(QStringLiteral("Verwerfen"), QStringLiteral("discardLink"), tasks);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("DVD"));
-    readDisc_ = link(QStringLiteral("Einlesen"), QStringLiteral("XPHoverLabel8"), tasks);
-    lookup_ = link(QStringLiteral("MovieDB"), QStringLiteral("XPHoverLabel9"), tasks);
+    readDisc_ = link(QStringLiteral("Einlesen"), QStringLiteral("readDiscLink"), tasks);
+    lookup_ = link(QStringLiteral("MovieDB"), QStringLiteral("lookupLink"), tasks);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("Fenster"));
-    close_ = link(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"), tasks);
+    close_ = link(QStringLiteral("Schließen"), QStringLiteral("closeLink"), tasks);
 
     auto* favouritesBox = new TaskBox(QStringLiteral("Favoriten"), this);
-    favouritesBox->setObjectName(QStringLiteral("XPTask2"));
+    favouritesBox->setObjectName(QStringLiteral("favouritesBox"));
     favourites_ = new QScrollArea(favouritesBox);
     favourites_->setObjectName(QStringLiteral("favoriten"));
     favourites_->setFrameShape(QFrame::NoFrame);
@@ -75,8 +75,8 @@ QFrame* RecordTaskColumn::createNavigation() {
         row->addWidget(hoverLink);
         return hoverLink;
     };
-    back_ = navigationLink(QStringLiteral("Zurück"), QStringLiteral("XPHoverLabel10"));
-    forward_ = navigationLink(QStringLiteral("Weiter"), QStringLiteral("XPHoverLabel11"));
+    back_ = navigationLink(QStringLiteral("Zurück"), QStringLiteral("backLink"));
+    forward_ = navigationLink(QStringLiteral("Weiter"), QStringLiteral("forwardLink"));
     return frame;
 }
 

@@ -13,11 +13,11 @@ constexpr int kCornerDistance = 10;
 
 SaveConfirmation::SaveConfirmation(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), timer_(new QTimer(this)) {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("saveConfirmation"));
     setAccessibleName(QStringLiteral("Gespeichert"));
     setFixedSize(kSize);
     setModal(true);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("closeTimer"));
     timer_->setInterval(kShownMilliseconds);
     connect(timer_, &QTimer::timeout, this, &SaveConfirmation::closeAfterShowing);
 }

@@ -33,25 +33,25 @@ struct TrackTexts {
     int detailWidth;
 };
 
-constexpr TrackTexts kAudioTexts{"ComboBox4",
-                                 "ComboBox5",
+constexpr TrackTexts kAudioTexts{"audioLanguagePicker",
+                                 "audioFormatPicker",
                                  "Format:",
                                  "Sprache hinzufügen",
-                                 "XPHoverLabel4",
+                                 "addAudioLink",
                                  "Sprache entfernen",
-                                 "XPHoverLabel6",
+                                 "removeAudioLink",
                                  "Vorhandene Tonspuren:",
                                  "sprachen",
                                  "Format",
                                  130,
                                  90};
-constexpr TrackTexts kSubtitleTexts{"ComboBox6",
-                                    "ComboBox7",
+constexpr TrackTexts kSubtitleTexts{"subtitleLanguagePicker",
+                                    "subtitleAttributePicker",
                                     "Attribute:",
                                     "Untertitel hinzufügen",
-                                    "XPHoverLabel5",
+                                    "addSubtitleLink",
                                     "Untertitel entfernen",
-                                    "XPHoverLabel7",
+                                    "removeSubtitleLink",
                                     "Vorhandene Untertitel:",
                                     "untertitel",
                                     "Attribute",
@@ -62,10 +62,9 @@ const TrackTexts& textsOf(TrackKind kind) {
     return kind == TrackKind::Audio ? kAudioTexts : kSubtitleTexts;
 }
 
-// The two dialogs number the handlers of their repeat buttons differently.
-QString repeatButtonName(TrackKind kind, RecordDialog dialog) {
-    const int first = dialog == RecordDialog::Add ? 10 : 12;
-    return QStringLiteral("XPHoverLabel%1").arg(first + (kind == TrackKind::Audio ? 0 : 1));
+QString repeatButtonName(TrackKind kind) {
+    return kind == TrackKind::Audio ? QStringLiteral("removeAudioRepeatsButton")
+                                    : QStringLiteral("removeSubtitleRepeatsButton");
 }
 
 constexpr int kAttributeDropDownWidth = 180;
@@ -141,7 +140,7 @@ TrackEditor::TrackEditor(TrackKind kind, RecordDialog dialog, Prompts& prompts, 
     auto* listLabel = caption(QString::fromUtf8(texts.listLabel), list_);
     auto* repeats = new QToolButton(this);
     const QString repeatsText = QStringLiteral("Mehrfacheinträge entfernen");
-    repeats->setObjectName(repeatButtonName(kind, dialog));
+    repeats->setObjectName(repeatButtonName(kind));
     repeats->setIcon(repeatIcon());
     repeats->setAutoRaise(true);
     repeats->setToolTip(repeatsText);

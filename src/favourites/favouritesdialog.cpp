@@ -32,7 +32,7 @@ enum Column { FormColumn, NameColumn, LinkColumn, NumberColumn };
 FavouritesDialog::FavouritesDialog(Table& favoritendb, Prompts& prompts, const ErrorHandler& errors,
                                    QWidget* parent)
     : QDialog(parent), favoritendb_(favoritendb), prompts_(prompts), errors_(errors) {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("favouritesDialog"));
     setWindowTitle(QStringLiteral("Favoriten verwalten"));
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(createTaskColumn());
@@ -43,15 +43,15 @@ FavouritesDialog::FavouritesDialog(Table& favoritendb, Prompts& prompts, const E
 
 QWidget* FavouritesDialog::createTaskColumn() {
     auto* tasks = new TaskBox(QStringLiteral("Aufgaben"), this);
-    tasks->setObjectName(QStringLiteral("XPTask1"));
+    tasks->setObjectName(QStringLiteral("taskBox"));
     tasks->setFixedWidth(170);
     tasks->addSection(QStringLiteral("Favoriten"));
-    add_ = tasks->addLink(QStringLiteral("Hinzufügen"), QStringLiteral("XPHoverLabel1"));
-    change_ = tasks->addLink(QStringLiteral("Ändern"), QStringLiteral("XPHoverLabel2"));
-    remove_ = tasks->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel3"));
+    add_ = tasks->addLink(QStringLiteral("Hinzufügen"), QStringLiteral("addLink"));
+    change_ = tasks->addLink(QStringLiteral("Ändern"), QStringLiteral("changeLink"));
+    remove_ = tasks->addLink(QStringLiteral("Entfernen"), QStringLiteral("removeLink"));
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("Fenster"));
-    close_ = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel4"));
+    close_ = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("closeLink"));
     connect(add_, &HoverLink::clicked, this, &FavouritesDialog::addFavouriteFromFields);
     connect(change_, &HoverLink::clicked, this, &FavouritesDialog::changeSelectedFavourite);
     connect(remove_, &HoverLink::clicked, this, &FavouritesDialog::removeSelectedFavourite);
@@ -65,7 +65,7 @@ QWidget* FavouritesDialog::createFields() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* group = new QGroupBox(QStringLiteral("Formular"), panel);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setObjectName(QStringLiteral("windowGroup"));
     auto* grid = new QGridLayout(group);
     windows_ = new QButtonGroup(group);
     for (int window = 0; window < kWindowCaptions.size(); ++window) {
@@ -77,10 +77,10 @@ QWidget* FavouritesDialog::createFields() {
 
     auto* form = new QFormLayout;
     name_ = new QLineEdit(panel);
-    name_->setObjectName(QStringLiteral("Edit1"));
+    name_->setObjectName(QStringLiteral("nameEdit"));
     name_->setMaxLength(50);
     link_ = new QLineEdit(panel);
-    link_->setObjectName(QStringLiteral("Edit2"));
+    link_->setObjectName(QStringLiteral("pathEdit"));
     link_->setMaxLength(255);
     link_->setToolTip(QStringLiteral("Doppelklick: Datei suchen"));
     form->addRow(QStringLiteral("&Name:"), name_);
@@ -91,7 +91,7 @@ QWidget* FavouritesDialog::createFields() {
     }
 
     list_ = new QTreeWidget(panel);
-    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setObjectName(QStringLiteral("favouritesList"));
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     list_->setHeaderLabels({QStringLiteral("Formular"), QStringLiteral("Name"),

@@ -40,7 +40,7 @@ QPixmap heartPicture() {
 
 AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
     : QDialog(parent), links_(std::move(links)), browser_(browser) {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("Information"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 0);
@@ -55,12 +55,12 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
     layout->addWidget(centredLabel(QStringLiteral("von"), this));
 
     auto* logoFrame = new QFrame(this);
-    logoFrame->setObjectName(QStringLiteral("Panel1"));
+    logoFrame->setObjectName(QStringLiteral("logoFrame"));
     logoFrame->setFrameShape(QFrame::Box);
     auto* logoRow = new QVBoxLayout(logoFrame);
     logo_ =
         pictureButton(programIcon().pixmap(64, 64), QStringLiteral("Tessaloft"), links_.homepage);
-    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setObjectName(QStringLiteral("logoButton"));
     logo_->setText(QStringLiteral("Tessaloft"));
     logoRow->addWidget(logo_, 0, Qt::AlignCenter);
     layout->addWidget(logoFrame);
@@ -71,24 +71,24 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
         centredLabel(QStringLiteral("Softwareentwicklung: die Entwickler von Tessaloft"), this));
 
     auto* support = new QFrame(this);
-    support->setObjectName(QStringLiteral("Panel2"));
+    support->setObjectName(QStringLiteral("supportFrame"));
     support->setFrameShape(QFrame::StyledPanel);
     auto* supportRow = new QHBoxLayout(support);
     supportRow->addWidget(new QLabel(QStringLiteral("Unterstützen Sie"), support));
     donation_ = pictureButton(heartPicture(), QStringLiteral("Spenden"), links_.donation);
-    donation_->setObjectName(QStringLiteral("Image2"));
+    donation_->setObjectName(QStringLiteral("donationButton"));
     supportRow->addWidget(donation_);
     supportRow->addWidget(new QLabel(QStringLiteral("die Entwicklung des Programms"), support));
     layout->addWidget(support);
 
     close_ = new QPushButton(QStringLiteral("Schließen"), this);
-    close_->setObjectName(QStringLiteral("Button1"));
+    close_->setObjectName(QStringLiteral("closeButton"));
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close_, 0, Qt::AlignCenter);
 
     partner_ = new QPushButton(QStringLiteral("mit freundlicher Unterstützung von Scenaro"), this);
-    partner_->setObjectName(QStringLiteral("Label5"));
+    partner_->setObjectName(QStringLiteral("partnerLink"));
     partner_->setFlat(true);
     partner_->setCursor(Qt::PointingHandCursor);
     partner_->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #215dc6; }"));
@@ -99,7 +99,7 @@ AboutBox::AboutBox(MakerLinks links, UrlOpener& browser, QWidget* parent)
         this));
 
     auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(QStringLiteral("statusBar"));
     status->setSizeGripEnabled(false);
     const QStringList parts{QStringLiteral("Zelluvo"),
                             QStringLiteral("Version ") + QLatin1String(kProgramVersion),

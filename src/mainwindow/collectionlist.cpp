@@ -38,7 +38,7 @@ bool isExactlyCtrlAlt(Qt::KeyboardModifiers modifiers) {
 
 CollectionList::CollectionList(const LentList& lentList, QWidget* parent)
     : QTreeView(parent), model_(lentList) {
-    setObjectName(QStringLiteral("advlistview1"));
+    setObjectName(QStringLiteral("collectionList"));
     setAccessibleName(QStringLiteral("Filmliste"));
     setModel(&model_);
     setItemDelegate(new GridLineDelegate(this));

@@ -16,14 +16,14 @@ constexpr int kLendingBoxWidth = 173;
 }  // namespace
 
 DetailsColumn::DetailsColumn(Database& database, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("Panel2"));
+    setObjectName(QStringLiteral("detailsColumn"));
     setFixedWidth(kRightColumnWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 15, 8);
     layout->setSpacing(8);
 
     detailsBox_ = new TaskBox(QStringLiteral("Details"), this);
-    detailsBox_->setObjectName(QStringLiteral("XPTask3"));
+    detailsBox_->setObjectName(QStringLiteral("detailsBox"));
     detailsBox_->contentLayout()->setContentsMargins(8, 12, 8, 4);
     infoPanel_ = new InfoPanel(database, detailsBox_);
     detailsBox_->addWidget(infoPanel_, 1);

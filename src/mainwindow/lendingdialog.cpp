@@ -23,14 +23,14 @@ constexpr int kRemarkLength = 100;
 }  // namespace
 
 LendingDialog::LendingDialog(const Clock& clock, QWidget* parent) : QDialog(parent), clock_(clock) {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("lendingDialog"));
     setWindowTitle(QStringLiteral("Filmverleih"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
-    const LendingTaskBox tasks =
-        createLendingTaskBox(QStringLiteral("Verleihen"), kTaskBoxWidth, this);
+    const LendingTaskBox tasks = createLendingTaskBox(
+        QStringLiteral("Verleihen"), QStringLiteral("lendLink"), kTaskBoxWidth, this);
     connect(tasks.command, &QAbstractButton::clicked, this, &LendingDialog::lendRequested);
     // Enter in a field lends, as the dialog's default button; a focused link keeps Enter for
     // itself.
@@ -53,7 +53,7 @@ QWidget* LendingDialog::createFields() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     title_ = new QLabel(area);
-    title_->setObjectName(QStringLiteral("Label4"));
+    title_->setObjectName(QStringLiteral("titleLine"));
     // The title is the user's text, never markup.
     title_->setTextFormat(Qt::PlainText);
     title_->setAlignment(Qt::AlignCenter);
@@ -67,9 +67,9 @@ QWidget* LendingDialog::createFields() {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(form);
-    date_ = addField(QStringLiteral("Verleihdatum:"), "Edit1", kDateLength, *form);
-    borrower_ = addField(QStringLiteral("Verliehen an:"), "Edit2", kBorrowerLength, *form);
-    remark_ = addField(QStringLiteral("Bemerkungen:"), "Edit3", kRemarkLength, *form);
+    date_ = addField(QStringLiteral("Verleihdatum:"), "dateEdit", kDateLength, *form);
+    borrower_ = addField(QStringLiteral("Verliehen an:"), "borrowerEdit", kBorrowerLength, *form);
+    remark_ = addField(QStringLiteral("Bemerkungen:"), "remarkEdit", kRemarkLength, *form);
     column->addStretch(1);
     return area;
 }

@@ -49,14 +49,14 @@ int dateColumnWidth(const QTableWidget& list) {
 LendingOverview::LendingOverview(Database& database, const ErrorHandler& errors, TakeBack takeBack,
                                  QWidget* parent)
     : QDialog(parent), database_(database), errors_(errors), takeBack_(std::move(takeBack)) {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("lendingOverview"));
     setWindowTitle(QStringLiteral("Übersicht Verleih"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
-    const LendingTaskBox tasks =
-        createLendingTaskBox(QStringLiteral("Retourniert"), kTaskBoxWidth, this);
+    const LendingTaskBox tasks = createLendingTaskBox(
+        QStringLiteral("Retourniert"), QStringLiteral("takeBackLink"), kTaskBoxWidth, this);
     connect(tasks.command, &QAbstractButton::clicked, this, &LendingOverview::returnSelected);
     connect(tasks.close, &QAbstractButton::clicked, this, &QDialog::accept);
     layout->addWidget(tasks.box, 0, Qt::AlignTop);
@@ -69,7 +69,7 @@ LendingOverview::LendingOverview(Database& database, const ErrorHandler& errors,
 
 QWidget* LendingOverview::createList() {
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
-    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setObjectName(QStringLiteral("loanList"));
     list_->setAccessibleName(QStringLiteral("Übersicht Verleih"));
     QStringList captions;
     for (const OverviewColumn& column : kColumns) {
@@ -103,11 +103,11 @@ QWidget* LendingOverview::createList() {
 void LendingOverview::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        showLoansByBorrower();
     }
 }
 
-void LendingOverview::FormShow() {
+void LendingOverview::showLoansByBorrower() {
     fill(LentOrder::Borrower);
     list_->setFocus(Qt::OtherFocusReason);
 }

@@ -29,7 +29,7 @@ protected:
 
 private:
     QWidget* createList();
-    void FormShow();
+    void showLoansByBorrower();
     // Fills the list with the lent media in ascending order of `orderColumn`.
     void fill(LentOrder order);
     // Cream and white by the row's place, as the collection list does.

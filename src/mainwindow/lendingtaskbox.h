@@ -5,12 +5,13 @@ class QString;
 class QWidget;
 class TaskBox;
 
-// The task box of the lending windows: "Aufgaben" with the window's command under "Verleih"
-// (XPHoverLabel2) and "Schließen" under "Fenster" (XPHoverLabel1).
+// The task box of the lending windows: "Aufgaben" with the window's command under "Verleih", its
+// link named commandName, and "Schließen" under "Fenster" (closeLink).
 struct LendingTaskBox {
     TaskBox* box;
     HoverLink* command;
     HoverLink* close;
 };
 
-LendingTaskBox createLendingTaskBox(const QString& command, int width, QWidget* parent);
+LendingTaskBox createLendingTaskBox(const QString& command, const QString& commandName, int width,
+                                    QWidget* parent);

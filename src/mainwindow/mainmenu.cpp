@@ -51,73 +51,73 @@ MainMenu::MainMenu(QMenuBar& menuBar, QWidget& owner) {
 }
 
 void MainMenu::buildFileMenu(QMenuBar& menuBar) {
-    QMenu* file = addMenu(menuBar, QStringLiteral("&Datei"), QStringLiteral("Datei1"));
+    QMenu* file = addMenu(menuBar, QStringLiteral("&Datei"), QStringLiteral("fileMenu"));
     createEmptyDatabase_ = addWorkingCommand(*file, QStringLiteral("Leere Datenbank erstellen"),
-                                             QStringLiteral("LeereDatenbankerstellen1"));
+                                             QStringLiteral("createEmptyDatabaseAction"));
     backupDatabase_ = addWorkingCommand(*file, QStringLiteral("Datenbank sichern"),
-                                        QStringLiteral("Datenbanksichern1"));
+                                        QStringLiteral("backupDatabaseAction"));
     file->addSeparator();
-    quit_ = addWorkingCommand(*file, QStringLiteral("Programm beenden"),
-                              QStringLiteral("Programmbeenden1"));
+    quit_ =
+        addWorkingCommand(*file, QStringLiteral("Programm beenden"), QStringLiteral("quitAction"));
 }
 
 void MainMenu::buildMoviesMenu(QMenuBar& menuBar) {
-    QMenu* movies = addMenu(menuBar, QStringLiteral("&Movies"), QStringLiteral("Movies1"));
+    QMenu* movies = addMenu(menuBar, QStringLiteral("&Movies"), QStringLiteral("moviesMenu"));
     newMedium_ = addWorkingCommand(*movies, QStringLiteral("Neu hinzufügen"),
-                                   QStringLiteral("Neuhinzufgen1"));
-    editMedium_ =
-        addWorkingCommand(*movies, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten1"));
-    removeMedia_ =
-        addWorkingCommand(*movies, QStringLiteral("Entfernen"), QStringLiteral("Entfernen1"));
+                                   QStringLiteral("newMediumAction"));
+    editMedium_ = addWorkingCommand(*movies, QStringLiteral("Bearbeiten"),
+                                    QStringLiteral("editMediumAction"));
+    removeMedia_ = addWorkingCommand(*movies, QStringLiteral("Entfernen"),
+                                     QStringLiteral("removeMediaAction"));
     showKey(*newMedium_, QKeySequence(Qt::CTRL | Qt::Key_N));
     showKey(*editMedium_, QKeySequence(Qt::CTRL | Qt::Key_B));
     showKey(*removeMedia_, QKeySequence(Qt::CTRL | Qt::Key_E));
 }
 
 void MainMenu::buildSmallMenus(QMenuBar& menuBar) {
-    lendingMenu_ = addMenu(menuBar, QStringLiteral("&Verleih"), QStringLiteral("Verleih2"));
-    lend_ = addCommand(*lendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("Verleihen1"));
+    lendingMenu_ = addMenu(menuBar, QStringLiteral("&Verleih"), QStringLiteral("lendingMenu"));
+    lend_ = addCommand(*lendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("lendAction"));
     takeBack_ =
-        addCommand(*lendingMenu_, QStringLiteral("Retourniert"), QStringLiteral("Retourniert1"));
+        addCommand(*lendingMenu_, QStringLiteral("Retourniert"), QStringLiteral("takeBackAction"));
     lendingMenu_->addSeparator();
-    lendingOverview_ =
-        addCommand(*lendingMenu_, QStringLiteral("Übersicht"), QStringLiteral("bersicht1"));
+    lendingOverview_ = addCommand(*lendingMenu_, QStringLiteral("Übersicht"),
+                                  QStringLiteral("lendingOverviewAction"));
 
-    QMenu* exports = addMenu(menuBar, QStringLiteral("&Export"), QStringLiteral("Export1"));
-    excelExport_ =
-        addWorkingCommand(*exports, QStringLiteral("Excel-Datei"), QStringLiteral("ExcelDatei1"));
-    htmlExport_ =
-        addWorkingCommand(*exports, QStringLiteral("HTML-Datei"), QStringLiteral("HTMLDatei1"));
+    QMenu* exports = addMenu(menuBar, QStringLiteral("&Export"), QStringLiteral("exportMenu"));
+    excelExport_ = addWorkingCommand(*exports, QStringLiteral("Excel-Datei"),
+                                     QStringLiteral("excelExportAction"));
+    htmlExport_ = addWorkingCommand(*exports, QStringLiteral("HTML-Datei"),
+                                    QStringLiteral("htmlExportAction"));
 
     QMenu* favourites =
-        addMenu(menuBar, QStringLiteral("&Favoriten"), QStringLiteral("Favoriten1"));
-    manageFavourites_ =
-        addWorkingCommand(*favourites, QStringLiteral("Verwalten"), QStringLiteral("Verwalten1"));
+        addMenu(menuBar, QStringLiteral("&Favoriten"), QStringLiteral("favouritesMenu"));
+    manageFavourites_ = addWorkingCommand(*favourites, QStringLiteral("Verwalten"),
+                                          QStringLiteral("manageFavouritesAction"));
 
     QMenu* wishList =
-        addMenu(menuBar, QStringLiteral("&Wunschliste"), QStringLiteral("Wunschliste1"));
+        addMenu(menuBar, QStringLiteral("&Wunschliste"), QStringLiteral("wishListMenu"));
     wishList_ = addWorkingCommand(*wishList, QStringLiteral("Meine DVD Wunschliste"),
-                                  QStringLiteral("MeineDVDWunschliste1"));
+                                  QStringLiteral("wishListAction"));
 }
 
 void MainMenu::buildExtrasMenu(QMenuBar& menuBar) {
-    QMenu* extras = addMenu(menuBar, QStringLiteral("E&xtras"), QStringLiteral("Extras1"));
+    QMenu* extras = addMenu(menuBar, QStringLiteral("E&xtras"), QStringLiteral("extrasMenu"));
     viewSetup_ = addWorkingCommand(*extras, QStringLiteral("Ansicht einrichten"),
-                                   QStringLiteral("Ansichtndern1"));
+                                   QStringLiteral("viewSetupAction"));
     extras->addSeparator();
     switchDatabase_ = addWorkingCommand(*extras, QStringLiteral("Datenbank wechseln"),
-                                        QStringLiteral("DatenbankOrdner2"));
+                                        QStringLiteral("switchDatabaseAction"));
     newCoverFolder_ = addWorkingCommand(*extras, QStringLiteral("Neuen Cover-Ordner festlegen"),
-                                        QStringLiteral("GlobalerCoverOrdner1"));
+                                        QStringLiteral("newCoverFolderAction"));
     extras->addSeparator();
     buildOptionsMenu(*extras);
 }
 
 void MainMenu::buildOptionsMenu(QMenu& extras) {
-    QMenu* options = addMenu(extras, QStringLiteral("Optionen"), QStringLiteral("Optionen1"));
+    QMenu* options = addMenu(extras, QStringLiteral("Optionen"), QStringLiteral("optionsMenu"));
     options->setToolTipsVisible(true);
     diskomat_ =
-        addWorkingCommand(*options, QStringLiteral("Diskomat"), QStringLiteral("DVDCheck1"));
+        addWorkingCommand(*options, QStringLiteral("Diskomat"), QStringLiteral("diskomatAction"));
     diskomat_->setCheckable(true);
     diskomat_->setChecked(true);
     const QString diskomatHint = QStringLiteral(
@@ -126,59 +126,61 @@ void MainMenu::buildOptionsMenu(QMenu& extras) {
     diskomat_->setStatusTip(diskomatHint);
     diskomat_->setToolTip(diskomatHint);
     expertPrinting_ = addWorkingCommand(*options, QStringLiteral("Erweiterter Druckmodus"),
-                                        QStringLiteral("Expertendruckmodus1"));
+                                        QStringLiteral("expertPrintingAction"));
     expertPrinting_->setCheckable(true);
     options->addSeparator();
 
-    QMenu* presets = addMenu(*options, QStringLiteral("Vorgaben"), QStringLiteral("Vorgaben1"));
+    QMenu* presets = addMenu(*options, QStringLiteral("Vorgaben"), QStringLiteral("presetsMenu"));
     genrePresets_ =
-        addWorkingCommand(*presets, QStringLiteral("Genres"), QStringLiteral("Genres1"));
-    QMenu* movieDb = addMenu(*options, QStringLiteral("MovieDB"), QStringLiteral("MovieDB1"));
+        addWorkingCommand(*presets, QStringLiteral("Genres"), QStringLiteral("genrePresetsAction"));
+    QMenu* movieDb = addMenu(*options, QStringLiteral("MovieDB"), QStringLiteral("movieDbMenu"));
     extendedCastInfos_ = addWorkingCommand(*movieDb, QStringLiteral("Erweiterte Darsteller-Infos"),
-                                           QStringLiteral("ErweiterteDarstellerInfos1"));
+                                           QStringLiteral("extendedCastInfosAction"));
     extendedCastInfos_->setCheckable(true);
-    proxySetup_ =
-        addWorkingCommand(*movieDb, QStringLiteral("Proxy-Setup"), QStringLiteral("ProxySetup1"));
+    proxySetup_ = addWorkingCommand(*movieDb, QStringLiteral("Proxy-Setup"),
+                                    QStringLiteral("proxySetupAction"));
     options->addSeparator();
 
     compactDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aufräumen"),
-                                         QStringLiteral("Datenbankaufrumen1"));
+                                         QStringLiteral("compactDatabaseAction"));
     upgradeDatabase_ = addWorkingCommand(*options, QStringLiteral("Datenbank aktualisieren"),
-                                         QStringLiteral("Datenbankaktualisieren1"));
+                                         QStringLiteral("upgradeDatabaseAction"));
 }
 
 void MainMenu::buildHelpMenu(QMenuBar& menuBar) {
-    QMenu* help = addMenu(menuBar, QStringLiteral("&?"), QStringLiteral("Hilfe1"));
-    homepage_ = addWorkingCommand(*help, QStringLiteral("Homepage"), QStringLiteral("Homepage1"));
-    forum_ = addWorkingCommand(*help, QStringLiteral("Forum"), QStringLiteral("Forum1"));
-    contact_ = addWorkingCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("Kontakt1"));
+    QMenu* help = addMenu(menuBar, QStringLiteral("&?"), QStringLiteral("helpMenu"));
+    homepage_ =
+        addWorkingCommand(*help, QStringLiteral("Homepage"), QStringLiteral("homepageAction"));
+    forum_ = addWorkingCommand(*help, QStringLiteral("Forum"), QStringLiteral("forumAction"));
+    contact_ = addWorkingCommand(*help, QStringLiteral("Kontakt"), QStringLiteral("contactAction"));
     help->addSeparator();
-    updates_ = addWorkingCommand(*help, QStringLiteral("Updates"), QStringLiteral("Updates1"));
+    updates_ = addWorkingCommand(*help, QStringLiteral("Updates"), QStringLiteral("updatesAction"));
     help->addSeparator();
     about_ = addWorkingCommand(*help, QStringLiteral("Info zum Programm"),
-                               QStringLiteral("InfozumProgramm1"));
+                               QStringLiteral("aboutAction"));
 }
 
 void MainMenu::buildListMenu(QWidget& owner) {
     listMenu_ = new QMenu(&owner);
-    listMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("Videos1"));
-    listAddMedium_ =
-        addWorkingCommand(*videos, QStringLiteral("Hinzufügen"), QStringLiteral("Hinzufgen1"));
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
+    QMenu* videos = addMenu(*listMenu_, QStringLiteral("Videos"), QStringLiteral("listVideosMenu"));
+    listAddMedium_ = addWorkingCommand(*videos, QStringLiteral("Hinzufügen"),
+                                       QStringLiteral("listAddMediumAction"));
     listEditMedium_ =
-        addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("Bearbeiten2"));
+        addCommand(*videos, QStringLiteral("Bearbeiten"), QStringLiteral("listEditMediumAction"));
     listRemoveMedia_ =
-        addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("Entfernen2"));
+        addCommand(*videos, QStringLiteral("Entfernen"), QStringLiteral("listRemoveMediaAction"));
     videos->addSeparator();
-    printList_ = addCommand(*videos, QStringLiteral("Drucken"), QStringLiteral("Drucken1"));
+    printList_ = addCommand(*videos, QStringLiteral("Drucken"), QStringLiteral("printListAction"));
     showKey(*printList_, QKeySequence(Qt::CTRL | Qt::Key_D));
     detailView_ =
-        addCommand(*listMenu_, QStringLiteral("Detailansicht"), QStringLiteral("Detailansicht1"));
+        addCommand(*listMenu_, QStringLiteral("Detailansicht"), QStringLiteral("detailViewAction"));
     showKey(*detailView_, QKeySequence(Qt::CTRL | Qt::Key_I));
     listMenu_->addSeparator();
-    listLendingMenu_ = addMenu(*listMenu_, QStringLiteral("Verleih"), QStringLiteral("Verleih1"));
-    listLend_ =
-        addCommand(*listLendingMenu_, QStringLiteral("Verleihen"), QStringLiteral("Verleihen2"));
+    listLendingMenu_ =
+        addMenu(*listMenu_, QStringLiteral("Verleih"), QStringLiteral("listLendingMenu"));
+    listLend_ = addCommand(*listLendingMenu_, QStringLiteral("Verleihen"),
+                           QStringLiteral("listLendAction"));
     listTakeBack_ = addCommand(*listLendingMenu_, QStringLiteral("Retourniert"),
-                               QStringLiteral("Retourniert2"));
+                               QStringLiteral("listTakeBackAction"));
 }

@@ -7,11 +7,11 @@
 
 MainStatusBar::MainStatusBar(QWidget* parent)
     : QStatusBar(parent),
-      count_(addPanel(QStringLiteral("StatusBar1Panel0"), QStringLiteral("Anzahl der Filme"), 0)),
-      middle_(addPanel(QStringLiteral("StatusBar1Panel1"), QStringLiteral("Status"), 0)),
-      notice_(addPanel(QStringLiteral("StatusBar1Panel2"), QStringLiteral("Hinweis"), 1)) {
-    setObjectName(QStringLiteral("StatusBar1"));
-    count_->setFixedWidth(kStatusPanel0Width);
+      count_(addPanel(QStringLiteral("countPanel"), QStringLiteral("Anzahl der Filme"), 0)),
+      middle_(addPanel(QStringLiteral("statePanel"), QStringLiteral("Status"), 0)),
+      notice_(addPanel(QStringLiteral("noticePanel"), QStringLiteral("Hinweis"), 1)) {
+    setObjectName(QStringLiteral("statusBar"));
+    count_->setFixedWidth(kCountPanelWidth);
     notice_->setText(QStringLiteral("Zelluvo – Ihre Filmsammlung"));
     // The notice takes what the other panels leave and never widens the window.
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -31,7 +31,7 @@ QLabel* MainStatusBar::addPanel(const QString& objectName, const QString& captio
 
 void MainStatusBar::setCountText(const QString& text) {
     count_->setText(text);
-    count_->setFixedWidth(std::max(kStatusPanel0Width, count_->sizeHint().width()));
+    count_->setFixedWidth(std::max(kCountPanelWidth, count_->sizeHint().width()));
     setMiddlePanelWidth(middleWidth_);
 }
 
@@ -41,5 +41,5 @@ void MainStatusBar::setStateText(const QString& text) {
 
 void MainStatusBar::setMiddlePanelWidth(int width) {
     middleWidth_ = width;
-    middle_->setFixedWidth(std::max(0, width - (count_->width() - kStatusPanel0Width)));
+    middle_->setFixedWidth(std::max(0, width - (count_->width() - kCountPanelWidth)));
 }

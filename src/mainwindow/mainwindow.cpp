@@ -128,7 +128,7 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
       updateCommand_(std::make_unique<UpdateCommand>(online, prompts)),
       progress_(std::make_unique<QtProgress>(*this)),
       printer_(std::make_unique<ChosenPrinter>(prompts, [&database] { return database.path(); })) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Zelluvo"));
     setMinimumHeight(kMinimumWindowHeight);
 
@@ -143,9 +143,10 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     columns->addWidget(createCentre(), 1);
     columns->addWidget(detailsColumn_);
     setCentralWidget(centre);
-    centre->setStyleSheet(QStringLiteral(
-        "#zelluvoCentre, #XPPanel1, #Panel2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #7ba2e7, stop:1 #6375d6); }"));
+    centre->setStyleSheet(
+        QStringLiteral("#zelluvoCentre, #taskColumn, #detailsColumn { background: "
+                       "qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #7ba2e7, stop:1 #6375d6); }"));
 
     statusBar_ = new MainStatusBar(this);
     setStatusBar(statusBar_);
@@ -198,9 +199,9 @@ MainWindow::MainWindow(Database& database, CollectionTables& tables, Settings& s
     setTabOrder(list_, &taskColumn_->searchBox());
 
     resize(kDesignSize);
-    FormCreate();
+    applyStartupSettings();
     handleWindowKeys(*this, mainShortcutFor,
-                     [this](MainShortcut shortcut) { FormKeyDown(shortcut); });
+                     [this](MainShortcut shortcut) { runShortcut(shortcut); });
 }
 
 MainWindow::~MainWindow() {
@@ -210,14 +211,14 @@ MainWindow::~MainWindow() {
 
 QWidget* MainWindow::createCentre() {
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("listPanel"));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 8, 0, 8);
     layout->setSpacing(0);
     list_ = new CollectionList(lentList_, panel);
-    layout->addWidget(thinPanel(QStringLiteral("XPPanel2"), panel));
+    layout->addWidget(thinPanel(QStringLiteral("listTopEdge"), panel));
     layout->addWidget(list_, 1);
-    layout->addWidget(thinPanel(QStringLiteral("Panel3"), panel));
+    layout->addWidget(thinPanel(QStringLiteral("listBottomEdge"), panel));
     return panel;
 }
 
@@ -279,7 +280,7 @@ void MainWindow::connectCommands() {
     }
     connect(editDialog_, &EditDialog::saved, this, &MainWindow::editedMediumSaved);
     connect(editDialog_, &EditDialog::stepped, this, [this](int nummer) {
-        errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
+        errors_.guard([&] { detailsColumn_->infoPanel().refreshEditedMedium(nummer); });
     });
     menu_->detailView().setEnabled(true);
     connect(&menu_->detailView(), &QAction::triggered, this, &MainWindow::openDetailView);
@@ -327,7 +328,7 @@ void MainWindow::connectList() {
     connect(list_, &CollectionList::focusLeft, panel, &InfoPanel::hideLentMarker);
     connect(search_, &CollectionSearch::typing, panel, &InfoPanel::collapseLending);
     connect(search_, &CollectionSearch::reloadRequested, this, &MainWindow::reloadList);
-    connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::clearshortinfo);
+    connect(search_, &CollectionSearch::searchStarting, panel, &InfoPanel::showEmptyPanel);
     connect(panel, &InfoPanel::previewRequested, this, [this](const QString& coverPath) {
         coverViewer_->showCover(coverPath, screen()->availableGeometry());
     });
@@ -345,7 +346,7 @@ void MainWindow::connectList() {
     connect(search_, &CollectionSearch::narrowed, this, &MainWindow::showListCount);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::applyStartupSettings() {
     const StartupSettings startup = readStartupSettings(settings_);
     list_->setColumnLayout(startup.layout);
     menu_->diskomat().setChecked(startup.diskomat);
@@ -356,7 +357,7 @@ void MainWindow::FormCreate() {
     detailsColumn_->infoPanel().setCoverFolder(coverFolder_);
     taskColumn_->setColumnFields(startup.layout.fields());
     restorePlacement();
-    FormResize();
+    fitToWindowSize();
     errors_.guard([this] { loadLentList(lentList_, database_); });
     favourites_->rebuild();
 }
@@ -460,8 +461,8 @@ void MainWindow::editSelectedMedia() {
 }
 
 void MainWindow::editedMediumSaved(int nummer) {
-    Rebuild_MainWindow(nummer);
-    errors_.guard([&] { detailsColumn_->infoPanel().Rebuild_InfoWindow(nummer); });
+    refreshRow(nummer);
+    errors_.guard([&] { detailsColumn_->infoPanel().refreshEditedMedium(nummer); });
 }
 
 void MainWindow::addDialogClosed() {
@@ -469,7 +470,7 @@ void MainWindow::addDialogClosed() {
     reloadList();
 }
 
-void MainWindow::Rebuild_MainWindow(int nummer) {
+void MainWindow::refreshRow(int nummer) {
     CollectionModel& model = list_->collectionModel();
     const int row = model.rowOfNummer(nummer);
     if (row < 0) {
@@ -530,7 +531,7 @@ void MainWindow::removeSelectedMedia() {
     }
     lentList_.removeAllOf(deletedNummers);
     list_->collectionModel().removeRowsAt(rows);
-    detailsColumn_->infoPanel().clearshortinfo();
+    detailsColumn_->infoPanel().showEmptyPanel();
     showListCount();
 }
 
@@ -630,11 +631,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        fillOnFirstShow();
     }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::fillOnFirstShow() {
     buildFullList();
     detailsColumn_->infoPanel().collapseLending();
     list_->setFocus();
@@ -652,17 +653,17 @@ void MainWindow::tellWhetherReadOnly() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    fitToWindowSize();
 }
 
-void MainWindow::FormResize() {
+void MainWindow::fitToWindowSize() {
     const WindowMetrics metrics = metricsForWindow(width(), height());
-    statusBar_->setMiddlePanelWidth(metrics.statusPanel1Width);
+    statusBar_->setMiddlePanelWidth(metrics.middlePanelWidth);
     taskColumn_->setFavouritesHeights(metrics.favouritesBoxHeight, metrics.favouritesScrollHeight);
     detailsColumn_->setHeights(metrics.detailsBoxHeight, metrics.descriptionHeight);
 }
 
-void MainWindow::FormKeyDown(MainShortcut shortcut) {
+void MainWindow::runShortcut(MainShortcut shortcut) {
     QAction* command = nullptr;
     switch (shortcut) {
         case MainShortcut::NewMedium:
@@ -720,7 +721,7 @@ void MainWindow::switchCollection() {
     const BusyCursor busy;
     errors_.guard([this] { loadLentList(lentList_, database_); });
     visibleNumbers_.clear();
-    detailsColumn_->infoPanel().clearshortinfo();
+    detailsColumn_->infoPanel().showEmptyPanel();
     buildFullList();
     addDialog_->collectionReplaced();
     tellWhetherReadOnly();
@@ -729,12 +730,12 @@ void MainWindow::switchCollection() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
-        FormClose();
+        saveClosingState();
     }
     event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::saveClosingState() {
     list_->setSelectionHandlerAttached(false);
     errors_.guard([this] { writePlacement(tables_.prg, isMaximized(), QRect(pos(), size())); });
     const ClosingSettings closing{list_->columnLayout().columns, menu_->diskomat().isChecked(),

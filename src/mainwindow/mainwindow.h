@@ -66,7 +66,7 @@ public:
     // keeps its ordering line. Dialogs that changed the collection call it.
     void buildFullList();
     // Refreshes the row of a medium after it was edited; nothing when the list does not show it.
-    void Rebuild_MainWindow(int nummer);
+    void refreshRow(int nummer);
 
     CollectionList& collectionList() { return *list_; }
     CollectionSearch& search() { return *search_; }
@@ -148,13 +148,13 @@ private:
     void addDialogClosed();
     void showListCount();
     void showSortColumn();
-    void FormCreate();
+    void applyStartupSettings();
     void restorePlacement();
-    void FormShow();
-    void FormResize();
-    void FormKeyDown(MainShortcut shortcut);
+    void fillOnFirstShow();
+    void fitToWindowSize();
+    void runShortcut(MainShortcut shortcut);
     void toggleSearchFocus();
-    void FormClose();
+    void saveClosingState();
     void upgradeDatabase();
     // "Datenbank wechseln": after the switch, everything read from the previous file anew.
     void switchCollection();

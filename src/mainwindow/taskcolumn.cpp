@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TaskColumn::TaskColumn(QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("XPPanel1"));
+    setObjectName(QStringLiteral("taskColumn"));
     setFixedWidth(kLeftColumnWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -27,20 +27,20 @@ TaskColumn::TaskColumn(QWidget* parent) : QFrame(parent) {
 
 TaskBox* TaskColumn::createTaskBox() {
     auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
-    box->setObjectName(QStringLiteral("XPTask1"));
+    box->setObjectName(QStringLiteral("taskBox"));
     box->addSection(QStringLiteral("DVD"));
     newMediumLink_ =
-        box->addLink(QStringLiteral("Neu hinzufügen"), QStringLiteral("XPHoverLabel3"));
-    editMediumLink_ = box->addLink(QStringLiteral("Bearbeiten"), QStringLiteral("XPHoverLabel4"));
-    removeMediaLink_ = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("XPHoverLabel5"));
-    printLink_ = box->addLink(QStringLiteral("Drucken"), QStringLiteral("XPHoverLabel1"));
+        box->addLink(QStringLiteral("Neu hinzufügen"), QStringLiteral("newMediumLink"));
+    editMediumLink_ = box->addLink(QStringLiteral("Bearbeiten"), QStringLiteral("editMediumLink"));
+    removeMediaLink_ = box->addLink(QStringLiteral("Entfernen"), QStringLiteral("removeMediaLink"));
+    printLink_ = box->addLink(QStringLiteral("Drucken"), QStringLiteral("printLink"));
     box->contentLayout()->addSpacing(8);
     QLabel* searchLabel = box->addSection(QStringLiteral("Suchkriterien"));
     box->addWidget(createSearchRow());
     searchLabel->setBuddy(searchBox_);
     auto* chooserLabel = new QLabel(QStringLiteral("suchen in"), box);
     columnChooser_ = new QComboBox(box);
-    columnChooser_->setObjectName(QStringLiteral("ComboBox1"));
+    columnChooser_->setObjectName(QStringLiteral("columnChooser"));
     columnChooser_->setAccessibleName(QStringLiteral("suchen in"));
     chooserLabel->setBuddy(columnChooser_);
     box->addWidget(chooserLabel);
@@ -55,11 +55,11 @@ QWidget* TaskColumn::createSearchRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     searchBox_ = new QLineEdit(row);
-    searchBox_->setObjectName(QStringLiteral("Edit1"));
+    searchBox_->setObjectName(QStringLiteral("searchEdit"));
     searchBox_->setAccessibleName(QStringLiteral("Suchbegriff"));
     searchBox_->setPlaceholderText(QStringLiteral("Suchbegriff"));
     clearButton_ = new QToolButton(row);
-    clearButton_->setObjectName(QStringLiteral("XPSpeedButton1"));
+    clearButton_->setObjectName(QStringLiteral("clearSearchButton"));
     clearButton_->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     clearButton_->setToolTip(QStringLiteral("Eingabe löschen"));
     clearButton_->setAccessibleName(QStringLiteral("Eingabe löschen"));
@@ -73,7 +73,7 @@ QWidget* TaskColumn::createSearchRow() {
 
 TaskBox* TaskColumn::createFavouritesBox() {
     favouritesBox_ = new TaskBox(QStringLiteral("Favoriten"), this);
-    favouritesBox_->setObjectName(QStringLiteral("XPTask2"));
+    favouritesBox_->setObjectName(QStringLiteral("favouritesBox"));
     favouritesArea_ = new QScrollArea(favouritesBox_);
     favouritesArea_->setObjectName(QStringLiteral("favoriten"));
     favouritesArea_->setAccessibleName(QStringLiteral("Favoriten"));

@@ -28,7 +28,7 @@ constexpr int kTaskBoxWidth = 118;
 
 ViewSetupDialog::ViewSetupDialog(Prompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts) {
-    setObjectName(QStringLiteral("Form14"));
+    setObjectName(QStringLiteral("viewSetupDialog"));
     setWindowTitle(QStringLiteral("Ansicht einrichten"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -40,13 +40,13 @@ ViewSetupDialog::ViewSetupDialog(Prompts& prompts, QWidget* parent)
 
 QWidget* ViewSetupDialog::createTaskBox() {
     auto* box = new TaskBox(QStringLiteral("Aufgaben"), this);
-    box->setObjectName(QStringLiteral("XPTaskPanel1"));
+    box->setObjectName(QStringLiteral("taskBox"));
     box->setFixedWidth(kTaskBoxWidth);
     box->addSection(QStringLiteral("Änderung"));
-    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
+    HoverLink* save = box->addLink(QStringLiteral("Speichern"), QStringLiteral("saveLink"));
     box->contentLayout()->addSpacing(6);
     box->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"));
+    HoverLink* close = box->addLink(QStringLiteral("Schließen"), QStringLiteral("closeLink"));
     connect(save, &QAbstractButton::clicked, this, &ViewSetupDialog::saveAndClose);
     connect(close, &QAbstractButton::clicked, this, &ViewSetupDialog::closeAskingFirst);
     return box;
@@ -60,8 +60,8 @@ QWidget* ViewSetupDialog::createLists() {
     grid->setVerticalSpacing(2);
 
     available_ =
-        new CaptionListWidget(QStringLiteral("ListView1"), QStringLiteral("Verfügbar"), area);
-    shown_ = new CaptionListWidget(QStringLiteral("ListView2"), QStringLiteral("Vorhanden"), area);
+        new CaptionListWidget(QStringLiteral("availableList"), QStringLiteral("Verfügbar"), area);
+    shown_ = new CaptionListWidget(QStringLiteral("shownList"), QStringLiteral("Vorhanden"), area);
     auto* availableLabel = new QLabel(QStringLiteral("Verfügbar"), area);
     auto* shownLabel = new QLabel(QStringLiteral("Vorhanden"), area);
     availableLabel->setBuddy(available_);

@@ -11,7 +11,7 @@ constexpr int kStatusNoticeReserve = 250;
 
 WindowMetrics metricsForWindow(int width, int height) {
     WindowMetrics metrics;
-    metrics.statusPanel1Width = std::max(0, width - kStatusPanel0Width - kStatusNoticeReserve);
+    metrics.middlePanelWidth = std::max(0, width - kCountPanelWidth - kStatusNoticeReserve);
     metrics.height = std::max(height, kMinimumWindowHeight);
     const int h = metrics.height;
     metrics.favouritesBoxHeight = h - 426;

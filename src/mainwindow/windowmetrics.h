@@ -8,7 +8,7 @@
 inline constexpr QSize kDesignSize{992, 643};
 
 inline constexpr int kMinimumWindowHeight = 643;
-inline constexpr int kStatusPanel0Width = 184;
+inline constexpr int kCountPanelWidth = 184;
 inline constexpr int kLeftColumnWidth = 185;
 inline constexpr int kRightColumnWidth = 259;
 // The line height of the description in the details box.
@@ -16,7 +16,7 @@ inline constexpr int kDescriptionLineHeight = 14;
 
 struct WindowMetrics {
     int height = 0;  // never below the minimum height
-    int statusPanel1Width = 0;
+    int middlePanelWidth = 0;
     int favouritesBoxHeight = 0;
     int favouritesScrollHeight = 0;
     int detailsBoxHeight = 0;

@@ -78,7 +78,7 @@ LookupDialog::LookupDialog(OnlineServices& services, Prompts& prompts, LookupTar
       role_(role),
       startTimer_(new QTimer(this)),
       progressTimer_(new QTimer(this)) {
-    setObjectName(role == Role::ForAddDialog ? u"Form10"_s : u"Form13"_s);
+    setObjectName(role == Role::ForAddDialog ? u"lookupForAddDialog"_s : u"lookupForEditDialog"_s);
     setWindowTitle(u"MovieDB"_s);
     setModal(true);
 
@@ -94,7 +94,7 @@ LookupDialog::LookupDialog(OnlineServices& services, Prompts& prompts, LookupTar
     help_ = tasks.links[2];
     close_ = tasks.close;
     banner_ = new PartnerBanner(this);
-    banner_->setObjectName(u"Image1"_s);
+    banner_->setObjectName(u"partnerBanner"_s);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(8);
@@ -115,10 +115,10 @@ LookupDialog::LookupDialog(OnlineServices& services, Prompts& prompts, LookupTar
     setTabOrder(close_, banner_);
     setTabOrder(banner_, tasks_->header());
 
-    startTimer_->setObjectName(u"Timer1"_s);
+    startTimer_->setObjectName(u"startTimer"_s);
     startTimer_->setInterval(kStartDelayMs);
     startTimer_->setSingleShot(true);
-    progressTimer_->setObjectName(u"Timer2"_s);
+    progressTimer_->setObjectName(u"progressTimer"_s);
     progressTimer_->setInterval(kProgressIntervalMs);
     connect(startTimer_, &QTimer::timeout, this, &LookupDialog::startSearch);
     connect(progressTimer_, &QTimer::timeout, this, &LookupDialog::advanceProgress);
@@ -143,19 +143,19 @@ QWidget* LookupDialog::createListArea() {
 
     auto* headingRow = new QHBoxLayout;
     auto* heading = new QLabel(u"DVD Informationen"_s, area);
-    heading->setObjectName(u"Label1"_s);
+    heading->setObjectName(u"listHeading"_s);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     extendedList_ = new HoverLink(u"Erweiterte Liste"_s, area);
-    extendedList_->setObjectName(u"XPHoverLabel5"_s);
+    extendedList_->setObjectName(u"extendedListLink"_s);
     headingRow->addWidget(heading);
     headingRow->addStretch(1);
     headingRow->addWidget(extendedList_);
     column->addLayout(headingRow);
 
     list_ = new QTreeWidget(area);
-    list_->setObjectName(u"ListView1"_s);
+    list_->setObjectName(u"hitList"_s);
     list_->setAccessibleName(u"DVD Informationen"_s);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
@@ -170,13 +170,13 @@ QWidget* LookupDialog::createListArea() {
 
     auto* statusRow = new QHBoxLayout;
     auto* caption = new QLabel(u"Status:"_s, area);
-    caption->setObjectName(u"Label2"_s);
+    caption->setObjectName(u"statusCaption"_s);
     status_ = new QLabel(area);
-    status_->setObjectName(u"Label3"_s);
+    status_->setObjectName(u"statusLine"_s);
     status_->setTextFormat(Qt::PlainText);
     caption->setBuddy(status_);
     progressBar_ = new QProgressBar(area);
-    progressBar_->setObjectName(u"ProgressBar1"_s);
+    progressBar_->setObjectName(u"progressBar"_s);
     progressBar_->setRange(0, kFullProgress);
     progressBar_->setTextVisible(false);
     progressBar_->setFixedWidth(110);
@@ -203,7 +203,7 @@ void LookupDialog::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    FormShow();
+    resetForQuery();
     // The hits are what the dialog is about; the keyboard starts there.
     list_->setFocus(Qt::OtherFocusReason);
     if (target_.takeLookupPending()) {
@@ -217,7 +217,7 @@ void LookupDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void LookupDialog::FormShow() {
+void LookupDialog::resetForQuery() {
     progressMs_ = 0;
     progressBar_->setValue(0);
     extendedList_->hide();
@@ -239,7 +239,7 @@ void LookupDialog::queryAgain() {
     if (working_) {
         return;
     }
-    FormShow();
+    resetForQuery();
     startTimer_->start();
 }
 
@@ -339,11 +339,11 @@ void LookupDialog::takeChosenFilm() {
         return;  // closed while the details were on their way: nothing is written
     }
     setStatus(kStoring);
-    Storedata(*details);
+    storeFilm(*details);
     accept();
 }
 
-void LookupDialog::Storedata(const FilmDetails& details) {
+void LookupDialog::storeFilm(const FilmDetails& details) {
     const LookedUpFilm film = LookedUpFilm::fromDetails(details, services_.extendedCastInfos());
     target_.storeLookedUpFilm(film);
     if (role_ != Role::ForAddDialog) {

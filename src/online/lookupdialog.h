@@ -63,7 +63,7 @@ protected:
 private:
     QWidget* createListArea();
     // What showing does: an empty list, "Abfrage" offered and "Verbinden...".
-    void FormShow();
+    void resetForQuery();
     void startSearch();
     // "Abfrage"
     void queryAgain();
@@ -73,7 +73,7 @@ private:
     void listHits(const std::vector<HitRow>& hits);
     // "Abschließen", or a double click on a hit.
     void takeChosenFilm();
-    void Storedata(const FilmDetails& details);
+    void storeFilm(const FilmDetails& details);
     void upload(const QString& shortCast);
     void noAnswer();
     void setStatus(const QString& text);

@@ -12,8 +12,7 @@ public:
     // `lookup_pending`: set by the opener; the lookup dialog clears it when it shows and then
     // starts searching by itself. Returns whether it was set.
     virtual bool takeLookupPending() = 0;
-    // `Storedata`: writes the film into the dialog's controls without running their enter or
-    // exit handlers.
+    // Writes the film into the dialog's controls without running their enter or exit handlers.
     virtual void storeLookedUpFilm(const LookedUpFilm& film) = 0;
     // The controls' texts for an upload, read right after storeLookedUpFilm; `shortCast` is the
     // answer's short cast.

@@ -42,7 +42,7 @@ QLineEdit* addField(const QString& caption, const char* objectName, const QStrin
 ProxySetupDialog::ProxySetupDialog(Settings& settings, HttpClient& client, const QString& cipherKey,
                                    QWidget* parent)
     : QDialog(parent), settings_(settings), client_(client), cipherKey_(cipherKey) {
-    setObjectName(QStringLiteral("Form11"));
+    setObjectName(QStringLiteral("proxySetupDialog"));
     setWindowTitle(QStringLiteral("Proxy Setup"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
@@ -89,22 +89,22 @@ QWidget* ProxySetupDialog::createFields() {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(form);
-    server_ = addField(QStringLiteral("Servername:"), "Edit1", QString(), *form);
-    port_ = addField(QStringLiteral("Port:"), "Edit2", QString(), *form);
+    server_ = addField(QStringLiteral("Servername:"), "serverEdit", QString(), *form);
+    port_ = addField(QStringLiteral("Port:"), "portEdit", QString(), *form);
     // Only the digits get in; Backspace and the other editing keys keep working.
     port_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), port_));
 
     auto* optional = new QLabel(QStringLiteral("Optionale Angaben"), area);
-    optional->setObjectName(QStringLiteral("Label3"));
+    optional->setObjectName(QStringLiteral("optionalHeading"));
     QFont underlined = optional->font();
     underlined.setUnderline(true);
     optional->setFont(underlined);
     form->addRow(optional);
 
-    userName_ = addField(QStringLiteral("Benutzername:"), "Edit3",
+    userName_ = addField(QStringLiteral("Benutzername:"), "userNameEdit",
                          QStringLiteral("Ihr Benutzername wird verschlüsselt gespeichert"), *form);
-    password_ = addField(QStringLiteral("Kennwort:"), "Edit4",
+    password_ = addField(QStringLiteral("Kennwort:"), "passwordEdit",
                          QStringLiteral("Ihr Kennwort wird verschlüsselt gespeichert"), *form);
     password_->setEchoMode(QLineEdit::Password);
     column->addStretch(1);
@@ -113,10 +113,10 @@ QWidget* ProxySetupDialog::createFields() {
 
 void ProxySetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    showStoredProxy();
 }
 
-void ProxySetupDialog::FormShow() {
+void ProxySetupDialog::showStoredProxy() {
     const ProxySettings& proxy = client_.proxy();
     server_->setText(proxy.server);
     port_->setText(proxy.port == 0 ? kDefaultPort : QString::number(proxy.port));

@@ -32,7 +32,7 @@ protected:
 private:
     QWidget* createTaskBox();
     QWidget* createFields();
-    void FormShow();
+    void showStoredProxy();
 
     Settings& settings_;
     HttpClient& client_;

@@ -53,7 +53,7 @@ ExcelExportDialog::ExcelExportDialog(Database& database, ExcelListSelection& lis
       prompts_(prompts),
       errors_(errors),
       programFolder_(programFolder) {
-    setObjectName(QStringLiteral("Form25"));
+    setObjectName(QStringLiteral("excelExportDialog"));
     setWindowTitle(QStringLiteral("Excel-Export"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
@@ -69,24 +69,23 @@ ExcelExportDialog::ExcelExportDialog(Database& database, ExcelListSelection& lis
 
 QWidget* ExcelExportDialog::createTaskBox() {
     taskBox_ = new TaskBox(QStringLiteral("Aufgaben"), this);
-    taskBox_->setObjectName(QStringLiteral("XPTaskPanel1"));
+    taskBox_->setObjectName(QStringLiteral("taskBox"));
     taskBox_->setFixedWidth(kTaskBoxWidth);
     taskBox_->addSection(QStringLiteral("Datei"));
     HoverLink* exportFile =
-        taskBox_->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel4"));
+        taskBox_->addLink(QStringLiteral("Speichern"), QStringLiteral("exportFileLink"));
     exportFile->setAccessibleName(QStringLiteral("Datei speichern"));
     taskBox_->contentLayout()->addSpacing(6);
     taskBox_->addSection(QStringLiteral("Profil"));
     HoverLink* saveProfile =
-        taskBox_->addLink(QStringLiteral("Speichern"), QStringLiteral("XPHoverLabel1"));
+        taskBox_->addLink(QStringLiteral("Speichern"), QStringLiteral("saveProfileLink"));
     saveProfile->setAccessibleName(QStringLiteral("Profil speichern"));
     HoverLink* deleteProfile =
-        taskBox_->addLink(QStringLiteral("Verwerfen"), QStringLiteral("XPHoverLabel2"));
+        taskBox_->addLink(QStringLiteral("Verwerfen"), QStringLiteral("deleteProfileLink"));
     deleteProfile->setAccessibleName(QStringLiteral("Profil verwerfen"));
     taskBox_->contentLayout()->addSpacing(6);
     taskBox_->addSection(QStringLiteral("Fenster"));
-    HoverLink* close =
-        taskBox_->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel3"));
+    HoverLink* close = taskBox_->addLink(QStringLiteral("Schließen"), QStringLiteral("closeLink"));
     connect(exportFile, &QAbstractButton::clicked, this, &ExcelExportDialog::exportList);
     connect(saveProfile, &QAbstractButton::clicked, this, &ExcelExportDialog::saveProfile);
     connect(deleteProfile, &QAbstractButton::clicked, this, &ExcelExportDialog::deleteProfile);
@@ -96,14 +95,14 @@ QWidget* ExcelExportDialog::createTaskBox() {
 
 QWidget* ExcelExportDialog::createFieldLists() {
     auto* group = new QGroupBox(QStringLiteral("Zu exportierende Felder"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setObjectName(QStringLiteral("fieldGroup"));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
 
-    used_ = new CaptionListWidget(QStringLiteral("ListView2"), QStringLiteral("Verwendet"), group);
+    used_ = new CaptionListWidget(QStringLiteral("usedList"), QStringLiteral("Verwendet"), group);
     available_ =
-        new CaptionListWidget(QStringLiteral("ListView1"), QStringLiteral("Verfügbar"), group);
+        new CaptionListWidget(QStringLiteral("availableList"), QStringLiteral("Verfügbar"), group);
     auto* usedLabel = new QLabel(QStringLiteral("Verwendet"), group);
     auto* availableLabel = new QLabel(QStringLiteral("Verfügbar"), group);
     usedLabel->setBuddy(used_);
@@ -172,7 +171,7 @@ QWidget* ExcelExportDialog::createFileFields() {
     grid->setVerticalSpacing(2);
 
     profiles_ = new QComboBox(area);
-    profiles_->setObjectName(QStringLiteral("ComboBox1"));
+    profiles_->setObjectName(QStringLiteral("profilePicker"));
     profiles_->setEditable(true);
     profiles_->setInsertPolicy(QComboBox::NoInsert);
     auto* profilesLabel = new QLabel(QStringLiteral("Vorhandene Profile:"), area);
@@ -207,11 +206,11 @@ QWidget* ExcelExportDialog::createFileFields() {
 void ExcelExportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        resetToNoProfile();
     }
 }
 
-void ExcelExportDialog::FormShow() {
+void ExcelExportDialog::resetToNoProfile() {
     fileName_->clear();
     fillFieldLists({}, excelFieldCaptions());
     profiles_->clear();
@@ -264,7 +263,7 @@ void ExcelExportDialog::loadProfile() {
         return;
     }
     if (index == 0) {
-        FormShow();
+        resetToNoProfile();
         return;
     }
     const std::optional<QStringList> captions =
@@ -346,7 +345,7 @@ void ExcelExportDialog::deleteProfile() {
         return;
     }
     QFile::remove(path);
-    FormShow();
+    resetToNoProfile();
 }
 
 void ExcelExportDialog::chooseFile() {

@@ -48,7 +48,7 @@ private:
     QWidget* createTaskBox();
     QWidget* createFieldLists();
     QWidget* createFileFields();
-    void FormShow();
+    void resetToNoProfile();
     void fillFieldLists(const QStringList& used, const QStringList& available);
     // The drop-down's entry whose text it shows, as a typed name selects none; -1 for none.
     int selectedProfile() const;

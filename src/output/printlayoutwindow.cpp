@@ -107,7 +107,7 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
       printList_(std::move(printList)),
       previewList_(std::move(previewList)),
       profileFolder_(std::move(profileFolder)) {
-    setObjectName(u"Form27"_s);
+    setObjectName(u"printLayoutWindow"_s);
     setWindowTitle(u"Drucken"_s);
     setModal(true);
 
@@ -131,18 +131,18 @@ PrintLayoutWindow::PrintLayoutWindow(Prompts& prompts, ColourChooser chooseColou
 
 QWidget* PrintLayoutWindow::createTaskBox() {
     auto* tasks = new TaskBox(u"Aufgaben"_s, this);
-    tasks->setObjectName(u"XPTaskPanel1"_s);
+    tasks->setObjectName(u"taskBox"_s);
     tasks->setFixedWidth(kTaskBoxWidth);
     tasks->addSection(u"Liste"_s);
-    HoverLink* print = tasks->addLink(u"Drucken"_s, u"XPHoverLabel1"_s);
+    HoverLink* print = tasks->addLink(u"Drucken"_s, u"printLink"_s);
     HoverLink* preview = tasks->addLink(u"Vorschau"_s, u"previewLink"_s);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(u"Profil"_s);
-    HoverLink* open = tasks->addLink(u"Öffnen"_s, u"XPHoverLabel2"_s);
-    HoverLink* save = tasks->addLink(u"Speichern"_s, u"XPHoverLabel3"_s);
+    HoverLink* open = tasks->addLink(u"Öffnen"_s, u"openProfileLink"_s);
+    HoverLink* save = tasks->addLink(u"Speichern"_s, u"saveProfileLink"_s);
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(u"Fenster"_s);
-    HoverLink* close = tasks->addLink(u"Schließen"_s, u"XPHoverLabel4"_s);
+    HoverLink* close = tasks->addLink(u"Schließen"_s, u"closeLink"_s);
     connect(print, &QAbstractButton::clicked, this, &PrintLayoutWindow::print);
     connect(preview, &QAbstractButton::clicked, this, &PrintLayoutWindow::preview);
     connect(open, &QAbstractButton::clicked, this, &PrintLayoutWindow::openProfile);
@@ -153,7 +153,7 @@ QWidget* PrintLayoutWindow::createTaskBox() {
 
 QWidget* PrintLayoutWindow::createFieldTable() {
     fields_ = new QTableWidget(0, 6, this);
-    fields_->setObjectName(u"ListView1"_s);
+    fields_->setObjectName(u"fieldTable"_s);
     fields_->setAccessibleName(u"Felder"_s);
     fields_->setHorizontalHeaderLabels({u"Feld"_s, u"Größe"_s, u"Schrift-Style"_s, u"Zeilen"_s,
                                         u"Schriftfarbe"_s, u"Hintergrundfarbe"_s});
@@ -201,10 +201,10 @@ QWidget* PrintLayoutWindow::createPageChoices() {
     auto* column = new QVBoxLayout(choices);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(radioGroup(u"Seitenformat"_s, u"RadioGroup1"_s,
+    column->addWidget(radioGroup(u"Seitenformat"_s, u"pageFormatGroup"_s,
                                  {u"Portrait"_s, u"Landscape"_s}, pageFormat_));
     column->addWidget(
-        radioGroup(u"Gestaltung"_s, u"RadioGroup2"_s, {u"Graustufen"_s, u"Farbe"_s}, design_));
+        radioGroup(u"Gestaltung"_s, u"designGroup"_s, {u"Graustufen"_s, u"Farbe"_s}, design_));
     column->addStretch(1);
     // Toggled, not clicked, so that the arrow keys, a screen reader's "Toggle" and setChecked()
     // choose too; what showOptions() checks itself changes nothing.
@@ -231,13 +231,13 @@ QWidget* PrintLayoutWindow::createChoices() {
     row->setSpacing(6);
 
     auto* lent = new QGroupBox(u"Verliehen"_s, choices);
-    lent->setObjectName(u"GroupBox1"_s);
+    lent->setObjectName(u"lentGroup"_s);
     auto* lentRow = new QHBoxLayout(lent);
     lentRow->setContentsMargins(6, 2, 6, 2);
     markLent_ = new QCheckBox(u"Markieren"_s, lent);
-    markLent_->setObjectName(u"CheckBox1"_s);
+    markLent_->setObjectName(u"markLentBox"_s);
     lentColour_ = new QToolButton(lent);
-    lentColour_->setObjectName(u"Button1"_s);
+    lentColour_->setObjectName(u"lentColourButton"_s);
     lentColour_->setText(u"..."_s);
     lentColour_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     lentColour_->setAccessibleName(u"Farbe verliehener Medien"_s);
@@ -253,11 +253,11 @@ QWidget* PrintLayoutWindow::createChoices() {
     row->addWidget(lent);
 
     auto* captionBox = new QGroupBox(u"Feldbezeichnung"_s, choices);
-    captionBox->setObjectName(u"GroupBox2"_s);
+    captionBox->setObjectName(u"captionGroup"_s);
     auto* captionRow = new QHBoxLayout(captionBox);
     captionRow->setContentsMargins(6, 2, 6, 2);
     caption_ = new QComboBox(captionBox);
-    caption_->setObjectName(u"ComboBox1"_s);
+    caption_->setObjectName(u"captionPicker"_s);
     caption_->setEditable(true);
     caption_->setInsertPolicy(QComboBox::NoInsert);
     caption_->setAccessibleName(u"Feldbezeichnung"_s);
@@ -269,11 +269,11 @@ QWidget* PrintLayoutWindow::createChoices() {
     row->addWidget(captionBox);
 
     auto* widthBox = new QGroupBox(u"Platzbedarf"_s, choices);
-    widthBox->setObjectName(u"GroupBox3"_s);
+    widthBox->setObjectName(u"widthGroup"_s);
     auto* widthRow = new QHBoxLayout(widthBox);
     widthRow->setContentsMargins(6, 2, 6, 2);
     width_ = new QSpinBox(widthBox);
-    width_->setObjectName(u"Edit1"_s);
+    width_->setObjectName(u"widthField"_s);
     width_->setRange(kNarrowestListPercent, kWidestListPercent);
     width_->setAccessibleName(u"Platzbedarf in % Seitenbreite"_s);
     widthRow->addWidget(width_);

@@ -26,7 +26,7 @@ constexpr int kTaskBoxWidth = 120;
 PrintOptionsDialog::PrintOptionsDialog(ListPrintOptions& switches, PrintOutputs outputs,
                                        QWidget* parent)
     : QDialog(parent), switches_(switches), outputs_(std::move(outputs)) {
-    setObjectName(u"Form17"_s);
+    setObjectName(u"printOptionsDialog"_s);
     setWindowTitle(u"Druckoptionen"_s);
     setModal(true);
     auto* layout = new QHBoxLayout(this);
@@ -44,14 +44,14 @@ PrintOptionsDialog::PrintOptionsDialog(ListPrintOptions& switches, PrintOutputs 
 
 QWidget* PrintOptionsDialog::createTaskBox() {
     auto* taskBox = new TaskBox(u"Aufgaben"_s, this);
-    taskBox->setObjectName(u"XPTaskPanel1"_s);
+    taskBox->setObjectName(u"taskBox"_s);
     taskBox->setFixedWidth(kTaskBoxWidth);
     taskBox->addSection(u"Liste"_s);
-    HoverLink* print = taskBox->addLink(u"Drucken"_s, u"XPHoverLabel2"_s);
+    HoverLink* print = taskBox->addLink(u"Drucken"_s, u"printLink"_s);
     preview_ = taskBox->addLink(u"Vorschau"_s, u"previewLink"_s);
     taskBox->contentLayout()->addSpacing(6);
     taskBox->addSection(u"Fenster"_s);
-    HoverLink* close = taskBox->addLink(u"Schließen"_s, u"XPHoverLabel1"_s);
+    HoverLink* close = taskBox->addLink(u"Schließen"_s, u"closeLink"_s);
     connect(print, &QAbstractButton::clicked, this, &PrintOptionsDialog::run);
     connect(preview_, &QAbstractButton::clicked, this, &PrintOptionsDialog::preview);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -60,15 +60,17 @@ QWidget* PrintOptionsDialog::createTaskBox() {
 
 QWidget* PrintOptionsDialog::createOutputChoice() {
     auto* group = new QGroupBox(u"Ausgabe"_s, this);
-    group->setObjectName(u"RadioGroup1"_s);
+    group->setObjectName(u"outputGroup"_s);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     outputChoice_ = new QButtonGroup(group);
     // Two columns, filled from top to bottom.
     const std::array<QString, 3> texts{u"Papier (S/W)"_s, u"Papier (Farbe)"_s, u"Html-Datei"_s};
+    const std::array<QString, 3> names{u"blackAndWhitePaperChoice"_s, u"colourPaperChoice"_s,
+                                       u"htmlFileChoice"_s};
     for (int output = PaperBlackAndWhite; output <= HtmlFile; ++output) {
         auto* button = new QRadioButton(texts[output], group);
-        button->setObjectName(u"RadioGroup1Item%1"_s.arg(output));
+        button->setObjectName(names[output]);
         outputChoice_->addButton(button, output);
         grid->addWidget(button, output % 2, output / 2);
     }
@@ -85,19 +87,19 @@ QWidget* PrintOptionsDialog::createOutputChoice() {
 
 QWidget* PrintOptionsDialog::createProfileChoice() {
     auto* group = new QGroupBox(u"Erweiterte Einstellungen"_s, this);
-    group->setObjectName(u"GroupBox1"_s);
+    group->setObjectName(u"profileGroup"_s);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     profiles_ = new QComboBox(group);
-    profiles_->setObjectName(u"ComboBox1"_s);
+    profiles_->setObjectName(u"profilePicker"_s);
     profiles_->addItems(
         {u"Hochformat (intern)"_s, u"Querformat (intern)"_s, u"Verleih (intern)"_s});
     profiles_->setCurrentIndex(Landscape);
     profileLabel_ = new QLabel(u"Layoutprofil:"_s, group);
-    profileLabel_->setObjectName(u"Label1"_s);
+    profileLabel_->setObjectName(u"profileCaption"_s);
     profileLabel_->setBuddy(profiles_);
     unavailable_ = new QLabel(u"für dieses Ausgabeziel nicht verfügbar"_s, group);
-    unavailable_->setObjectName(u"Label2"_s);
+    unavailable_->setObjectName(u"unavailableNote"_s);
     grid->addWidget(profileLabel_, 0, 0);
     grid->addWidget(profiles_, 0, 1);
     grid->addWidget(unavailable_, 1, 0, 1, 2);

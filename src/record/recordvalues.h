@@ -15,7 +15,7 @@ struct SaveCheck;
 // positions for the choices and pick lists without free text.
 struct RecordValues {
     // "Allgemeines"
-    QString visibleNumber;  // "Nummer:" (Edit6)
+    QString visibleNumber;  // "Nummer:" (numberEdit)
     QString titel;
     QString genre;
     QString darsteller;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kClientWidth = 503;
 constexpr int kClientHeight = 331;
-constexpr int kStatusPanel0Width = 380;
+constexpr int kStatusPanelWidth = 380;
 
 const QString kDamagedText = QStringLiteral("Der Installer ist beschädigt, Setup wird beendet.");
 
@@ -60,7 +60,7 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
       errors_(prompts),
       setupFile_(std::move(setupFile)),
       shortcutFolders_(std::move(shortcutFolders)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("setupWizard"));
     setWindowTitle(QStringLiteral("Tessaloft Setup Wizard"));
 
     auto* client = new QWidget(this);
@@ -68,7 +68,7 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     auto* picture = new SetupPicture(client);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QStringLiteral("setupPicture"));
     columns->addWidget(picture);
     auto* page = new QVBoxLayout;
     page->setContentsMargins(12, 8, 10, 6);
@@ -115,11 +115,11 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     folderRow->setSpacing(4);
     auto* folderCaption = new QLabel(QStringLiteral("Zielordner:"), installation);
     folder_ = new QLineEdit(installation);
-    folder_->setObjectName(QStringLiteral("janButtonEdit1"));
+    folder_->setObjectName(QStringLiteral("folderEdit"));
     folder_->setReadOnly(true);
     folderCaption->setBuddy(folder_);
     browse_ = new QToolButton(installation);
-    browse_->setObjectName(QStringLiteral("janButtonEdit1Button"));
+    browse_->setObjectName(QStringLiteral("browseFolderButton"));
     browse_->setText(QStringLiteral("..."));
     browse_->setAccessibleName(QStringLiteral("Ordner suchen"));
     browse_->setToolTip(QStringLiteral("Ordner suchen"));
@@ -148,7 +148,7 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     installLayout->addWidget(shortcuts);
 
     start_ = new HoverLink(QStringLiteral("Starten"), installation);
-    start_->setObjectName(QStringLiteral("XPHoverLabel1"));
+    start_->setObjectName(QStringLiteral("startLink"));
     QFont startFont = start_->font();
     startFont.setBold(true);
     start_->setFont(startFont);
@@ -159,15 +159,14 @@ SetupWizard::SetupWizard(Prompts& prompts, Settings& settings, QString setupFile
     setCentralWidget(client);
 
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(false);
-    status_ = statusPanel(QStringLiteral("StatusBar1Panel0"), QStringLiteral("Status"), bar);
-    status_->setFixedWidth(kStatusPanel0Width);
+    status_ = statusPanel(QStringLiteral("statusPanel"), QStringLiteral("Status"), bar);
+    status_->setFixedWidth(kStatusPanelWidth);
     // "Eine Version des Programms (…) ist auf Ihrem System installiert." is wider than the panel
     // in most fonts; it takes a second line rather than losing its end.
     status_->setWordWrap(true);
-    QLabel* notice =
-        statusPanel(QStringLiteral("StatusBar1Panel1"), QStringLiteral("Hinweis"), bar);
+    QLabel* notice = statusPanel(QStringLiteral("noticePanel"), QStringLiteral("Hinweis"), bar);
     notice->setText(QStringLiteral("© Tessaloft"));
     notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(status_);

@@ -28,8 +28,8 @@ const Badge kBadges[] = {
     {AgeBadge::Jk, ViewPicture::FskJk, "jk", "Keine Jugendfreigabe (JK/SPIO)", kStandardPlace},
     {AgeBadge::Ungeprueft, ViewPicture::FskUngeprueft, "ungeprueft", "Nicht geprüft",
      kStandardPlace},
-    {AgeBadge::Above12, ViewPicture::FskAbove12, "Image2", "Altersfreigabe", kGenericPlace},
-    {AgeBadge::UpTo12, ViewPicture::FskUpTo12, "Image4", "Altersfreigabe", kGenericPlace},
+    {AgeBadge::Above12, ViewPicture::FskAbove12, "fskAbove12", "Altersfreigabe", kGenericPlace},
+    {AgeBadge::UpTo12, ViewPicture::FskUpTo12, "fskUpTo12", "Altersfreigabe", kGenericPlace},
 };
 
 }  // namespace

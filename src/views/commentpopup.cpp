@@ -47,7 +47,7 @@ CommentPopup::CommentPopup(QWidget* parent)
       up_(new PictureButton(QStringLiteral("Kommentar nach oben blättern"), this)),
       down_(new PictureButton(QStringLiteral("Kommentar nach unten blättern"), this)),
       close_(new PictureButton(QStringLiteral("Kommentar schließen"), this)) {
-    setObjectName(QStringLiteral("XPTask1"));
+    setObjectName(QStringLiteral("commentPopup"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -55,12 +55,12 @@ CommentPopup::CommentPopup(QWidget* parent)
     // The frame takes the text colour; the comment itself keeps the document's black.
     white.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
     setPalette(white);
-    box_->setObjectName(QStringLiteral("ScrollBox2"));
+    box_->setObjectName(QStringLiteral("commentBox"));
     text_->resize(kFullBox.width(), 0);
     box_->setContent(text_);
     up_->setObjectName(QStringLiteral("pfeiloben"));
     down_->setObjectName(QStringLiteral("pfeilunten"));
-    close_->setObjectName(QStringLiteral("Image10"));
+    close_->setObjectName(QStringLiteral("closeCommentButton"));
     const qreal ratio = devicePixelRatioF();
     up_->setPicture(viewPicture(ViewPicture::ArrowUp, ratio));
     down_->setPicture(viewPicture(ViewPicture::ArrowDown, ratio));

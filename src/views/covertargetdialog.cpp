@@ -20,18 +20,18 @@ CoverTargetDialog::CoverTargetDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(QStringLiteral("coverTargetDialog"));
     setWindowTitle(QStringLiteral("Druckoptionen"));
     setModal(true);
 
     auto* tasks = new TaskBox(QStringLiteral("Aufgaben"), this);
-    tasks->setObjectName(QStringLiteral("XPTaskPanel1"));
+    tasks->setObjectName(QStringLiteral("taskBox"));
     tasks->setFixedWidth(kTaskBoxWidth);
     tasks->addSection(QStringLiteral("Cover"));
-    HoverLink* print = tasks->addLink(QStringLiteral("Drucken"), QStringLiteral("XPHoverLabel1"));
+    HoverLink* print = tasks->addLink(QStringLiteral("Drucken"), QStringLiteral("printLink"));
     tasks->contentLayout()->addSpacing(6);
     tasks->addSection(QStringLiteral("Fenster"));
-    HoverLink* close = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("XPHoverLabel2"));
+    HoverLink* close = tasks->addLink(QStringLiteral("Schließen"), QStringLiteral("closeLink"));
     // The dialog's result is the index + 1, as a rejected dialog gives 0.
     connect(print, &QAbstractButton::clicked, this, [this] { done(targets_->checkedId() + 1); });
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -53,7 +53,7 @@ CoverTargetDialog::CoverTargetDialog(QWidget* parent)
 
 QWidget* CoverTargetDialog::createTargets() {
     auto* group = new QGroupBox(QStringLiteral("Ziel"), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setObjectName(QStringLiteral("targetGroup"));
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 4, 8, 6);
     targets_ = new QButtonGroup(group);

@@ -25,7 +25,7 @@ constexpr QSize kMargin{80, 130};
 }  // namespace
 
 CoverViewer::CoverViewer(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(QStringLiteral("coverViewer"));
     setWindowTitle(QStringLiteral("DVD Cover Betrachter"));
     // Resizable, with a maximise box but none for minimising.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,7 +37,7 @@ CoverViewer::CoverViewer(Prompts& prompts, QWidget* parent) : QDialog(parent), p
     setPalette(white);
 
     image_ = new QLabel(this);
-    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setObjectName(QStringLiteral("coverImage"));
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Focusable, so that the keyboard reaches the picture's menu and screen readers name it.
     image_->setFocusPolicy(Qt::StrongFocus);
@@ -46,17 +46,17 @@ CoverViewer::CoverViewer(Prompts& prompts, QWidget* parent) : QDialog(parent), p
 
 void CoverViewer::createMenu() {
     menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("PopupMenu1"));
+    menu_->setObjectName(QStringLiteral("coverMenu"));
     scaleAction_ = menu_->addAction(QStringLiteral("auf Fenstergröße skalieren"));
-    scaleAction_->setObjectName(QStringLiteral("aufFenstergreskalieren1"));
+    scaleAction_->setObjectName(QStringLiteral("scaleToWindowAction"));
     scaleAction_->setCheckable(true);
     connect(scaleAction_, &QAction::triggered, this, &CoverViewer::setScaled);
     QAction* print = menu_->addAction(QStringLiteral("Drucken"));
-    print->setObjectName(QStringLiteral("Drucken1"));
+    print->setObjectName(QStringLiteral("printAction"));
     connect(print, &QAction::triggered, this, [this] { Q_EMIT printRequested(path_); });
     menu_->addSeparator();
     QAction* close = menu_->addAction(QStringLiteral("Schließen"));
-    close->setObjectName(QStringLiteral("Schlieen1"));
+    close->setObjectName(QStringLiteral("closeAction"));
     connect(close, &QAction::triggered, this, &QDialog::reject);
 }
 

@@ -34,7 +34,7 @@ PictureButton* arrow(const char* name, const QString& accessibleName, ViewPictur
 
 DetailNotebook::DetailNotebook(QWidget* parent)
     : QWidget(parent), pages_(new QStackedWidget(this)) {
-    setObjectName(QStringLiteral("rmNoteBookControl1"));
+    setObjectName(QStringLiteral("detailNotebook"));
     pages_->setGeometry(1, 2, 271, 111);
     pages_->addWidget(firstPage());
     pages_->addWidget(secondPage());
@@ -42,7 +42,7 @@ DetailNotebook::DetailNotebook(QWidget* parent)
 
 QWidget* DetailNotebook::firstPage() {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("rmNotebookPage1"));
+    page->setObjectName(QStringLiteral("ratingPage"));
     rating_ = new AgeRatingArea(page);
     rating_->setGeometry(0, 0, 110, 113);
 
@@ -71,23 +71,24 @@ QWidget* DetailNotebook::firstPage() {
 
 QWidget* DetailNotebook::secondPage() {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("rmNotebookPage2"));
+    page->setObjectName(QStringLiteral("extrasPage"));
     auto* heading = new QLabel(QStringLiteral("DVD Extras"), page);
     heading->setFont(detailFont(kEightPoint, true));
     heading->setGeometry(8, 4, 200, 16);
     extrasBox_ = new ClipBox(page);
-    extrasBox_->setObjectName(QStringLiteral("ScrollBox3"));
+    extrasBox_->setObjectName(QStringLiteral("extrasBox"));
     extrasBox_->setGeometry(kExtrasBox);
     extras_ = new ExtrasList;
     extras_->resize(kExtrasBox.width(), 0);
     extrasBox_->setContent(extras_);
     const QSize small = viewPictureSize(ViewPicture::ArrowUp) + QSize(4, 4);
     const int arrowTop = kPageArrow.y() + 2;
-    auto* up = arrow("Image11", QStringLiteral("Extras nach oben blättern"), ViewPicture::ArrowUp,
-                     QPoint(kPageArrow.x() - 2 * small.width() - 6, arrowTop), page);
+    auto* up =
+        arrow("scrollExtrasUp", QStringLiteral("Extras nach oben blättern"), ViewPicture::ArrowUp,
+              QPoint(kPageArrow.x() - 2 * small.width() - 6, arrowTop), page);
     auto* down =
-        arrow("Image12", QStringLiteral("Extras nach unten blättern"), ViewPicture::ArrowDown,
-              QPoint(kPageArrow.x() - small.width() - 4, arrowTop), page);
+        arrow("scrollExtrasDown", QStringLiteral("Extras nach unten blättern"),
+              ViewPicture::ArrowDown, QPoint(kPageArrow.x() - small.width() - 4, arrowTop), page);
     auto* back = arrow("pfeillinks", QStringLiteral("Zurück zu Altersfreigabe, Preis und EAN"),
                        ViewPicture::ArrowLeft, kPageArrow, page);
     connect(up, &QAbstractButton::clicked, this, &DetailNotebook::scrollExtrasUp);

@@ -97,13 +97,13 @@ DetailView::DetailView(Database& database, CollectionTables& tables, CoverViewer
       grid_(new TrackGrid(this)),
       format_(new FormatBox(this)),
       notebook_(new DetailNotebook(this)),
-      copyright_(label(this, "Label11", QRect(24, 458, 272, kFieldHeight))),
-      sentence_(label(this, "Label10", QRect(296, 458, 489, kFieldHeight))),
+      copyright_(label(this, "copyrightLine", QRect(24, 458, 272, kFieldHeight))),
+      sentence_(label(this, "mediumSentence", QRect(296, 458, 489, kFieldHeight))),
       comment_(new CommentPopup(this)),
-      panel1_(new HoverPanel(QStringLiteral("htmllabel"), this)),
-      panel2_(new HoverPanel(QStringLiteral("zusatzinfos"), this)),
-      panel3_(new HoverPanel(QStringLiteral("titelgross"), this)) {
-    setObjectName(QStringLiteral("TForm4"));
+      fieldPanel_(new HoverPanel(QStringLiteral("htmllabel"), this)),
+      extraInfoPanel_(new HoverPanel(QStringLiteral("zusatzinfos"), this)),
+      titlePanel_(new HoverPanel(QStringLiteral("titelgross"), this)) {
+    setObjectName(QStringLiteral("detailView"));
     setWindowTitle(QStringLiteral("Detailansicht zur DVD"));
     setModal(true);
     setFixedSize(kClientSize);
@@ -120,15 +120,15 @@ DetailView::DetailView(Database& database, CollectionTables& tables, CoverViewer
     cover_->setGeometry(kCover);
     connect(cover_, &QAbstractButton::clicked, this, &DetailView::openCover);
 
-    description_->setObjectName(QStringLiteral("ScrollBox1"));
+    description_->setObjectName(QStringLiteral("descriptionBox"));
     description_->setGeometry(kDescription);
     beschreibung_->setObjectName(QStringLiteral("beschreibung"));
     beschreibung_->resize(kDescription.width(), 0);
     description_->setContent(beschreibung_);
 
-    grid_->setObjectName(QStringLiteral("Shape2"));
+    grid_->setObjectName(QStringLiteral("trackGrid"));
     grid_->setGeometry(24, 344, 489, 113);
-    format_->setObjectName(QStringLiteral("Shape5"));
+    format_->setObjectName(QStringLiteral("formatBox"));
     format_->setGeometry(384, 344, 129, 113);
     notebook_->setGeometry(512, 343, 273, 115);
 
@@ -140,9 +140,9 @@ DetailView::DetailView(Database& database, CollectionTables& tables, CoverViewer
     sentence_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     comment_->move(440, 56);
-    panel1_->setObjectName(QStringLiteral("panel1"));
-    panel2_->setObjectName(QStringLiteral("panel2"));
-    panel3_->setObjectName(QStringLiteral("panel3"));
+    fieldPanel_->setObjectName(QStringLiteral("fieldPanel"));
+    extraInfoPanel_->setObjectName(QStringLiteral("extraInfoPanel"));
+    titlePanel_->setObjectName(QStringLiteral("titlePanel"));
 
     showme_.setSingleShot(true);
     showme_.setInterval(kHoverDelay);
@@ -160,7 +160,7 @@ void DetailView::buildHeader() {
     originaltitel_->setTextFormat(Qt::PlainText);
     for (int i = 0; i < 5; ++i) {
         stars_.at(i) = label(this, "", QRect(432 + 16 * i, 26, 16, 16));
-        stars_.at(i)->setObjectName(QStringLiteral("Image%1").arg(5 + i));
+        stars_.at(i)->setObjectName(QStringLiteral("star%1").arg(i + 1));
     }
     kommentar_->setObjectName(QStringLiteral("kommentar"));
     kommentar_->setFont(detailFont(9, true));
@@ -272,7 +272,7 @@ bool DetailView::fill(int nummer, const QString& coverFolder) {
     setWindowTitle(detailCaption(medium.visiblenr, fullTitle_, medium.medienanzahl));
     updateMarkers();
     showme_.stop();
-    for (HoverPanel* panel : {panel1_, panel2_, panel3_}) {
+    for (HoverPanel* panel : {fieldPanel_, extraInfoPanel_, titlePanel_}) {
         panel->hide();
     }
     return true;
@@ -372,11 +372,11 @@ void DetailView::updateMarkers() {
 void DetailView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        resetForShowing();
     }
 }
 
-void DetailView::FormShow() {
+void DetailView::resetForShowing() {
     editRequested_ = false;
     description_->scrollToTop();
     comment_->box().scrollToTop();
@@ -387,7 +387,7 @@ void DetailView::FormShow() {
 void DetailView::done(int result) {
     comment_->hide();
     showme_.stop();
-    for (HoverPanel* panel : {panel1_, panel2_, panel3_}) {
+    for (HoverPanel* panel : {fieldPanel_, extraInfoPanel_, titlePanel_}) {
         panel->hide();
     }
     const QPoint position = pos();
@@ -544,15 +544,15 @@ void DetailView::showFieldPanel(HoverField field) {
                                   : field == HoverField::Produzent ? QStringLiteral("Produzent")
                                   : field == HoverField::Regie     ? QStringLiteral("Regie")
                                                                    : QStringLiteral("Musik");
-            panel1_->showText(title, fullTexts_.at(field), Qt::PlainText, kFieldPanelTextWidth);
-            panel1_->place(place);
+            fieldPanel_->showText(title, fullTexts_.at(field), Qt::PlainText, kFieldPanelTextWidth);
+            fieldPanel_->place(place);
             return;
         }
         case HoverField::Anderes:
             if (markers_.at(field)->isVisible()) {
-                panel2_->showText(QStringLiteral("Zusatzinfos"), crewHover_, Qt::RichText,
-                                  kCrewPanelTextWidth);
-                panel2_->place(place);
+                extraInfoPanel_->showText(QStringLiteral("Zusatzinfos"), crewHover_, Qt::RichText,
+                                          kCrewPanelTextWidth);
+                extraInfoPanel_->place(place);
             }
             return;
         case HoverField::Titel: {
@@ -561,10 +561,10 @@ void DetailView::showFieldPanel(HoverField field) {
             }
             const int width =
                 QFontMetrics(detailFont(kEightPoint, true)).horizontalAdvance(fullTitle_);
-            panel3_->textLabel().setFont(detailFont(kEightPoint, true));
-            panel3_->showText(QStringLiteral("Titel"), fullTitle_, Qt::PlainText,
-                              width <= kTitlePanelMostWidth ? 0 : kTitlePanelMostWidth);
-            panel3_->place(place);
+            titlePanel_->textLabel().setFont(detailFont(kEightPoint, true));
+            titlePanel_->showText(QStringLiteral("Titel"), fullTitle_, Qt::PlainText,
+                                  width <= kTitlePanelMostWidth ? 0 : kTitlePanelMostWidth);
+            titlePanel_->place(place);
             return;
         }
         case HoverField::None:
@@ -575,12 +575,12 @@ void DetailView::showFieldPanel(HoverField field) {
 HoverPanel* DetailView::panelOf(HoverField field) const {
     switch (field) {
         case HoverField::Anderes:
-            return panel2_;
+            return extraInfoPanel_;
         case HoverField::Titel:
-            return panel3_;
+            return titlePanel_;
         case HoverField::None:
             return nullptr;
         default:
-            return panel1_;
+            return fieldPanel_;
     }
 }

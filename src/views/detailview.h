@@ -66,7 +66,7 @@ private:
     void buildCrew();
     QLabel* addField(const char* caption, const char* name, int left, int top, int width);
     void buildWindowMenu();
-    void FormShow();
+    void resetForShowing();
     void fillCrew(const MediumRecord& medium);
     void fillTitle(const MediumRecord& medium);
     void fillStars(const MediumRecord& medium);
@@ -105,9 +105,9 @@ private:
     QLabel* copyright_;
     QLabel* sentence_;
     CommentPopup* comment_;
-    HoverPanel* panel1_;
-    HoverPanel* panel2_;
-    HoverPanel* panel3_;
+    HoverPanel* fieldPanel_;
+    HoverPanel* extraInfoPanel_;
+    HoverPanel* titlePanel_;
     QMenu* windowMenu_ = nullptr;
     QAction* printCover_ = nullptr;
 

@@ -33,7 +33,7 @@ FormatBox::FormatBox(QWidget* parent)
           centred(QStringLiteral("bildformat"), QRect(0, 0, kWidth, kGridHeaderHeight), this)),
       mediumType_(centred(QStringLiteral("dvdformat"), kMediumTypeBox, this)),
       runningTime_(centred(QStringLiteral("laufzeit"), QRect(0, 52, kWidth, 18), this)),
-      videoStandard_(centred(QStringLiteral("Label8"), kVideoStandardBox, this)) {
+      videoStandard_(centred(QStringLiteral("videoStandard"), kVideoStandardBox, this)) {
     pictureFormat_->setFont(detailFont(kEightPoint, true));
     mediumType_->setFont(detailFont(kEightPoint, true));
     videoStandard_->setFont(detailFont(19, true));

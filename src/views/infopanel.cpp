@@ -116,7 +116,7 @@ InfoPanel::InfoPanel(Database& database, QWidget* parent) : QWidget(parent), dat
 
 void InfoPanel::createLendingBox() {
     lendingBox_ = new TaskBox(QString(), this);
-    lendingBox_->setObjectName(QStringLiteral("XPTask4"));
+    lendingBox_->setObjectName(QStringLiteral("lendingBox"));
     lendingBox_->header()->setAccessibleName(QStringLiteral("Verleih"));
     // A click must leave the focus on the list: the list folds and hides the box when it loses it.
     lendingBox_->header()->setFocusPolicy(Qt::TabFocus);
@@ -131,7 +131,7 @@ void InfoPanel::createLendingBox() {
     markerPlace->setContentsMargins(5, 0, 30, 0);
     markerPlace->addWidget(lentMarker_);
     lendingBox_->addSection(QStringLiteral("Infos"))
-        ->setObjectName(QStringLiteral("XPSectionLabel4"));
+        ->setObjectName(QStringLiteral("lendingInfoHeading"));
     borrower_ = lendingLine(QStringLiteral("label_verliehen_an"), lendingBox_);
     lendingDate_ = lendingLine(QStringLiteral("label_datum"), lendingBox_);
     lendingDate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -144,7 +144,7 @@ void InfoPanel::createLendingBox() {
     }
     lendingBox_->setFrameShape(QFrame::StyledPanel);
     lendingBox_->setStyleSheet(
-        QStringLiteral("#XPTask4 { border: 1px solid rgb(214, 214, 206); }"));
+        QStringLiteral("#lendingBox { border: 1px solid rgb(214, 214, 206); }"));
     connect(lendingBox_, &TaskBox::toggled, this, &InfoPanel::fitLendingBox);
     // Appears, and opens, only while a lent medium is shown.
     lendingBox_->setCollapsed(true);
@@ -155,25 +155,25 @@ void InfoPanel::createCover() {
     auto* canvas = new QWidget(this);
     canvas->setFixedSize(kCoverCanvas);
     cover_ = new CoverPicture(canvas);
-    cover_->setObjectName(QStringLiteral("Image1"));
+    cover_->setObjectName(QStringLiteral("coverPicture"));
     cover_->setAccessibleName(QStringLiteral("Cover"));
     cover_->hide();
     connect(cover_, &QAbstractButton::clicked, this, &InfoPanel::detailViewRequested);
 
     coverMenu_ = new QMenu(this);
-    coverMenu_->setObjectName(QStringLiteral("PopupMenu2"));
+    coverMenu_->setObjectName(QStringLiteral("coverMenu"));
     preview_ = coverMenu_->addAction(QStringLiteral("Vorschau"));
-    preview_->setObjectName(QStringLiteral("Vorschau1"));
+    preview_->setObjectName(QStringLiteral("previewAction"));
     preview_->setEnabled(false);
     connect(preview_, &QAction::triggered, this, [this] { Q_EMIT previewRequested(coverPath_); });
     printCover_ = coverMenu_->addAction(QStringLiteral("Drucken"));
-    printCover_->setObjectName(QStringLiteral("Drucken2"));
+    printCover_->setObjectName(QStringLiteral("printCoverAction"));
     printCover_->setEnabled(false);
     connect(printCover_, &QAction::triggered, this, [this] { Q_EMIT printRequested(coverPath_); });
     cover_->setContextMenu(coverMenu_);
 
     startPicture_ = new QLabel(canvas);
-    startPicture_->setObjectName(QStringLiteral("Image2"));
+    startPicture_->setObjectName(QStringLiteral("startPicture"));
     startPicture_->setAccessibleName(QStringLiteral("Kein Film ausgewählt"));
     startPicture_->setGeometry(QRect(kStartPicturePosition, kStartPicture));
     startPicture_->setPixmap(startPicture(devicePixelRatioF()));
@@ -186,7 +186,7 @@ void InfoPanel::createInfoLines() {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addSpacing(16);
     heading_ = new QLabel(this);
-    heading_->setObjectName(QStringLiteral("XPSectionLabel5"));
+    heading_->setObjectName(QStringLiteral("titleHeading"));
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
@@ -203,16 +203,16 @@ void InfoPanel::createInfoLines() {
         layout->addWidget(button, 0, Qt::AlignRight);
         return button;
     };
-    typeLine_ = line(QStringLiteral("Label1"), 24);
-    pictureFormatLine_ = line(QStringLiteral("Label3"), 24);
-    audioLine_ = line(QStringLiteral("Label4"), 40);
-    subtitleLine_ = line(QStringLiteral("Label5"), 48);
+    typeLine_ = line(QStringLiteral("typeLine"), 24);
+    pictureFormatLine_ = line(QStringLiteral("pictureFormatLine"), 24);
+    audioLine_ = line(QStringLiteral("audioLine"), 40);
+    subtitleLine_ = line(QStringLiteral("subtitleLine"), 48);
     showTexts(emptyPanelTexts());
 }
 
 void InfoPanel::createDescription() {
     descriptionHeading_ = new QLabel(QStringLiteral("Filmbeschreibung"), this);
-    descriptionHeading_->setObjectName(QStringLiteral("XPSectionLabel3"));
+    descriptionHeading_->setObjectName(QStringLiteral("descriptionHeading"));
     descriptionHeading_->setFont(heading_->font());
     descriptionHeading_->setFixedHeight(32);
     descriptionHeading_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -221,12 +221,12 @@ void InfoPanel::createDescription() {
 
     // A clipping box without scroll bars: the arrows move the text by whole lines.
     descriptionBox_ = new QWidget(this);
-    descriptionBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    descriptionBox_->setObjectName(QStringLiteral("descriptionBox"));
     descriptionBox_->setAccessibleName(QStringLiteral("Filmbeschreibung"));
     descriptionBox_->setFixedWidth(kCoverCanvas.width());
     openOnClick(*descriptionBox_);
     description_ = new JustifiedLabel(descriptionBox_);
-    description_->setObjectName(QStringLiteral("memo1"));
+    description_->setObjectName(QStringLiteral("descriptionText"));
     description_->setFixedWidth(kCoverCanvas.width());
     description_->hide();
     openOnClick(*description_);
@@ -322,7 +322,7 @@ void InfoPanel::showSelectedMedium(int nummer) {
     Q_EMIT mediumShown(nummer);
 }
 
-void InfoPanel::Rebuild_InfoWindow(int nummer) {
+void InfoPanel::refreshEditedMedium(int nummer) {
     if (busy_) {
         return;
     }
@@ -351,7 +351,7 @@ void InfoPanel::Rebuild_InfoWindow(int nummer) {
     Q_EMIT mediumShown(nummer);
 }
 
-void InfoPanel::clearshortinfo() {
+void InfoPanel::showEmptyPanel() {
     hideLentMarker();
     resetTexts(Preview::Keep);
     showStartPicture();

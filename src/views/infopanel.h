@@ -44,9 +44,9 @@ public:
     // Refreshes the panel for a medium the edit dialog saved or stepped to, its visible number
     // with leading zeros; kNoMedium shows the empty panel. Leaves the lending box, "Vorschau" and
     // "Drucken" as they are.
-    void Rebuild_InfoWindow(int nummer);
+    void refreshEditedMedium(int nummer);
     // The empty panel, as after start.
-    void clearshortinfo();
+    void showEmptyPanel();
 
     // The height of the description's box, whole lines of 14 pixels; the description is fitted
     // to it again.

@@ -47,7 +47,7 @@ TrackGrid::TrackGrid(QWidget* parent)
         formats_.at(row)->setGeometry(kFormatColumn + kInset, top,
                                       kSubtitleColumn - kFormatColumn - 2 * kInset, kRowHeight);
     }
-    more_->setObjectName(QStringLiteral("Label9"));
+    more_->setObjectName(QStringLiteral("moreLanguages"));
     QFont underlined = more_->font();
     underlined.setUnderline(true);
     more_->setFont(underlined);

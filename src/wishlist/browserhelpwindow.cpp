@@ -47,7 +47,7 @@ void addSection(QVBoxLayout& layout, const QString& heading, const char* text,
 }  // namespace
 
 BrowserHelpWindow::BrowserHelpWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form24"));
+    setObjectName(QStringLiteral("browserHelpWindow"));
     setWindowTitle(QStringLiteral("Hilfe zum Browser"));
     auto* content = new QWidget;
     auto* sections = new QVBoxLayout(content);
@@ -59,7 +59,7 @@ BrowserHelpWindow::BrowserHelpWindow(QWidget* parent) : QDialog(parent) {
                QStringLiteral("Screenshot: Detailansicht"));
     sections->addStretch(1);
     auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setObjectName(QStringLiteral("helpScroller"));
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

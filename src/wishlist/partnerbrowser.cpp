@@ -56,7 +56,7 @@ PartnerBrowser::PartnerBrowser(const QString& storageFolder, OnlineServices& onl
     setObjectName(QStringLiteral("dvdbrowser"));
     setWindowTitle(QStringLiteral("Scenaro"));
     view_ = new QWebEngineView(this);
-    view_->setObjectName(QStringLiteral("WebBrowser1"));
+    view_->setObjectName(QStringLiteral("webView"));
     view_->setAccessibleName(QStringLiteral("Scenaro"));
     // The page belongs to the view, so that it goes before the profile it was made of.
     auto* page = new QWebEnginePage(profile_.get(), view_);
@@ -76,7 +76,7 @@ PartnerBrowser::~PartnerBrowser() {
 
 QToolBar* PartnerBrowser::createToolBar() {
     auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("toolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setMovable(false);
     const auto addCommand = [&](QStyle::StandardPixmap picture, const QString& caption,
@@ -92,16 +92,16 @@ QToolBar* PartnerBrowser::createToolBar() {
         bar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     };
     addCommand(QStyle::SP_DialogSaveButton, QStringLiteral("Zu Wunschliste Hinzufügen"),
-               "ToolButton1", QKeySequence(), &PartnerBrowser::addToWishList);
+               "addToWishListAction", QKeySequence(), &PartnerBrowser::addToWishList);
     bar->addSeparator();
-    addCommand(QStyle::SP_DirHomeIcon, QStringLiteral("Startseite"), "ToolButton2",
+    addCommand(QStyle::SP_DirHomeIcon, QStringLiteral("Startseite"), "homePageAction",
                QKeySequence(Qt::ALT | Qt::Key_Home), &PartnerBrowser::openHomePage);
-    addCommand(QStyle::SP_ArrowBack, QStringLiteral("Zurück"), "ToolButton3",
+    addCommand(QStyle::SP_ArrowBack, QStringLiteral("Zurück"), "backAction",
                QKeySequence(Qt::ALT | Qt::Key_Left), &PartnerBrowser::goBack);
     bar->addSeparator();
-    addCommand(QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"), "ToolButton4",
+    addCommand(QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"), "closeAction",
                QKeySequence(), &QWidget::close);
-    addCommand(QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), "ToolButton5",
+    addCommand(QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), "helpAction",
                QKeySequence(Qt::Key_F1), &PartnerBrowser::showHelp);
     return bar;
 }

@@ -67,7 +67,7 @@ WishListWindow::WishListWindow(Table& wunschliste, Prompts& prompts, const Error
       errors_(errors),
       online_(online),
       browserStorage_(browserStorage) {
-    setObjectName(QStringLiteral("Form22"));
+    setObjectName(QStringLiteral("wishListWindow"));
     setWindowTitle(QStringLiteral("DVD Wunschliste"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
@@ -95,7 +95,7 @@ QWidget* WishListWindow::createTaskBox() {
 
 QWidget* WishListWindow::createList() {
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
-    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setObjectName(QStringLiteral("wishList"));
     list_->setAccessibleName(QStringLiteral("DVD Wunschliste"));
     QHeaderView* header = list_->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -131,12 +131,12 @@ QWidget* WishListWindow::createList() {
 
 QWidget* WishListWindow::createEntryPane() {
     auto* pane = new QGroupBox(QStringLiteral("Einträge"), this);
-    pane->setObjectName(QStringLiteral("GroupBox1"));
+    pane->setObjectName(QStringLiteral("entryPane"));
     pane->setFixedWidth(kEntryPaneWidth);
     auto* form = new QFormLayout(pane);
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     mode_ = new QLabel(kAddMode);
-    mode_->setObjectName(QStringLiteral("Label1"));
+    mode_->setObjectName(QStringLiteral("modeLine"));
     QPalette red = mode_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     mode_->setPalette(red);
@@ -173,11 +173,11 @@ QWidget* WishListWindow::createEntryPane() {
 void WishListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormShow();
+        showByReleaseDate();
     }
 }
 
-void WishListWindow::FormShow() {
+void WishListWindow::showByReleaseDate() {
     list_->setRowCount(0);
     fill(QStringLiteral("releasedatum"));
     setAddMode();

@@ -45,7 +45,7 @@ private:
     QWidget* createTaskBox();
     QWidget* createList();
     QWidget* createEntryPane();
-    void FormShow();
+    void showByReleaseDate();
     // Fills the list in the column's order; the edit fields, the mode and the chosen entries
     // stay.
     void fill(const QString& orderColumn);

@@ -31,13 +31,15 @@ QString accessibleName(QWidget& widget) {
 
 class DiscDialogTest : public testing::Test {
 public:
-    QLineEdit& titleField() { return child<QLineEdit>(dialog, u"Edit1"_s); }
+    QLineEdit& titleField() { return child<QLineEdit>(dialog, u"titleEdit"_s); }
     QLineEdit& coverField() { return child<QLineEdit>(dialog, u"filenameedit"_s); }
-    QCheckBox& lookup() { return child<QCheckBox>(dialog, u"CheckBox1"_s); }
-    QAbstractButton& addLink() { return child<QAbstractButton>(dialog, u"XPHoverLabel1"_s); }
-    QAbstractButton& closeLink() { return child<QAbstractButton>(dialog, u"XPHoverLabel2"_s); }
+    QCheckBox& lookup() { return child<QCheckBox>(dialog, u"lookupBox"_s); }
+    QAbstractButton& addLink() { return child<QAbstractButton>(dialog, u"addLink"_s); }
+    QAbstractButton& closeLink() { return child<QAbstractButton>(dialog, u"closeLink"_s); }
     QRadioButton& masteringItem(int item) {
-        return *child<QGroupBox>(dialog, u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item);
+        return *child<QGroupBox>(dialog, u"masteringGroup"_s)
+                    .findChildren<QRadioButton*>()
+                    .at(item);
     }
     void tickLookup(bool checked) { lookup().setChecked(checked); }
 
@@ -53,15 +55,15 @@ public:
 };
 
 TEST_F(DiscDialogTest, ShowsTheProposalWithItsControls) {
-    EXPECT_EQ(dialog.objectName(), u"Form19"_s);
+    EXPECT_EQ(dialog.objectName(), u"discDialog"_s);
     EXPECT_EQ(dialog.windowTitle(), u"DVD eingelegt"_s);
     EXPECT_EQ(dialog.size(), QSize(440, 177));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(child<QGroupBox>(dialog, u"GroupBox1"_s).title(), u"Neue DVD erkannt"_s);
-    EXPECT_EQ(child<QGroupBox>(dialog, u"RadioGroup1"_s).title(), u"Mastering"_s);
+    EXPECT_EQ(child<QGroupBox>(dialog, u"discGroup"_s).title(), u"Neue DVD erkannt"_s);
+    EXPECT_EQ(child<QGroupBox>(dialog, u"masteringGroup"_s).title(), u"Mastering"_s);
     QStringList items;
     for (int item = 0; item < 3; ++item) {
         items << masteringItem(item).text();
@@ -130,10 +132,10 @@ TEST_F(DiscDialogTest, EveryControlIsReachedByTabAndNamedByItsText) {
         reached << focused->objectName() + u'=' + accessibleName(*focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached, (QStringList{u"Edit1=Titel:"_s, u"=Original-DVD"_s, u"filenameedit=Cover:"_s,
-                                    u"filenameeditButton=Cover suchen"_s, u"CheckBox1=MovieDB"_s,
-                                    u"XPHoverLabel1=Hinzufügen"_s, u"XPHoverLabel2=Schließen"_s,
-                                    u"=Aufgaben"_s}));
+    EXPECT_EQ(reached,
+              (QStringList{u"titleEdit=Titel:"_s, u"=Original-DVD"_s, u"filenameedit=Cover:"_s,
+                           u"filenameeditButton=Cover suchen"_s, u"lookupBox=MovieDB"_s,
+                           u"addLink=Hinzufügen"_s, u"closeLink=Schließen"_s, u"=Aufgaben"_s}));
     // The arrow keys move between the mastering items.
     masteringItem(0).setFocus();
     QTest::keyClick(&masteringItem(0), Qt::Key_Down);

@@ -106,13 +106,14 @@ protected:
     }
 
     static void chooseMastering(DiscDialog& dialog, int item) {
-        child<QGroupBox>(dialog, u"RadioGroup1"_s).findChildren<QRadioButton*>().at(item)->click();
+        child<QGroupBox>(dialog, u"masteringGroup"_s)
+            .findChildren<QRadioButton*>()
+            .at(item)
+            ->click();
     }
-    static void add(DiscDialog& dialog) {
-        child<QAbstractButton>(dialog, u"XPHoverLabel1"_s).click();
-    }
+    static void add(DiscDialog& dialog) { child<QAbstractButton>(dialog, u"addLink"_s).click(); }
     static void cancel(DiscDialog& dialog) {
-        child<QAbstractButton>(dialog, u"XPHoverLabel2"_s).click();
+        child<QAbstractButton>(dialog, u"closeLink"_s).click();
     }
 
     QTemporaryDir folder;
@@ -135,10 +136,10 @@ TEST_F(DiscInsertionTest, AddingAsksForTheDiscWithTitleCoverAndMastering) {
     discName = u"Der Film"_s;
     QString proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed = child<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed = child<QLineEdit>(dialog, u"titleEdit"_s).text();
         chooseMastering(dialog, 2);
         child<QLineEdit>(dialog, u"filenameedit"_s).setText(u"/bilder/film.jpg"_s);
-        child<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
+        child<QCheckBox>(dialog, u"lookupBox"_s).setChecked(false);
         add(dialog);
     });
 
@@ -172,9 +173,9 @@ TEST_F(DiscInsertionTest, TheTitleIsTheDiscNameOrElseTheTrimmedLabel) {
         discName = QString::fromUtf16(c.discName);
         QString proposed;
         const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-            proposed = child<QLineEdit>(dialog, u"Edit1"_s).text();
+            proposed = child<QLineEdit>(dialog, u"titleEdit"_s).text();
             // Without "MovieDB" an empty title may be added too.
-            child<QCheckBox>(dialog, u"CheckBox1"_s).setChecked(false);
+            child<QCheckBox>(dialog, u"lookupBox"_s).setChecked(false);
             add(dialog);
         });
         flow.shell1MediaInserted(volume);
@@ -280,7 +281,7 @@ TEST_F(DiscInsertionTest, LookingForDiscsRunsTheFlowForEachReadyDvdInMountOrder)
     DiscInsertion& flow = start({stick, second, audioCd, gone, first});
     QStringList proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed << child<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed << child<QLineEdit>(dialog, u"titleEdit"_s).text();
         add(dialog);
     });
 
@@ -304,7 +305,7 @@ TEST_F(DiscInsertionTest, ANewlyMountedDvdOpensTheDialogAndOneMountedMeanwhileIs
     QSignalSpy mounted(watcher.get(), &MountWatcher::opticalVolumeMounted);
     QStringList proposed;
     const DiscDialogScript script(flow.dialog(), [&](DiscDialog& dialog) {
-        proposed << child<QLineEdit>(dialog, u"Edit1"_s).text();
+        proposed << child<QLineEdit>(dialog, u"titleEdit"_s).text();
         // The second disc arrives while the dialog is open: the flow sees it and lets it be.
         table.setMounts({first, second});
         ASSERT_TRUE(mounted.wait(kPatience));

@@ -137,14 +137,14 @@ protected:
 
     // Clicks "Speichern"; the popup's timer runs out as soon as the popup shows.
     Confirmation save() {
-        return saveBy([this] { click(u"XPHoverLabel1"_s); });
+        return saveBy([this] { click(u"saveLink"_s); });
     }
 
     // Saves the way `how` does; the popup's timer runs out as soon as the popup shows.
     Confirmation saveBy(const std::function<void()>& how) {
         confirmation = {};
-        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
-        auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"saveConfirmation"_s);
+        auto* timer = popup->findChild<QTimer*>(u"closeTimer"_s);
         // Keys reach the dialog after the events already waiting, so the popup is looked for
         // at every turn of the event loop until it shows.
         QTimer watch;
@@ -195,12 +195,12 @@ TEST_F(AddDialogTest, OpensBesideTheMainWindowWithTheNextKeyAndTheNextFreeNumber
     open();
 
     EXPECT_EQ(dialog.windowTitle(), u"DVD der Sammlung hinzufügen"_s);
-    EXPECT_EQ(dialog.objectName(), u"Form2"_s);
+    EXPECT_EQ(dialog.objectName(), u"addDialog"_s);
     EXPECT_EQ(dialog.windowModality(), Qt::NonModal);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(dialog.parentWidget(), &mainWindow);
     EXPECT_EQ(dialog.internalKey(), 8);
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"3"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"3"_s);
     EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
     EXPECT_EQ(pickList(u"mastering"_s).currentText(), u"Original-DVD"_s);
     EXPECT_EQ(dialog.form().currentPage(), RecordForm::Page::Dvd);
@@ -218,7 +218,7 @@ TEST_F(AddDialogTest, AnEmptyCollectionStartsWithKeyAndNumberOne) {
     open();
 
     EXPECT_EQ(dialog.internalKey(), 1);
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"1"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"1"_s);
 }
 
 TEST_F(AddDialogTest, OpeningItAgainWhileItIsOpenKeepsTheEntries) {
@@ -263,7 +263,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     const QString longOriginal = QString(90, u'O');
 
     // The first medium: every control of both pages, tracks and cover.
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"2"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"2"_s);
     type(u"titel"_s, u"Der \"Pate\""_s);
     type(u"genre"_s, u"Drama"_s);
     type(u"darsteller"_s, u"Marlon Brando, Al Pacino"_s);
@@ -282,7 +282,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     type(u"dvdextras"_s, u"Making-of"_s);
     child<QSpinBox>(dialog, u"medienanzahl"_s).stepUp();
     child<QSpinBox>(dialog, u"medienanzahl"_s).stepUp();
-    click(u"Label24"_s);
+    click(u"secondPageTab"_s);
     type(u"produzent"_s, u"Albert S. Ruddy"_s);
     type(u"drehbuch"_s, u"Mario Puzo"_s);
     type(u"musik"_s, u"Nino Rota"_s);
@@ -292,10 +292,12 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     type(u"preis"_s, u"12,99"_s);
     type(u"kommentar"_s, u"<b>Klassiker</b>"_s);
     pickList(u"wertung"_s).setCurrentIndex(10);
-    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"Dolby AC-3"_s, u"XPHoverLabel4"_s);
-    addTrack(u"ComboBox4"_s, u"Englisch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
-    addTrack(u"ComboBox6"_s, u"Deutsch"_s, u"ComboBox7"_s, u"director comments/normal size char"_s,
-             u"XPHoverLabel5"_s);
+    addTrack(u"audioLanguagePicker"_s, u"Deutsch"_s, u"audioFormatPicker"_s, u"Dolby AC-3"_s,
+             u"addAudioLink"_s);
+    addTrack(u"audioLanguagePicker"_s, u"Englisch"_s, u"audioFormatPicker"_s, u"DTS"_s,
+             u"addAudioLink"_s);
+    addTrack(u"subtitleLanguagePicker"_s, u"Deutsch"_s, u"subtitleAttributePicker"_s,
+             u"director comments/normal size char"_s, u"addSubtitleLink"_s);
     chooseCover(cover);
     edit(u"titel"_s).setFocus();
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
@@ -305,7 +307,7 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
         }
     };
     screenshot(u"zelluvo-adddialog-movie.png"_s);
-    click(u"Label23"_s);
+    click(u"dvdTab"_s);
     screenshot(u"zelluvo-adddialog.png"_s);
 
     const Confirmation first = save();
@@ -316,10 +318,10 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     const QRect frame = dialog.frameGeometry();
     EXPECT_EQ(first.geometry,
               QRect(frame.right() + 1 - 115 - 10, frame.bottom() + 1 - 72 - 10, 115, 72));
-    EXPECT_FALSE(dialog.findChild<SaveConfirmation*>(u"Form12"_s)->isVisible());
+    EXPECT_FALSE(dialog.findChild<SaveConfirmation*>(u"saveConfirmation"_s)->isVisible());
     // The form is empty for the next medium, with the next key and the next free number.
     EXPECT_EQ(dialog.internalKey(), 7);
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"4"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"4"_s);
     EXPECT_EQ(dialog.form().values(), [] {
         RecordValues empty = emptyRecord();
         empty.visibleNumber = u"4"_s;
@@ -332,20 +334,21 @@ TEST_F(AddDialogTest, SavesTwoMediaInARowWithEveryFieldTheirTracksAndCover) {
     // region and a rating typed that leaving their fields replaces.
     type(u"titel"_s, u"Heat 2"_s);
     type(u"region"_s, u"9"_s);
-    click(u"Label24"_s);
+    click(u"secondPageTab"_s);
     type(u"wertung"_s, u"super"_s);
     type(u"fsk"_s, u"FSK ab 18 Jahren"_s);
     edit(u"titel"_s).setFocus();
-    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
-    click(u"XPHoverLabel4"_s);
-    click(u"XPHoverLabel10"_s);
-    addTrack(u"ComboBox6"_s, u"Englisch"_s, u"ComboBox7"_s, u"forced caption"_s,
-             u"XPHoverLabel5"_s);
+    addTrack(u"audioLanguagePicker"_s, u"Deutsch"_s, u"audioFormatPicker"_s, u"DTS"_s,
+             u"addAudioLink"_s);
+    click(u"addAudioLink"_s);
+    click(u"removeAudioRepeatsButton"_s);
+    addTrack(u"subtitleLanguagePicker"_s, u"Englisch"_s, u"subtitleAttributePicker"_s,
+             u"forced caption"_s, u"addSubtitleLink"_s);
 
     EXPECT_TRUE(save().shown);
 
     EXPECT_EQ(dialog.internalKey(), 8);
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"5"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"5"_s);
     EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
     ASSERT_EQ(counts.size(), 2);
     EXPECT_EQ(counts.at(0).at(0).toInt(), 3);
@@ -434,8 +437,9 @@ TEST_F(AddDialogTest, AnEmptyNumberIsRefusedBeforeAnythingIsWritten) {
     addMedium(1, 1, u"Alien"_s);
     open();
     type(u"titel"_s, u"Alien"_s);
-    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
-    edit(u"Edit6"_s).clear();
+    addTrack(u"audioLanguagePicker"_s, u"Deutsch"_s, u"audioFormatPicker"_s, u"DTS"_s,
+             u"addAudioLink"_s);
+    edit(u"numberEdit"_s).clear();
     prompts.answer(Answer::Ok);
 
     EXPECT_FALSE(save().shown);
@@ -532,7 +536,8 @@ TEST_P(BadCoverTest, StoresAWholeRecordOrNothing) {
     file.close();
     open();
     type(u"titel"_s, u"Alien"_s);
-    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    addTrack(u"audioLanguagePicker"_s, u"Deutsch"_s, u"audioFormatPicker"_s, u"DTS"_s,
+             u"addAudioLink"_s);
     chooseCover(path);
     if (!GetParam().stored) {
         prompts.answer(Answer::Ok);
@@ -581,18 +586,19 @@ TEST_F(AddDialogTest, DiscardEmptiesTheFormAndProposesTheNextFreeNumber) {
     addMedium(1, 1, u"Alien"_s);
     open();
     type(u"titel"_s, u"Heat"_s);
-    edit(u"Edit6"_s).setText(u"17"_s);
+    edit(u"numberEdit"_s).setText(u"17"_s);
     chooseCover(picture(u"heat.jpg"_s, {300, 400}));
-    addTrack(u"ComboBox4"_s, u"Deutsch"_s, u"ComboBox5"_s, u"DTS"_s, u"XPHoverLabel4"_s);
+    addTrack(u"audioLanguagePicker"_s, u"Deutsch"_s, u"audioFormatPicker"_s, u"DTS"_s,
+             u"addAudioLink"_s);
     type(u"ean"_s, u"4006381333931"_s);
 
-    click(u"XPHoverLabel2"_s);
+    click(u"discardLink"_s);
 
     RecordValues expected = emptyRecord();
     expected.visibleNumber = u"2"_s;
     EXPECT_EQ(dialog.form().values(), expected);
     EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
-    EXPECT_TRUE(pickList(u"ComboBox4"_s).currentText().isEmpty());
+    EXPECT_TRUE(pickList(u"audioLanguagePicker"_s).currentText().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_EQ(collection.rowCount(u"haupt"_s), 1);
@@ -604,7 +610,7 @@ TEST_F(AddDialogTest, ClosingWithATitleWarnsAndAbortKeepsItOpen) {
     type(u"titel"_s, u"Alien"_s);
     prompts.answer(Answer::Abort);
 
-    click(u"XPHoverLabel3"_s);
+    click(u"closeLink"_s);
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages().front().text, kCloseWarning);
@@ -660,7 +666,7 @@ TEST_F(AddDialogTest, ClosingRightAfterASaveAsksNothingAndKeepsThePosition) {
     save();
     dialog.move(70, 90);
 
-    click(u"XPHoverLabel3"_s);
+    click(u"closeLink"_s);
 
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_FALSE(dialog.isVisible());
@@ -691,9 +697,9 @@ TEST_F(AddDialogTest, KeysCountOnlyWithExactlyTheirModifiers) {
 
     bool popupShown = false;
     QTimer::singleShot(0, &dialog, [this, &popupShown] {
-        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"saveConfirmation"_s);
         popupShown = popup->isVisible();
-        QMetaObject::invokeMethod(popup->findChild<QTimer*>(u"Timer1"_s), "timeout");
+        QMetaObject::invokeMethod(popup->findChild<QTimer*>(u"closeTimer"_s), "timeout");
     });
     QTest::keyClick(&titel, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(popupShown);
@@ -731,7 +737,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, SaveKeyTest,
     ::testing::Values(FieldCase{"TextField", u"titel"}, FieldCase{"EditablePickList", u"genre"},
                       FieldCase{"PickList", u"dvdtyp"}, FieldCase{"TextArea", u"beschreibung"},
-                      FieldCase{"Counter", u"medienanzahl"}, FieldCase{"Link", u"XPHoverLabel2"}),
+                      FieldCase{"Counter", u"medienanzahl"}, FieldCase{"Link", u"discardLink"}),
     CaseName());
 
 struct LookupCase {
@@ -762,7 +768,7 @@ TEST_P(LookupTest, OpensTheLookupForATitleOfAtLeastThreeCharacters) {
         std::function<void(QLineEdit&)> start;
         bool emptiesCostumes;
     } ways[] = {
-        {"link", [this](QLineEdit&) { click(u"XPHoverLabel9"_s); }, false},
+        {"link", [this](QLineEdit&) { click(u"lookupLink"_s); }, false},
         {"Ctrl+M",
          [](QLineEdit& titel) { QTest::keyClick(&titel, Qt::Key_M, Qt::ControlModifier); }, false},
         {"Return", [](QLineEdit& titel) { QTest::keyClick(&titel, Qt::Key_Return); }, true},
@@ -771,9 +777,9 @@ TEST_P(LookupTest, OpensTheLookupForATitleOfAtLeastThreeCharacters) {
     open();
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
-        click(u"Label24"_s);
+        click(u"secondPageTab"_s);
         type(u"kostueme"_s, u"Anna Hill Johnstone"_s);
-        click(u"Label23"_s);
+        click(u"dvdTab"_s);
         QLineEdit& titel = edit(u"titel"_s);
         titel.setFocus();
         titel.setText(c.titel);
@@ -804,7 +810,7 @@ TEST_P(LookupTest, OpensTheLookupForATitleOfAtLeastThreeCharacters) {
 
         if (c.refusal.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return lookup.shown; }));
-            EXPECT_EQ(lookup.name, u"Form10"_s);
+            EXPECT_EQ(lookup.name, u"lookupForAddDialog"_s);
             EXPECT_EQ(lookup.term, c.titel);
             EXPECT_TRUE(lookup.modal);
             EXPECT_TRUE(lookup.searchStarting);

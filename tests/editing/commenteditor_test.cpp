@@ -269,7 +269,7 @@ protected:
     // Clicks the comment button; `inEditor` runs while the editor is open.
     void openEditor(std::function<void(CommentEditor&)> inEditor) {
         whenModalOpens<CommentEditor>(std::move(inEditor));
-        QAbstractButton* button = form->controls().kommentarBtn1;
+        QAbstractButton* button = form->controls().editCommentButton;
         EXPECT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
     }

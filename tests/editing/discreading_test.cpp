@@ -128,9 +128,9 @@ TEST_F(AddDialogDiscTest, ReadsADiscFolderAndSavesItsTracksAndPicture) {
     EXPECT_EQ(read.titel, u"Vorher"_s);
     EXPECT_EQ(QApplication::focusWidget(), &titel());
 
-    auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
+    auto* popup = dialog.findChild<SaveConfirmation*>(u"saveConfirmation"_s);
     QTimer::singleShot(0, &dialog, [popup] {
-        QMetaObject::invokeMethod(popup->findChild<QTimer*>(u"Timer1"_s), "timeout");
+        QMetaObject::invokeMethod(popup->findChild<QTimer*>(u"closeTimer"_s), "timeout");
     });
     QTest::keyClick(&titel(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(collection.stored(5, u"laufzeit"_s), u"2"_s);
@@ -264,7 +264,7 @@ protected:
 
     void readDisc(const QString& folder) {
         prompts.chooseFolderAnswer(folder);
-        QTest::mouseClick(dialog.findChild<QAbstractButton*>(u"XPHoverLabel8"_s), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(u"readDiscLink"_s), Qt::LeftButton);
     }
 
     TestCollection collection;

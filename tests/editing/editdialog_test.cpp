@@ -71,8 +71,8 @@ protected:
 
     // Runs the action; the save confirmation closes as soon as it shows.
     void confirmingSaves(const std::function<void()>& action) {
-        auto* popup = dialog.findChild<SaveConfirmation*>(u"Form12"_s);
-        auto* timer = popup->findChild<QTimer*>(u"Timer1"_s);
+        auto* popup = dialog.findChild<SaveConfirmation*>(u"saveConfirmation"_s);
+        auto* timer = popup->findChild<QTimer*>(u"closeTimer"_s);
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, &dialog, [&] {
@@ -86,7 +86,7 @@ protected:
     }
 
     void save() {
-        confirmingSaves([this] { link(u"XPHoverLabel1"_s).click(); });
+        confirmingSaves([this] { link(u"saveLink"_s).click(); });
     }
 
     void releaseCtrlAlt(Qt::Key key) {
@@ -125,15 +125,15 @@ TEST_F(EditDialogTest, OpensModallyWithTheFirstSelectedMediumLoaded) {
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog.recordKey(), 5);
     EXPECT_EQ(edit(u"titel"_s).text(), u"Film 5"_s);
-    EXPECT_EQ(edit(u"Edit6"_s).text(), u"15"_s);
+    EXPECT_EQ(edit(u"numberEdit"_s).text(), u"15"_s);
     EXPECT_EQ(edit(u"ean"_s).text(), u"400638133393"_s);
     EXPECT_EQ(child<QTreeWidget>(dialog, u"sprachen"_s).topLevelItemCount(), 1);
     EXPECT_EQ(child<QLabel>(dialog, u"cover"_s).text(), u"Cover hinzufügen - hier klicken"_s);
-    EXPECT_EQ(child<QAbstractButton>(dialog, u"Label24"_s).text(), u"Erweitert"_s);
-    EXPECT_FALSE(link(u"XPHoverLabel10"_s).isEnabled());
-    EXPECT_FALSE(link(u"XPHoverLabel11"_s).isEnabled());
-    EXPECT_TRUE(link(u"XPHoverLabel8"_s).isEnabled());
-    EXPECT_TRUE(link(u"XPHoverLabel9"_s).isEnabled());
+    EXPECT_EQ(child<QAbstractButton>(dialog, u"secondPageTab"_s).text(), u"Erweitert"_s);
+    EXPECT_FALSE(link(u"backLink"_s).isEnabled());
+    EXPECT_FALSE(link(u"forwardLink"_s).isEnabled());
+    EXPECT_TRUE(link(u"readDiscLink"_s).isEnabled());
+    EXPECT_TRUE(link(u"lookupLink"_s).isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &edit(u"titel"_s));
 
     // Leaving the loaded 12-digit code unchanged raises nothing and changes nothing.
@@ -173,7 +173,7 @@ TEST_F(EditDialogTest, ShowsItsFavouritesAnewEachTimeAndOpensThemWithTheTitle) {
     EXPECT_EQ(strip.scrollOffset(), 4);
 
     addFavourite("2", 3, u"Abspielen"_s);
-    link(u"XPHoverLabel2"_s).click();
+    link(u"discardLink"_s).click();
     dialog.close();
     open({5});
     ASSERT_EQ(strip.entries().size(), 2);
@@ -184,9 +184,9 @@ TEST_F(EditDialogTest, ShowsItsFavouritesAnewEachTimeAndOpensThemWithTheTitle) {
 TEST_F(EditDialogTest, StepsCyclingForwardAndStopsAtTheFirstGoingBack) {
     open({2, 5, 9});
     QSignalSpy stepped(&dialog, &EditDialog::stepped);
-    ASSERT_TRUE(link(u"XPHoverLabel11"_s).isEnabled());
+    ASSERT_TRUE(link(u"forwardLink"_s).isEnabled());
 
-    link(u"XPHoverLabel11"_s).click();
+    link(u"forwardLink"_s).click();
     EXPECT_EQ(edit(u"titel"_s).text(), u"Film 5"_s);
     // Ctrl+Alt+Down steps when the keys are released, wherever the focus is.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Down,
@@ -194,11 +194,11 @@ TEST_F(EditDialogTest, StepsCyclingForwardAndStopsAtTheFirstGoingBack) {
     EXPECT_EQ(dialog.recordKey(), 5);
     releaseCtrlAlt(Qt::Key_Down);
     EXPECT_EQ(dialog.recordKey(), 9);
-    link(u"XPHoverLabel11"_s).click();
+    link(u"forwardLink"_s).click();
     EXPECT_EQ(dialog.recordKey(), 2);
-    link(u"XPHoverLabel10"_s).click();
+    link(u"backLink"_s).click();
     EXPECT_EQ(dialog.recordKey(), 2);
-    link(u"XPHoverLabel11"_s).click();
+    link(u"forwardLink"_s).click();
     releaseCtrlAlt(Qt::Key_Up);
     EXPECT_EQ(dialog.recordKey(), 2);
     // Only exactly Ctrl and Alt count.
@@ -231,7 +231,7 @@ TEST_P(EditDialogStepTest, AChangeIsAskedForBeforeStepping) {
     type(u"titel"_s, u"Geändert"_s);
     prompts.answer(c.answer);
 
-    confirmingSaves([this] { link(u"XPHoverLabel11"_s).click(); });
+    confirmingSaves([this] { link(u"forwardLink"_s).click(); });
 
     EXPECT_EQ(questions(), QStringList{kSaveQuestion});
     EXPECT_EQ(prompts.messages().at(0).buttons, Buttons::YesNoAbort);
@@ -258,7 +258,7 @@ TEST_F(EditDialogTest, ClosingAsksForAChangeAndKeepsItsPlace) {
     EXPECT_EQ(edit(u"titel"_s).text(), u"Geändert"_s);
 
     prompts.answer(Answer::Yes);
-    confirmingSaves([this] { link(u"XPHoverLabel3"_s).click(); });
+    confirmingSaves([this] { link(u"closeLink"_s).click(); });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(collection.stored(3, u"titel"_s), u"Geändert"_s);
     EXPECT_EQ(questions(), (QStringList{kSaveQuestion, kSaveQuestion}));
@@ -320,7 +320,7 @@ TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) 
         shown.closeLink().click();
     });
     QTest::keyClick(&edit(u"titel"_s), Qt::Key_Return);
-    EXPECT_EQ(name, u"Form13"_s);
+    EXPECT_EQ(name, u"lookupForEditDialog"_s);
     EXPECT_EQ(term, u"Film 3"_s);
     EXPECT_FALSE(dialog.isModified());
 
@@ -333,14 +333,14 @@ TEST_F(EditDialogTest, EnterInTheTitleOpensTheLookupWithoutTouchingOtherFields) 
     EXPECT_FALSE(dialog.lookupDialog().isVisible());
     EXPECT_EQ(edit(u"kostueme"_s).text(), u"Edith Head"_s);
     EXPECT_EQ(edit(u"titel"_s).text(), u" Up "_s);
-    link(u"XPHoverLabel2"_s).click();
+    link(u"discardLink"_s).click();
     dialog.close();
 }
 
 TEST_F(EditDialogTest, DiscardLoadsTheStoredRecordAgainWithoutAsking) {
     open({3});
     type(u"titel"_s, u"Geändert"_s);
-    link(u"XPHoverLabel2"_s).click();
+    link(u"discardLink"_s).click();
     EXPECT_EQ(edit(u"titel"_s).text(), u"Film 3"_s);
     EXPECT_FALSE(dialog.isModified());
     dialog.close();
@@ -355,7 +355,7 @@ TEST_F(EditDialogTest, ChangingTheVisibleNumberFreesTheOldOne) {
     numbers.addnumber(13);
     open({2});
     QSignalSpy saved(&dialog, &EditDialog::saved);
-    type(u"Edit6"_s, u"15"_s);
+    type(u"numberEdit"_s, u"15"_s);
 
     save();
 
@@ -376,7 +376,7 @@ TEST_F(EditDialogTest, AnEmptiedAudioListDeletesItsRows) {
     auto& list = child<QTreeWidget>(dialog, u"sprachen"_s);
     while (list.topLevelItemCount() > 0) {
         list.setCurrentItem(list.topLevelItem(0));
-        link(u"XPHoverLabel6"_s).click();
+        link(u"removeAudioLink"_s).click();
     }
     EXPECT_TRUE(dialog.isModified());
 
@@ -453,7 +453,7 @@ TEST_F(EditDialogTest, AMediumDeletedMeanwhileIsNotSavedAndTheChangeIsKept) {
     collection.database.execSQL(u"DELETE FROM haupt WHERE nummer = 8"_s);
     prompts.answer(Answer::Ok);
 
-    link(u"XPHoverLabel1"_s).click();
+    link(u"saveLink"_s).click();
 
     EXPECT_EQ(questions(), QStringList{mediumGoneText()});
     EXPECT_EQ(prompts.messages().at(0).kind, MessageKind::Error);
@@ -488,10 +488,10 @@ TEST_F(EditDialogTest, LooksLikeTheAddDialogWithItsOwnLinks) {
     if (!screenshots.isEmpty()) {
         dialog.grab().save(QDir(screenshots).filePath(u"zelluvo-editdialog.png"_s));
     }
-    EXPECT_EQ(link(u"XPHoverLabel10"_s).text(), u"Zurück"_s);
-    EXPECT_EQ(link(u"XPHoverLabel11"_s).text(), u"Weiter"_s);
-    EXPECT_TRUE(link(u"XPHoverLabel11"_s).isEnabled());
-    EXPECT_TRUE(link(u"XPHoverLabel10"_s).isVisible());
+    EXPECT_EQ(link(u"backLink"_s).text(), u"Zurück"_s);
+    EXPECT_EQ(link(u"forwardLink"_s).text(), u"Weiter"_s);
+    EXPECT_TRUE(link(u"forwardLink"_s).isEnabled());
+    EXPECT_TRUE(link(u"backLink"_s).isVisible());
     dialog.close();
 }
 

@@ -97,7 +97,7 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
         const char* objectName;
         const char* accessibleName;
     } cases[] = {
-        {"Edit6", "Nummer"},
+        {"numberEdit", "Nummer"},
         {"titel", "Filmtitel"},
         {"genre", "Genre"},
         {"darsteller", "Darsteller"},
@@ -123,20 +123,20 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
         {"preis", "Preis"},
         {"kommentar", "Kommentar"},
         {"wertung", "Wertung"},
-        {"ComboBox4", "Sprache"},
-        {"ComboBox5", "Format"},
-        {"ComboBox6", "Sprache"},
-        {"ComboBox7", "Attribute"},
+        {"audioLanguagePicker", "Sprache"},
+        {"audioFormatPicker", "Format"},
+        {"subtitleLanguagePicker", "Sprache"},
+        {"subtitleAttributePicker", "Attribute"},
         {"sprachen", "Vorhandene Tonspuren"},
         {"untertitel", "Vorhandene Untertitel"},
-        {"XPHoverLabel4", "Sprache hinzufügen"},
-        {"XPHoverLabel6", "Sprache entfernen"},
-        {"XPHoverLabel5", "Untertitel hinzufügen"},
-        {"XPHoverLabel7", "Untertitel entfernen"},
-        {"XPHoverLabel10", "Mehrfacheinträge entfernen"},
-        {"XPHoverLabel11", "Mehrfacheinträge entfernen"},
-        {"Label23", "DVD"},
-        {"Label24", "Movie"},
+        {"addAudioLink", "Sprache hinzufügen"},
+        {"removeAudioLink", "Sprache entfernen"},
+        {"addSubtitleLink", "Untertitel hinzufügen"},
+        {"removeSubtitleLink", "Untertitel entfernen"},
+        {"removeAudioRepeatsButton", "Mehrfacheinträge entfernen"},
+        {"removeSubtitleRepeatsButton", "Mehrfacheinträge entfernen"},
+        {"dvdTab", "DVD"},
+        {"secondPageTab", "Movie"},
         {"cover", "Cover durch Klicken hinzufügen"},
         {"coverentfernen", "Cover entfernen"},
     };
@@ -151,8 +151,8 @@ TEST_F(RecordFormTest, NamesEveryControlAfterItsLabel) {
 }
 
 TEST_F(RecordFormTest, LinksAndTabLabelsAreButtonsForAccessibility) {
-    for (const char* name :
-         {"Label23", "Label24", "cover", "coverentfernen", "XPHoverLabel4", "XPHoverLabel10"}) {
+    for (const char* name : {"dvdTab", "secondPageTab", "cover", "coverentfernen", "addAudioLink",
+                             "removeAudioRepeatsButton"}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
             &child<QWidget>(*form, QString::fromLatin1(name)));
         ASSERT_NE(accessible, nullptr) << name;
@@ -188,7 +188,7 @@ TEST_P(RecordFormTabOrderTest, TabFollowsTheLayoutRowByRow) {
     const QStringList& expected = GetParam().order;
     form->setValues(filledFormRecord());
     form->showPage(GetParam().page);
-    edit(u"Edit6"_s).setFocus(Qt::TabFocusReason);
+    edit(u"numberEdit"_s).setFocus(Qt::TabFocusReason);
     QStringList reached;
     for (int step = 0; step < 80 && reached.size() < expected.size(); ++step) {
         for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != form;
@@ -206,14 +206,24 @@ TEST_P(RecordFormTabOrderTest, TabFollowsTheLayoutRowByRow) {
     EXPECT_EQ(reached, expected);
 }
 
-const QStringList kGeneralRows = {
-    u"Edit6"_s,         u"titel"_s, u"genre"_s, u"laufzeit"_s,     u"darsteller"_s, u"regie"_s,
-    u"originaltitel"_s, u"ean"_s,   u"datum"_s, u"beschreibung"_s, u"Label23"_s,    u"Label24"_s};
-const QStringList kTrackAndCoverRows = {u"ComboBox4"_s,     u"ComboBox5"_s,      u"XPHoverLabel4"_s,
-                                        u"XPHoverLabel6"_s, u"XPHoverLabel10"_s, u"sprachen"_s,
-                                        u"ComboBox6"_s,     u"ComboBox7"_s,      u"XPHoverLabel5"_s,
-                                        u"XPHoverLabel7"_s, u"XPHoverLabel11"_s, u"untertitel"_s,
-                                        u"cover"_s,         u"coverentfernen"_s};
+const QStringList kGeneralRows = {u"numberEdit"_s,    u"titel"_s,      u"genre"_s,
+                                  u"laufzeit"_s,      u"darsteller"_s, u"regie"_s,
+                                  u"originaltitel"_s, u"ean"_s,        u"datum"_s,
+                                  u"beschreibung"_s,  u"dvdTab"_s,     u"secondPageTab"_s};
+const QStringList kTrackAndCoverRows = {u"audioLanguagePicker"_s,
+                                        u"audioFormatPicker"_s,
+                                        u"addAudioLink"_s,
+                                        u"removeAudioLink"_s,
+                                        u"removeAudioRepeatsButton"_s,
+                                        u"sprachen"_s,
+                                        u"subtitleLanguagePicker"_s,
+                                        u"subtitleAttributePicker"_s,
+                                        u"addSubtitleLink"_s,
+                                        u"removeSubtitleLink"_s,
+                                        u"removeSubtitleRepeatsButton"_s,
+                                        u"untertitel"_s,
+                                        u"cover"_s,
+                                        u"coverentfernen"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RecordFormTabOrderTest,
@@ -235,20 +245,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordFormTest, TabReachesEveryControl) {
     form->setValues(filledFormRecord());
-    const QStringList controls = {u"Edit6"_s,         u"titel"_s,         u"genre"_s,
-                                  u"darsteller"_s,    u"regie"_s,         u"laufzeit"_s,
-                                  u"originaltitel"_s, u"ean"_s,           u"datum"_s,
-                                  u"beschreibung"_s,  u"Label23"_s,       u"Label24"_s,
-                                  u"dvdtyp"_s,        u"mastering"_s,     u"region"_s,
-                                  u"medienanzahl"_s,  u"bildtyp"_s,       u"bildformat"_s,
-                                  u"dvdextras"_s,     u"produzent"_s,     u"drehbuch"_s,
-                                  u"musik"_s,         u"effekte"_s,       u"kostueme"_s,
-                                  u"fsk"_s,           u"preis"_s,         u"kommentar"_s,
-                                  u"wertung"_s,       u"ComboBox4"_s,     u"ComboBox5"_s,
-                                  u"XPHoverLabel4"_s, u"XPHoverLabel6"_s, u"XPHoverLabel10"_s,
-                                  u"sprachen"_s,      u"ComboBox6"_s,     u"ComboBox7"_s,
-                                  u"XPHoverLabel5"_s, u"XPHoverLabel7"_s, u"XPHoverLabel11"_s,
-                                  u"untertitel"_s,    u"cover"_s,         u"coverentfernen"_s};
+    const QStringList controls = {u"numberEdit"_s,
+                                  u"titel"_s,
+                                  u"genre"_s,
+                                  u"darsteller"_s,
+                                  u"regie"_s,
+                                  u"laufzeit"_s,
+                                  u"originaltitel"_s,
+                                  u"ean"_s,
+                                  u"datum"_s,
+                                  u"beschreibung"_s,
+                                  u"dvdTab"_s,
+                                  u"secondPageTab"_s,
+                                  u"dvdtyp"_s,
+                                  u"mastering"_s,
+                                  u"region"_s,
+                                  u"medienanzahl"_s,
+                                  u"bildtyp"_s,
+                                  u"bildformat"_s,
+                                  u"dvdextras"_s,
+                                  u"produzent"_s,
+                                  u"drehbuch"_s,
+                                  u"musik"_s,
+                                  u"effekte"_s,
+                                  u"kostueme"_s,
+                                  u"fsk"_s,
+                                  u"preis"_s,
+                                  u"kommentar"_s,
+                                  u"wertung"_s,
+                                  u"audioLanguagePicker"_s,
+                                  u"audioFormatPicker"_s,
+                                  u"addAudioLink"_s,
+                                  u"removeAudioLink"_s,
+                                  u"removeAudioRepeatsButton"_s,
+                                  u"sprachen"_s,
+                                  u"subtitleLanguagePicker"_s,
+                                  u"subtitleAttributePicker"_s,
+                                  u"addSubtitleLink"_s,
+                                  u"removeSubtitleLink"_s,
+                                  u"removeSubtitleRepeatsButton"_s,
+                                  u"untertitel"_s,
+                                  u"cover"_s,
+                                  u"coverentfernen"_s};
     QSet<QString> reached;
     const auto tabThrough = [&] {
         edit(u"titel"_s).setFocus(Qt::TabFocusReason);
@@ -265,8 +303,8 @@ TEST_F(RecordFormTest, TabReachesEveryControl) {
     };
     tabThrough();
     // The second page's controls are reached once its tab label has shown it.
-    child<QAbstractButton>(*form, u"Label24"_s).setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&child<QWidget>(*form, u"Label24"_s), Qt::Key_Space);
+    child<QAbstractButton>(*form, u"secondPageTab"_s).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&child<QWidget>(*form, u"secondPageTab"_s), Qt::Key_Space);
     tabThrough();
 
     for (const QString& name : controls) {
@@ -291,7 +329,8 @@ TEST_F(RecordFormTest, StartsWithTheEmptyRecord) {
     };
     EXPECT_EQ(checkedChoice(u"bildtyp"_s), u"PAL"_s);
     EXPECT_EQ(checkedChoice(u"bildformat"_s), u"16:9 Wide"_s);
-    for (const char* picker : {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}) {
+    for (const char* picker : {"audioLanguagePicker", "audioFormatPicker", "subtitleLanguagePicker",
+                               "subtitleAttributePicker"}) {
         EXPECT_TRUE(pickList(QString::fromLatin1(picker)).currentText().isEmpty()) << picker;
     }
     EXPECT_EQ(child<QLabel>(*form, u"cover"_s).text(), u"Cover durch Klicken hinzufügen"_s);
@@ -308,11 +347,11 @@ TEST_F(RecordFormTest, ShowsValuesAndGivesThemBackUnchanged) {
               u"Englisch(unused)"_s);
     EXPECT_TRUE(child<QWidget>(*form, u"coverentfernen"_s).isVisible());
 
-    pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
+    pickList(u"audioLanguagePicker"_s).setEditText(u"Deutsch"_s);
     form->clear();
 
     EXPECT_EQ(form->values(), emptyRecord());
-    EXPECT_TRUE(pickList(u"ComboBox4"_s).currentText().isEmpty());
+    EXPECT_TRUE(pickList(u"audioLanguagePicker"_s).currentText().isEmpty());
 }
 
 TEST_F(RecordFormTest, EmptyingReplacesWhatWasTypedIntoPickLists) {
@@ -342,10 +381,10 @@ TEST_F(RecordFormTest, PickListsOfferTheirDomains) {
         {"region", regions(), 10},
         {"fsk", ageRatings(), 10},
         {"wertung", ratingLabels(), 11},
-        {"ComboBox4", trackLanguages(), 10},
-        {"ComboBox5", audioFormats(), 10},
-        {"ComboBox6", trackLanguages(), 10},
-        {"ComboBox7", subtitleAttributes(), 16},
+        {"audioLanguagePicker", trackLanguages(), 10},
+        {"audioFormatPicker", audioFormats(), 10},
+        {"subtitleLanguagePicker", trackLanguages(), 10},
+        {"subtitleAttributePicker", subtitleAttributes(), 16},
     };
     for (const auto& c : cases) {
         QComboBox& box = pickList(QString::fromLatin1(c.objectName));
@@ -357,7 +396,7 @@ TEST_F(RecordFormTest, PickListsOfferTheirDomains) {
         EXPECT_EQ(box.maxVisibleItems(), c.lines) << c.objectName;
         EXPECT_TRUE(box.isEditable()) << c.objectName;
     }
-    EXPECT_GE(pickList(u"ComboBox7"_s).view()->minimumWidth(), 180);
+    EXPECT_GE(pickList(u"subtitleAttributePicker"_s).view()->minimumWidth(), 180);
 }
 
 TEST_F(RecordFormTest, FieldsTakeNoMoreThanTheirLimit) {
@@ -385,7 +424,7 @@ TEST_F(RecordFormTest, KeyFiltersDropUnwantedCharacters) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"Edit6", "1a2-3 ", "123"},
+        {"numberEdit", "1a2-3 ", "123"},
         {"datum", "14.03.1972", "14031972"},
         {"preis", "12,99 EURx.5", "12,99.5"},
     };
@@ -482,12 +521,12 @@ TEST_F(RecordFormTest, LeavingTheFocusedFieldOnRequestRunsItsCheck) {
 TEST_F(RecordFormTest, TracksNeedBothPickers) {
     prompts.answer(Answer::Ok);
     prompts.answer(Answer::Ok);
-    pickList(u"ComboBox4"_s).setEditText(u"Deutsch"_s);
-    click(u"XPHoverLabel4"_s);
+    pickList(u"audioLanguagePicker"_s).setEditText(u"Deutsch"_s);
+    click(u"addAudioLink"_s);
     EXPECT_EQ(prompts.lastText(),
               u"Bitte wählen Sie eine Sprache und das dazugehörende Tonformat."_s);
-    pickList(u"ComboBox7"_s).setEditText(u"forced caption"_s);
-    click(u"XPHoverLabel5"_s);
+    pickList(u"subtitleAttributePicker"_s).setEditText(u"forced caption"_s);
+    click(u"addSubtitleLink"_s);
     EXPECT_EQ(prompts.lastText(),
               u"Bitte wählen Sie eine Sprache und das dazugehörenden Attribut."_s);
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
@@ -498,9 +537,9 @@ TEST_F(RecordFormTest, TracksNeedBothPickers) {
 TEST_F(RecordFormTest, TrackListsAddRemoveAndDropRepeats) {
     QSignalSpy edited(form, &RecordForm::edited);
     const auto add = [this](const QString& language, const QString& format) {
-        pickList(u"ComboBox4"_s).setEditText(language);
-        pickList(u"ComboBox5"_s).setEditText(format);
-        click(u"XPHoverLabel4"_s);
+        pickList(u"audioLanguagePicker"_s).setEditText(language);
+        pickList(u"audioFormatPicker"_s).setEditText(format);
+        click(u"addAudioLink"_s);
     };
     add(u"Deutsch"_s, u"Dolby AC-3"_s);
     add(u"Englisch"_s, u"DTS"_s);
@@ -508,23 +547,23 @@ TEST_F(RecordFormTest, TrackListsAddRemoveAndDropRepeats) {
     add(u"Deutsch"_s, u"DTS"_s);
     EXPECT_EQ(edited.size(), 4);
 
-    click(u"XPHoverLabel10"_s);
+    click(u"removeAudioRepeatsButton"_s);
 
     const std::vector<TrackEntry> kept = {
         {u"Deutsch"_s, u"Dolby AC-3"_s}, {u"Englisch"_s, u"DTS"_s}, {u"Deutsch"_s, u"DTS"_s}};
     EXPECT_EQ(form->values().audioTracks, kept);
     EXPECT_EQ(edited.size(), 5);
 
-    click(u"XPHoverLabel6"_s);  // nothing selected
+    click(u"removeAudioLink"_s);  // nothing selected
     EXPECT_EQ(form->values().audioTracks.size(), 3U);
     QTreeWidget& list = child<QTreeWidget>(*form, u"sprachen"_s);
     list.setCurrentItem(list.topLevelItem(1));
-    click(u"XPHoverLabel6"_s);
+    click(u"removeAudioLink"_s);
     EXPECT_EQ(form->values().audioTracks, (std::vector<TrackEntry>{kept.at(0), kept.at(2)}));
     EXPECT_EQ(list.topLevelItem(1)->toolTip(1), u"Deutsch(DTS)"_s);
 
     // The subtitle list has its own repeat button; an empty list is left alone.
-    click(u"XPHoverLabel11"_s);
+    click(u"removeSubtitleRepeatsButton"_s);
     EXPECT_EQ(edited.size(), 6);
     EXPECT_TRUE(prompts.messages().empty());
 }
@@ -549,8 +588,8 @@ TEST_F(RecordFormTest, TrackListsShowTheirColumns) {
 }
 
 TEST_F(RecordFormTest, TabLabelsShowTheirPageInTheirColours) {
-    auto& dvd = child<PageTab>(*form, u"Label23"_s);
-    auto& movie = child<PageTab>(*form, u"Label24"_s);
+    auto& dvd = child<PageTab>(*form, u"dvdTab"_s);
+    auto& movie = child<PageTab>(*form, u"secondPageTab"_s);
     const QColor lightBlue(0xcc, 0xe0, 0xf7);
     const QColor grey(0xdd, 0xdd, 0xdd);
     EXPECT_EQ(movie.text(), u"Movie"_s);
@@ -613,11 +652,11 @@ TEST_F(RecordFormTest, TheExtrasDoNotWrapInTheAddDialog) {
 }
 
 TEST_F(EditRecordFormTest, HasItsOwnTabTextAndWrapsTheExtras) {
-    EXPECT_EQ(child<PageTab>(*form, u"Label24"_s).text(), u"Erweitert"_s);
+    EXPECT_EQ(child<PageTab>(*form, u"secondPageTab"_s).text(), u"Erweitert"_s);
     EXPECT_EQ(child<QPlainTextEdit>(*form, u"dvdextras"_s).lineWrapMode(),
               QPlainTextEdit::WidgetWidth);
-    EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel12"_s), nullptr);
-    EXPECT_NE(form->findChild<QWidget*>(u"XPHoverLabel13"_s), nullptr);
+    EXPECT_NE(form->findChild<QWidget*>(u"removeAudioRepeatsButton"_s), nullptr);
+    EXPECT_NE(form->findChild<QWidget*>(u"removeSubtitleRepeatsButton"_s), nullptr);
 }
 
 TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
@@ -645,7 +684,7 @@ TEST_F(EditRecordFormTest, ARefusedEanGetsItsLoadedCodeBackAndIsNoChange) {
 
 TEST_F(EditRecordFormTest, UsesItsOwnTrackMessage) {
     prompts.answer(Answer::Ok);
-    click(u"XPHoverLabel4"_s);
+    click(u"addAudioLink"_s);
     EXPECT_EQ(prompts.lastText(),
               u"Bitte wählen Sie eine Sprache und das dazugehörige Tonformat."_s);
 }

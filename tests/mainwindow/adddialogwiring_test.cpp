@@ -35,12 +35,13 @@ TEST_F(AddDialogWiringTest, EveryWayToAddOpensTheAddDialog) {
         QTest::keyClick(&window.collectionList(), Qt::Key_N, Qt::ControlModifier);
     });
     expectOpensAddDialog("link", [](MainWindow& window) {
-        child<QAbstractButton>(window, "XPHoverLabel3").click();
+        child<QAbstractButton>(window, "newMediumLink").click();
     });
     expectOpensAddDialog(
-        "menu", [](MainWindow& window) { child<QAction>(window, "Neuhinzufgen1").trigger(); });
-    expectOpensAddDialog(
-        "context menu", [](MainWindow& window) { child<QAction>(window, "Hinzufgen1").trigger(); });
+        "menu", [](MainWindow& window) { child<QAction>(window, "newMediumAction").trigger(); });
+    expectOpensAddDialog("context menu", [](MainWindow& window) {
+        child<QAction>(window, "listAddMediumAction").trigger();
+    });
     expectOpensAddDialog("Enter without selection", [](MainWindow& window) {
         window.collectionList().clearSelection();
         window.collectionList().setCurrentIndex({});
@@ -51,7 +52,7 @@ TEST_F(AddDialogWiringTest, EveryWayToAddOpensTheAddDialog) {
 TEST_F(AddDialogWiringTest, ClosingShowsTheNewMediumInTheFullList) {
     MainWindow& window = startShown();
     const int before = window.collectionList().collectionModel().rowCount();
-    auto& search = child<QLineEdit>(window, "Edit1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
     search.setText(QStringLiteral("nichts passt"));
 
     AddDialog& dialog = window.addDialog();
@@ -81,12 +82,12 @@ TEST_F(AddDialogWiringTest, AfterASwitchTheOpenDialogAddsWithKeyAndNumberOfTheNe
     AddDialog& dialog = window.addDialog();
     dialog.openForNewMedia();
     ASSERT_EQ(dialog.internalKey(), 4);
-    ASSERT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("4"));
+    ASSERT_EQ(child<QLineEdit>(dialog, "numberEdit").text(), QStringLiteral("4"));
     prompts.chooseFile(other);
-    child<QAction>(window, "DatenbankOrdner2").trigger();
+    child<QAction>(window, "switchDatabaseAction").trigger();
     ASSERT_EQ(setting("Database"), other);
 
-    EXPECT_EQ(child<QLineEdit>(dialog, "Edit6").text(), QStringLiteral("6"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "numberEdit").text(), QStringLiteral("6"));
     child<QLineEdit>(dialog, "titel").setText(QStringLiteral("Zulu"));
     QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(child<QLineEdit>(dialog, "titel").text().isEmpty()) << "the save did not happen";
@@ -102,7 +103,7 @@ TEST_F(AddDialogWiringTest, AfterASwitchTheOpenDialogAddsWithKeyAndNumberOfTheNe
 
 TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {
     MainWindow& window = startShown();
-    auto& search = child<QLineEdit>(window, "Edit1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
     AddDialog& dialog = window.addDialog();
     dialog.openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -111,11 +112,11 @@ TEST_F(AddDialogWiringTest, EachWindowKeepsItsOwnKeys) {
     const int before = window.collectionList().collectionModel().rowCount();
 
     // The main window's keys typed in the add dialog run none of its commands.
-    const std::pair<Qt::Key, const char*> mainKeys[] = {{Qt::Key_N, "Neuhinzufgen1"},
-                                                        {Qt::Key_B, "Bearbeiten1"},
-                                                        {Qt::Key_E, "Entfernen1"},
-                                                        {Qt::Key_I, "Detailansicht1"},
-                                                        {Qt::Key_D, "Drucken1"}};
+    const std::pair<Qt::Key, const char*> mainKeys[] = {{Qt::Key_N, "newMediumAction"},
+                                                        {Qt::Key_B, "editMediumAction"},
+                                                        {Qt::Key_E, "removeMediaAction"},
+                                                        {Qt::Key_I, "detailViewAction"},
+                                                        {Qt::Key_D, "printListAction"}};
     titel.setFocus();
     // Ctrl+E is the dialog's own "Einlesen", which asks for the disc's folder.
     prompts.chooseFolderAnswer(std::nullopt);

@@ -25,9 +25,9 @@ namespace {
 class CollectionListTest : public MainWindowFixture {
 protected:
     CollectionList& list() { return program->mainWindow()->collectionList(); }
-    QLineEdit& searchBox() { return child<QLineEdit>(*program->mainWindow(), "Edit1"); }
-    QComboBox& chooser() { return child<QComboBox>(*program->mainWindow(), "ComboBox1"); }
-    QString countText() { return child<QLabel>(*program->mainWindow(), "StatusBar1Panel0").text(); }
+    QLineEdit& searchBox() { return child<QLineEdit>(*program->mainWindow(), "searchEdit"); }
+    QComboBox& chooser() { return child<QComboBox>(*program->mainWindow(), "columnChooser"); }
+    QString countText() { return child<QLabel>(*program->mainWindow(), "countPanel").text(); }
 
     QStringList column(int index) {
         QStringList texts;
@@ -194,7 +194,7 @@ TEST_F(CollectionListTest, SpecialCharactersAreSearchedLiterally) {
     startShown();
     search(QStringLiteral("%"));
     EXPECT_EQ(titles(), (QStringList{"100% [Heat]"}));
-    child<QAbstractButton>(*program->mainWindow(), "XPSpeedButton1").click();
+    child<QAbstractButton>(*program->mainWindow(), "clearSearchButton").click();
     EXPECT_TRUE(searchBox().text().isEmpty());
     EXPECT_EQ(titles().size(), 3);
     for (const char* text : {".*", "[]", "'", "\"", "\\", "`", "_"}) {
@@ -287,8 +287,8 @@ TEST_F(CollectionListTest, ClicksAndLeavingTheListAttachTheHandler) {
 
 TEST_F(CollectionListTest, EnterOpensTheDetailViewOrANewMedium) {
     MainWindow& window = startShown();
-    auto& detail = child<QAction>(window, "Detailansicht1");
-    auto& newMedium = child<QAction>(window, "Neuhinzufgen1");
+    auto& detail = child<QAction>(window, "detailViewAction");
+    auto& newMedium = child<QAction>(window, "newMediumAction");
     newMedium.setEnabled(true);
     QSignalSpy detailRuns(&detail, &QAction::triggered);
     QSignalSpy newRuns(&newMedium, &QAction::triggered);
@@ -343,7 +343,7 @@ TEST_F(CollectionListTest, DeletesTheSelectedMediaOfAFilteredListWithTheirTracks
     EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("sprachen"), 2), 2);
     EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("untertitel"), 2), 2);
 
-    child<QAbstractButton>(window, "XPSpeedButton1").click();
+    child<QAbstractButton>(window, "clearSearchButton").click();
     EXPECT_EQ(titles(), (QStringList{"Alien"}));
 }
 
@@ -351,7 +351,7 @@ TEST_F(CollectionListTest, DeletingOneLentMediumAsksInTheSingularAndEndsTheLoan)
     MainWindow& window = startShown();
     selectRows({0});
     prompts.answer(Answer::Ok);
-    child<QAbstractButton>(window, "XPHoverLabel5").click();
+    child<QAbstractButton>(window, "removeMediaLink").click();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Der markierte Film wird unwiderruflich gelöscht."));
     EXPECT_EQ(titles(), (QStringList{"Heat", "Matrix"}));
@@ -384,7 +384,7 @@ TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowA
     const int nextNumber = window.visibleNumbers().getnextfreenumber();
     const QStringList panel = panelTexts(window);
     // Matrix, the third row, has the visible number 3.
-    ASSERT_TRUE(panel.contains(QStringLiteral("XPSectionLabel5=Infos zur DVD #3")));
+    ASSERT_TRUE(panel.contains(QStringLiteral("titleHeading=Infos zur DVD #3")));
 
     QString text;
     QString button;
@@ -398,7 +398,7 @@ TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowA
         cancel->click();
     });
     prompts.answer(Answer::Ok);
-    child<QAction>(window, "Entfernen1").trigger();
+    child<QAction>(window, "removeMediaAction").trigger();
 
     EXPECT_EQ(text, QStringLiteral("Die Filme werden gelöscht ..."));
     EXPECT_EQ(button, QStringLiteral("Abbrechen"));
@@ -419,11 +419,11 @@ TEST_F(CollectionListTest, CancellingTheDeletionLeavesTheCollectionAndTheWindowA
 TEST_F(CollectionListTest, AbortOrNoSelectionDeletesNothing) {
     MainWindow& window = startShown();
     list().clearSelection();
-    child<QAction>(window, "Entfernen1").trigger();
+    child<QAction>(window, "removeMediaAction").trigger();
     EXPECT_TRUE(prompts.messages().empty());
     selectRows({0, 2});
     prompts.answer(Answer::Abort);
-    child<QAction>(window, "Entfernen1").trigger();
+    child<QAction>(window, "removeMediaAction").trigger();
     EXPECT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(titles().size(), 3);
     EXPECT_EQ(rowsOfMedium(collectionPath, QStringLiteral("haupt"), 1), 1);
@@ -432,7 +432,7 @@ TEST_F(CollectionListTest, AbortOrNoSelectionDeletesNothing) {
 TEST_F(CollectionListTest, DelInTheListRemovesTheSelectedMediaAsEntfernenDoes) {
     MainWindow& window = startShown();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QSignalSpy removal(&child<QAction>(window, "Entfernen1"), &QAction::triggered);
+    QSignalSpy removal(&child<QAction>(window, "removeMediaAction"), &QAction::triggered);
     list().setFocus();
     selectRows({0, 2});
     prompts.answer(Answer::Abort);
@@ -474,14 +474,14 @@ TEST_F(CollectionListTest, RebuildRefreshesOneRowAndRunsTheHandler) {
     setMediumField(collectionPath, 3, QStringLiteral("laufzeit"), QStringLiteral("171"));
     setMediumField(collectionPath, 3, QStringLiteral("visiblenr"), 12);
     QSignalSpy handler(&list(), &CollectionList::selectItem);
-    window.Rebuild_MainWindow(3);
+    window.refreshRow(3);
     EXPECT_EQ(titles(), (QStringList{"Alien", "Heat (1995)", "Matrix"}));
     EXPECT_EQ(column(6).value(1), QStringLiteral("171 min."));
     EXPECT_EQ(column(7).value(1), QStringLiteral("12"));
     EXPECT_EQ(column(0).value(1), QStringLiteral("3"));
     ASSERT_EQ(handler.count(), 1);
     EXPECT_EQ(handler.last().at(0).toInt(), 1);
-    window.Rebuild_MainWindow(99);
+    window.refreshRow(99);
     EXPECT_EQ(handler.count(), 1);
     closeWindow();
     EXPECT_EQ(setting("SORTBY"), QStringLiteral("titel"));

@@ -52,18 +52,19 @@ TEST_F(ReadOnlyCollectionTest, SaysSoOnceAtStartAndRefusesChangesInGerman) {
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Information);
     EXPECT_TRUE(prompts.lastText().endsWith(readOnlyNotice)) << prompts.lastText().toStdString();
-    EXPECT_EQ(child<QLabel>(window, "StatusBar1Panel1").text(), u"Schreibgeschützt"_s);
+    EXPECT_EQ(child<QLabel>(window, "statePanel").text(), u"Schreibgeschützt"_s);
     // The list shows the collection with its true count.
     EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 3);
-    EXPECT_EQ(child<QLabel>(window, "StatusBar1Panel0").text(), u"Datenbank: 3 Filme vorhanden"_s);
+    EXPECT_EQ(child<QLabel>(window, "countPanel").text(), u"Datenbank: 3 Filme vorhanden"_s);
 
     // "Heat", which is not lent, so that "Verleihen" is offered.
     CollectionList& list = window.collectionList();
     list.setCurrentIndex(list.model()->index(1, 0));
     list.selectionModel()->select(list.model()->index(1, 0),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    Q_EMIT child<QMenu>(window, "Verleih2").aboutToShow();
-    for (const char* command : {"Neuhinzufgen1", "Bearbeiten1", "Entfernen1", "Verleihen1"}) {
+    Q_EMIT child<QMenu>(window, "lendingMenu").aboutToShow();
+    for (const char* command :
+         {"newMediumAction", "editMediumAction", "removeMediaAction", "lendAction"}) {
         prompts.answer(Answer::Ok);
         QAction& action = child<QAction>(window, command);
         ASSERT_TRUE(action.isEnabled()) << command;
@@ -82,7 +83,7 @@ TEST_F(ReadOnlyCollectionTest, AWritableCollectionShowsNoNote) {
     MainWindow& window = startShown();
     QCoreApplication::processEvents();
     EXPECT_TRUE(prompts.messages().empty());
-    EXPECT_TRUE(child<QLabel>(window, "StatusBar1Panel1").text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(window, "statePanel").text().isEmpty());
 }
 
 TEST_F(MainWindowFixture, AListThatCannotBeReadSaysWhyAndGivesNoCount) {
@@ -103,7 +104,7 @@ TEST_F(MainWindowFixture, AListThatCannotBeReadSaysWhyAndGivesNoCount) {
     EXPECT_TRUE(prompts.lastText().endsWith(u"no such column: musik"_s, Qt::CaseInsensitive))
         << prompts.lastText().toStdString();
     EXPECT_EQ(window.collectionList().collectionModel().rowCount(), 0);
-    EXPECT_EQ(child<QLabel>(window, "StatusBar1Panel0").text(), u"Datenbank: Liste nicht lesbar"_s);
+    EXPECT_EQ(child<QLabel>(window, "countPanel").text(), u"Datenbank: Liste nicht lesbar"_s);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(CoverPrintWiringTest, TheInfoPanelsCoverMenuPrintsOverTheMainWindow) {
     MainWindow& window = startOnFirstRow();
-    auto& print = child<QAction>(window, "Drucken2");
+    auto& print = child<QAction>(window, "printCoverAction");
     ASSERT_TRUE(print.isEnabled());
     expectTargetDialogOver(window);
     print.trigger();
@@ -66,7 +66,7 @@ TEST_F(CoverPrintWiringTest, TheDetailViewsWindowMenuPrintsOverTheView) {
         print->trigger();
         view.reject();
     });
-    child<QAction>(window, "Detailansicht1").trigger();
+    child<QAction>(window, "detailViewAction").trigger();
     EXPECT_EQ(targetsOver, std::vector<bool>{true});
 }
 
@@ -74,10 +74,10 @@ TEST_F(CoverPrintWiringTest, TheCoverViewersMenuPrintsOverTheViewer) {
     MainWindow& window = startOnFirstRow();
     whenModalOpens<CoverViewer>([this](CoverViewer& viewer) {
         expectTargetDialogOver(viewer);
-        viewer.findChild<QAction*>(QStringLiteral("Drucken1"))->trigger();
+        viewer.findChild<QAction*>(QStringLiteral("printAction"))->trigger();
         viewer.reject();
     });
-    child<QAction>(window, "Vorschau1").trigger();
+    child<QAction>(window, "previewAction").trigger();
     EXPECT_EQ(targetsOver, std::vector<bool>{true});
 }
 

@@ -44,8 +44,8 @@ protected:
         whenModalOpens<DiscDialog>([this](DiscDialog& dialog) {
             shownDialogs << dialog.objectName();
             centre = dialog.frameGeometry().center();
-            title = dialog.findChild<QLineEdit*>(u"Edit1"_s)->text();
-            dialog.findChild<QAbstractButton*>(u"XPHoverLabel2"_s)->click();
+            title = dialog.findChild<QLineEdit*>(u"titleEdit"_s)->text();
+            dialog.findChild<QAbstractButton*>(u"closeLink"_s)->click();
         });
     }
 
@@ -64,7 +64,7 @@ TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWin
     mounts.setMounts({{u"/dev/sda1"_s, u"/"_s, u"ext4"_s}, dvd(u"FILM"_s)});
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownDialogs.isEmpty(); }, kPatience));
-    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+    EXPECT_EQ(shownDialogs, QStringList{u"discDialog"_s});
     // Without a name on the disc and without a label the title is left to the user.
     EXPECT_EQ(title, QString());
     // Centred up to the window frame, which is known only once the dialog has been shown.
@@ -75,10 +75,10 @@ TEST_F(DiscInsertionWiringTest, ANewlyMountedDvdOpensTheDiscDialogOverTheMainWin
 TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc) {
     MainWindow& window = startShown();
     whenModalOpens<DiscDialog>([](DiscDialog& dialog) {
-        dialog.findChild<QLineEdit*>(u"Edit1"_s)->setText(u"Heat"_s);
+        dialog.findChild<QLineEdit*>(u"titleEdit"_s)->setText(u"Heat"_s);
         dialog.findChildren<QRadioButton*>().at(1)->click();
-        dialog.findChild<QCheckBox*>(u"CheckBox1"_s)->setChecked(false);
-        dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s)->click();
+        dialog.findChild<QCheckBox*>(u"lookupBox"_s)->setChecked(false);
+        dialog.findChild<QAbstractButton*>(u"addLink"_s)->click();
     });
 
     mounts.setMounts({dvd(u"FILM"_s)});
@@ -97,7 +97,7 @@ TEST_F(DiscInsertionWiringTest, AddingTheInsertedDvdFillsTheAddDialogFromTheDisc
 TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsOffIsIgnored) {
     MainWindow& window = startShown();
     QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
-    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+    const DiscDialogScript script(child<DiscDialog>(window, "discDialog"),
                                   [](DiscDialog& dialog) { dialog.reject(); });
     const MountedVolume first = dvd(u"EINS"_s);
     const MountedVolume second = dvd(u"ZWEI"_s);
@@ -110,7 +110,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileTheEditDialogIsOpenOrDiskomatIsO
     EXPECT_EQ(script.showings(), 0);
     window.editDialog().hide();
 
-    child<QAction>(window, "DVDCheck1").trigger();
+    child<QAction>(window, "diskomatAction").trigger();
     mounts.setMounts({first, second});
     ASSERT_TRUE(mounted.wait(kPatience));
     QCoreApplication::processEvents();
@@ -130,7 +130,7 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(0, 1)).center());
     QSignalSpy mounted(&watcher(), &MountWatcher::opticalVolumeMounted);
-    const DiscDialogScript script(child<DiscDialog>(window, "Form19"),
+    const DiscDialogScript script(child<DiscDialog>(window, "discDialog"),
                                   [](DiscDialog& dialog) { dialog.reject(); });
     std::vector<MountedVolume> volumes;
     const auto mountAnother = [&] {
@@ -153,20 +153,21 @@ TEST_F(DiscInsertionWiringTest, ADvdMountedWhileAModalWindowShowsIsIgnored) {
         return [&window, action] { child<QAction>(window, action).trigger(); };
     };
 
-    mountWhileOpen(trigger("Drucken1"));
-    child<QAction>(window, "Expertendruckmodus1").trigger();
-    mountWhileOpen(trigger("Drucken1"));
-    child<QAction>(window, "Expertendruckmodus1").trigger();
-    mountWhileOpen(trigger("Drucken2"));
-    mountWhileOpen(trigger("ExcelDatei1"));
-    mountWhileOpen(trigger("ProxySetup1"));
+    mountWhileOpen(trigger("printListAction"));
+    child<QAction>(window, "expertPrintingAction").trigger();
+    mountWhileOpen(trigger("printListAction"));
+    child<QAction>(window, "expertPrintingAction").trigger();
+    mountWhileOpen(trigger("printCoverAction"));
+    mountWhileOpen(trigger("excelExportAction"));
+    mountWhileOpen(trigger("proxySetupAction"));
     window.addDialog().openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
     mountWhileOpen(
-        [&window] { child<QAbstractButton>(window.addDialog(), "kommentarBtn1").click(); });
+        [&window] { child<QAbstractButton>(window.addDialog(), "editCommentButton").click(); });
 
-    EXPECT_EQ(held, (QStringList{u"Form17"_s, u"Form27"_s, u"Form18"_s, u"Form25"_s, u"Form11"_s,
-                                 u"Form21"_s}));
+    EXPECT_EQ(held,
+              (QStringList{u"printOptionsDialog"_s, u"printLayoutWindow"_s, u"coverTargetDialog"_s,
+                           u"excelExportDialog"_s, u"proxySetupDialog"_s, u"commentEditor"_s}));
     EXPECT_EQ(script.showings(), 0);
     // With no modal window left, the next disc is offered, the add dialog open beside it.
     mountAnother();
@@ -179,14 +180,14 @@ TEST_F(DiscInsertionWiringTest, CtrlAltALooksForDiscsFromTheMainWindowAndTheAddD
 
     closeDiscDialogWhenItOpens();
     QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(shownDialogs, QStringList{u"Form19"_s});
+    EXPECT_EQ(shownDialogs, QStringList{u"discDialog"_s});
 
     window.addDialog().openForNewMedia();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.addDialog()));
     closeDiscDialogWhenItOpens();
     QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A,
                     Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(shownDialogs, (QStringList{u"Form19"_s, u"Form19"_s}));
+    EXPECT_EQ(shownDialogs, (QStringList{u"discDialog"_s, u"discDialog"_s}));
     EXPECT_TRUE(window.addDialog().isVisible());
     // Ctrl+A alone selects the field's text, as everywhere.
     QTest::keyClick(window.addDialog().windowHandle(), Qt::Key_A, Qt::ControlModifier);

@@ -41,13 +41,13 @@ protected:
 TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {
     MainWindow& window = startShown();
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"menu", [&] { child<QAction>(window, "Bearbeiten1").trigger(); }},
-        {"link", [&] { child<QAbstractButton>(window, "XPHoverLabel4").click(); }},
+        {"menu", [&] { child<QAction>(window, "editMediumAction").trigger(); }},
+        {"link", [&] { child<QAbstractButton>(window, "editMediumLink").click(); }},
         {"context menu",
          [&] {
              Q_EMIT list().customContextMenuRequested(QPoint(5, 5));
-             child<QMenu>(window, "PopupMenu1").hide();
-             child<QAction>(window, "Bearbeiten2").trigger();
+             child<QMenu>(window, "listMenu").hide();
+             child<QAction>(window, "listEditMediumAction").trigger();
          }},
         {"Strg+B", [&] { QTest::keyClick(&list(), Qt::Key_B, Qt::ControlModifier); }},
     };
@@ -56,19 +56,19 @@ TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {
         open();
         EXPECT_TRUE(dialog().isVisible()) << how;
         EXPECT_EQ(dialog().recordKey(), 3) << how;
-        EXPECT_TRUE(child<QAbstractButton>(dialog(), "XPHoverLabel11").isEnabled()) << how;
+        EXPECT_TRUE(child<QAbstractButton>(dialog(), "forwardLink").isEnabled()) << how;
         dialog().close();
     }
     selectRows({});
-    child<QAction>(window, "Bearbeiten1").trigger();
+    child<QAction>(window, "editMediumAction").trigger();
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(EditDialogWiringTest, TheContextMenuOffersEditOnlyWithASelection) {
     MainWindow& window = startShown();
-    auto& edit = child<QAction>(window, "Bearbeiten2");
-    auto& menu = child<QMenu>(window, "PopupMenu1");
+    auto& edit = child<QAction>(window, "listEditMediumAction");
+    auto& menu = child<QMenu>(window, "listMenu");
     for (const bool selected : {false, true}) {
         selectRows(selected ? std::vector<int>{0} : std::vector<int>{});
         Q_EMIT list().customContextMenuRequested(QPoint(5, 5));
@@ -82,11 +82,11 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     selectRows({1});
     window.collectionList().runSelectionHandler();
     QSignalSpy reset(&list().collectionModel(), &QAbstractItemModel::modelReset);
-    child<QAction>(window, "Bearbeiten1").trigger();
+    child<QAction>(window, "editMediumAction").trigger();
     ASSERT_EQ(dialog().recordKey(), 3);
     child<QLineEdit>(dialog(), "titel").setText(QStringLiteral("Heat (1995)"));
 
-    auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("Form12"));
+    auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, popup, [popup] {
@@ -104,7 +104,7 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     EXPECT_EQ(reset.count(), 0);
     auto& panel = child<InfoPanel>(window, "InfoPanel");
     // The panel shows the edited medium as its refresh for the edit dialog does.
-    EXPECT_EQ(child<QLabel>(panel, "XPSectionLabel5").text(), QStringLiteral("Infos zur DVD #002"));
+    EXPECT_EQ(child<QLabel>(panel, "titleHeading").text(), QStringLiteral("Infos zur DVD #002"));
     dialog().close();
     EXPECT_TRUE(prompts.messages().empty());
 }
@@ -117,7 +117,7 @@ TEST_F(EditDialogWiringTest, EditInTheDetailViewOpensTheDialogAfterTheViewHasClo
         view.windowMenu().actions().at(0)->trigger();
         viewGoneFirst = !view.isVisible() && !dialog().isVisible();
     });
-    child<QAction>(window, "Detailansicht1").trigger();
+    child<QAction>(window, "detailViewAction").trigger();
 
     EXPECT_TRUE(viewGoneFirst);
     EXPECT_TRUE(dialog().isVisible());

@@ -48,16 +48,16 @@ TEST_F(ExcelExportWiringTest, MenuOpensTheModalExportBesideTheListAndExportsTheW
     bool ran = false;
     whenModalOpens<ExcelExportDialog>([&](ExcelExportDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Excel-Export"));
-        const int listLeft = child<QWidget>(window, "Panel1").mapTo(&window, QPoint()).x();
+        const int listLeft = child<QWidget>(window, "listPanel").mapTo(&window, QPoint()).x();
         EXPECT_EQ(dialog.pos(), window.pos() + QPoint(listLeft - 25, 35));
         dialog.availableFields().setCurrentRow(0);
         CaptionListWidget::moveSelectedEntry(dialog.availableFields(), dialog.usedFields(), 0);
         child<QLineEdit>(dialog, "filenameedit").setText(target);
         prompts.answer(Answer::Ok);
-        child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+        child<QAbstractButton>(dialog, "exportFileLink").click();
         ran = true;
     });
-    child<QAction>(window, "ExcelDatei1").trigger();
+    child<QAction>(window, "excelExportAction").trigger();
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Ausführung erfolgreich abgeschlossen. Daten "
                                                  "wurden nach \"") +
@@ -75,11 +75,11 @@ TEST_F(ExcelExportWiringTest, TheOpenCollectionIsRefusedAsTargetAndStaysUsable) 
         CaptionListWidget::moveSelectedEntry(dialog.availableFields(), dialog.usedFields(), 0);
         child<QLineEdit>(dialog, "filenameedit").setText(collectionPath);
         prompts.answer(Answer::Ok);
-        child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+        child<QAbstractButton>(dialog, "exportFileLink").click();
         dialog.reject();
         ran = true;
     });
-    child<QAction>(window, "ExcelDatei1").trigger();
+    child<QAction>(window, "excelExportAction").trigger();
     ASSERT_TRUE(ran);
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.lastText(),

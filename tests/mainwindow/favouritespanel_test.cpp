@@ -157,7 +157,7 @@ TEST_P(FavouritesPanelTest, ThePanelsShowTheirBoxWithReadableEntries) {
     MainWindow& window = startShown();
     expectShownRight(window, window.favourites(), u"main"_s);
 
-    child<QAction>(window, "Neuhinzufgen1").trigger();
+    child<QAction>(window, "newMediumAction").trigger();
     AddDialog& add = window.addDialog();
     expectShownRight(add, add.favourites(), u"add"_s);
     add.close();
@@ -165,7 +165,7 @@ TEST_P(FavouritesPanelTest, ThePanelsShowTheirBoxWithReadableEntries) {
     CollectionList& list = window.collectionList();
     list.selectionModel()->select(list.model()->index(0, 1),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    child<QAction>(window, "Bearbeiten1").trigger();
+    child<QAction>(window, "editMediumAction").trigger();
     EditDialog& edit = window.editDialog();
     ASSERT_TRUE(edit.isVisible());
     expectShownRight(edit, edit.favourites(), u"edit"_s);

@@ -56,7 +56,7 @@ protected:
 TEST_F(FavouritesWiringTest, StartUpShowsTheMainWindowsFavouritesAndTheAddDialogItsOwn) {
     MainWindow& window = start();
     EXPECT_EQ(captions(window.favourites()), QStringList{u"Filmsuche"_s});
-    child<QAction>(window, "Neuhinzufgen1").trigger();
+    child<QAction>(window, "newMediumAction").trigger();
     EXPECT_EQ(captions(window.addDialog().favourites()), QStringList{u"Neu-Suche"_s});
     window.addDialog().close();
 }
@@ -92,7 +92,7 @@ TEST_F(FavouritesWiringTest, ManagingFavouritesRebuildsTheStripAfterwards) {
         dialog.addLink().click();
         dialog.closeLink().click();
     });
-    child<QAction>(window, "Verwalten1").trigger();
+    child<QAction>(window, "manageFavouritesAction").trigger();
     // Within the rounding of two centres and a frame.
     EXPECT_LE((centre - window.geometry().center()).manhattanLength(), 4);
     EXPECT_EQ(captions(window.favourites()), (QStringList{u"Abspielen"_s, u"Filmsuche"_s}));
@@ -100,7 +100,7 @@ TEST_F(FavouritesWiringTest, ManagingFavouritesRebuildsTheStripAfterwards) {
 
 TEST_F(FavouritesWiringTest, TheHelpMenuOpensTheMakersPagesAndTheAboutBox) {
     MainWindow& window = start();
-    for (const char* name : {"Homepage1", "Forum1", "Kontakt1"}) {
+    for (const char* name : {"homepageAction", "forumAction", "contactAction"}) {
         child<QAction>(window, name).trigger();
     }
     const QString maker = program->onlineServices()->addresses().maker;
@@ -111,7 +111,7 @@ TEST_F(FavouritesWiringTest, TheHelpMenuOpensTheMakersPagesAndTheAboutBox) {
         caption = box.windowTitle();
         box.closeButton().click();
     });
-    child<QAction>(window, "InfozumProgramm1").trigger();
+    child<QAction>(window, "aboutAction").trigger();
     EXPECT_EQ(caption, u"Information"_s);
 }
 

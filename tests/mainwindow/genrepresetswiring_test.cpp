@@ -16,9 +16,9 @@ using GenrePresetsWiringTest = MainWindowFixture;
 TEST_F(GenrePresetsWiringTest, TheMenuEntryOpensThePresetsModallyBesideTheMainWindow) {
     MainWindow& window = startShown();
     window.move(60, 40);
-    QAction& entry = child<QAction>(window, "Genres1");
+    QAction& entry = child<QAction>(window, "genrePresetsAction");
     ASSERT_TRUE(entry.isEnabled());
-    ASSERT_TRUE(child<QMenu>(window, "Vorgaben1").actions().contains(&entry));
+    ASSERT_TRUE(child<QMenu>(window, "presetsMenu").actions().contains(&entry));
 
     bool opened = false;
     QPoint position;

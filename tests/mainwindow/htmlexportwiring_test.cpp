@@ -23,7 +23,7 @@ protected:
     // "Export" → "HTML-Datei" with `chosen` as the answer to the file dialog.
     void exportTo(MainWindow& window, const QString& chosen) {
         prompts.chooseFile(chosen);
-        child<QAction>(window, "HTMLDatei1").trigger();
+        child<QAction>(window, "htmlExportAction").trigger();
     }
 
     std::vector<QStringList> rowsOf(const QString& page) {
@@ -45,7 +45,7 @@ TEST_F(HtmlExportWiringTest, ThePageHoldsTheListInItsOrder) {
 
 TEST_F(HtmlExportWiringTest, ThePageHoldsOnlyWhatTheSearchLeftInTheList) {
     MainWindow& window = startShown();
-    child<QLineEdit>(window, "Edit1").setText(u"at"_s);
+    child<QLineEdit>(window, "searchEdit").setText(u"at"_s);
     window.search().runSearch();
     exportTo(window, folder.filePath(u"treffer.html"_s));
     EXPECT_EQ(rowsOf(folder.filePath(u"treffer.html"_s)),

@@ -29,7 +29,7 @@ class InfoPanelWiringTest : public MainWindowFixture {
 protected:
     CollectionList& list() { return program->mainWindow()->collectionList(); }
     InfoPanel& panel() { return child<InfoPanel>(*program->mainWindow(), "InfoPanel"); }
-    QString heading() { return child<QLabel>(panel(), "XPSectionLabel5").text(); }
+    QString heading() { return child<QLabel>(panel(), "titleHeading").text(); }
     QString line(const char* name) { return child<QAbstractButton>(panel(), name).text(); }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -55,16 +55,16 @@ protected:
 
 TEST_F(InfoPanelWiringTest, SelectedRowIsShownWithTheListCount) {
     MainWindow& window = startShown();
-    auto& count = child<QLabel>(window, "StatusBar1Panel0");
+    auto& count = child<QLabel>(window, "countPanel");
     count.clear();
     clickRow(0);
     // Alien, the first title, has the visible number 1 and is lent.
     EXPECT_EQ(heading(), QStringLiteral("Infos zur DVD #1"));
     EXPECT_EQ(count.text(), QStringLiteral("Datenbank: 3 Filme vorhanden"));
-    EXPECT_FALSE(child<QWidget>(window, "XPTask4").isHidden());
+    EXPECT_FALSE(child<QWidget>(window, "lendingBox").isHidden());
     clickRow(1);
     EXPECT_EQ(heading(), QStringLiteral("Infos zur DVD #2"));
-    EXPECT_TRUE(child<QWidget>(window, "XPTask4").isHidden());
+    EXPECT_TRUE(child<QWidget>(window, "lendingBox").isHidden());
 }
 
 TEST_F(InfoPanelWiringTest, CtrlSelectingASecondRowKeepsThePanel) {
@@ -112,9 +112,9 @@ TEST_F(InfoPanelWiringTest, EditedRowIsLoadedAgainReselectingItIsNot) {
     EXPECT_EQ(loads.count(), 0);
 
     setMediumField(collectionPath, 3, QStringLiteral("dvdtyp"), QStringLiteral("VHS"));
-    window.Rebuild_MainWindow(3);
+    window.refreshRow(3);
     ASSERT_EQ(loads.count(), 1);
-    EXPECT_EQ(line("Label1").left(8), QStringLiteral("Typ: VHS"));
+    EXPECT_EQ(line("typeLine").left(8), QStringLiteral("Typ: VHS"));
 }
 
 TEST_F(InfoPanelWiringTest, PanelClicksOpenTheDetailViewOfTheShownMedium) {
@@ -128,9 +128,9 @@ TEST_F(InfoPanelWiringTest, PanelClicksOpenTheDetailViewOfTheShownMedium) {
         });
     };
     closeWhenOpen();
-    child<QAbstractButton>(panel(), "Label3").click();
+    child<QAbstractButton>(panel(), "pictureFormatLine").click();
     closeWhenOpen();
-    QTest::mouseClick(&child<QWidget>(panel(), "XPSectionLabel3"), Qt::LeftButton);
+    QTest::mouseClick(&child<QWidget>(panel(), "descriptionHeading"), Qt::LeftButton);
     // Alien, the first title, has the visible number 1.
     EXPECT_EQ(opened, QStringList(2, QStringLiteral("Details zur DVD #1 [Alien]")));
 }
@@ -152,7 +152,7 @@ TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {
     if (!screenshots.isEmpty()) {
         window.grab().save(QDir(screenshots).filePath(QStringLiteral("zelluvo-mainwindow.png")));
     }
-    auto& preview = child<QAction>(panel(), "Vorschau1");
+    auto& preview = child<QAction>(panel(), "previewAction");
     ASSERT_TRUE(preview.isEnabled());
     bool shown = false;
     whenModalOpens<CoverViewer>([&](CoverViewer& viewer) {
@@ -166,11 +166,11 @@ TEST_F(InfoPanelWiringTest, PreviewShowsTheCoverInTheCoverViewer) {
 TEST_F(InfoPanelWiringTest, SearchingEmptiesThePanel) {
     MainWindow& window = startShown();
     clickRow(0);
-    auto& searchBox = child<QLineEdit>(window, "Edit1");
+    auto& searchBox = child<QLineEdit>(window, "searchEdit");
     searchBox.setText(QStringLiteral("heat"));
     window.search().runSearch();
     EXPECT_EQ(heading(), QStringLiteral("Infos zur DVD"));
-    EXPECT_FALSE(child<QWidget>(panel(), "Image2").isHidden());
+    EXPECT_FALSE(child<QWidget>(panel(), "startPicture").isHidden());
 }
 
 // A collection of many media, none with a thumbnail, all with a cover file.

@@ -80,17 +80,17 @@ protected:
             dialog.dateField().setText(date);
             dialog.borrowerField().setText(borrower);
             dialog.remarkField().setText(remark);
-            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            child<QAbstractButton>(dialog, "lendLink").click();
             // The dialog closes itself; this only ends a dialog that failed to.
             dialog.reject();
         });
-        runFromMenu("Verleihen1");
+        runFromMenu("lendAction");
     }
 
     // Opens the "Verleih" menu, which offers its commands, and picks one.
     void runFromMenu(const char* command) {
         MainWindow& window = *program->mainWindow();
-        Q_EMIT child<QMenu>(window, "Verleih2").aboutToShow();
+        Q_EMIT child<QMenu>(window, "lendingMenu").aboutToShow();
         QAction& action = child<QAction>(window, command);
         ASSERT_TRUE(action.isEnabled()) << command;
         action.trigger();
@@ -184,7 +184,7 @@ TEST_F(LendingTest, LendsThreeMediaAndTakesOneBackWithoutRebuildingTheList) {
               QStringLiteral("bis Ostern"));
 
     selectRows({1});
-    runFromMenu("Retourniert1");
+    runFromMenu("takeBackAction");
     EXPECT_EQ(stored(3), kNotLent);
     EXPECT_EQ(lendingCells(1), (QStringList{QStringLiteral("Nein"), {}, {}, {}}));
     EXPECT_EQ(background(1), QColor(kOddRowColour));
@@ -209,11 +209,11 @@ TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
                 dialog.reject();
             }
         });
-        runFromMenu("Verleihen1");
+        runFromMenu("lendAction");
     };
     for (const auto& [field, key] :
-         {std::pair{"Edit1", Qt::Key_Return}, std::pair{"Edit2", Qt::Key_Enter},
-          std::pair{"Edit3", Qt::Key_Return}}) {
+         {std::pair{"dateEdit", Qt::Key_Return}, std::pair{"borrowerEdit", Qt::Key_Enter},
+          std::pair{"remarkEdit", Qt::Key_Return}}) {
         SCOPED_TRACE(field);
         inLendingDialog([&](LendingDialog& dialog) {
             dialog.borrowerField().setText(QString::fromLatin1(field));
@@ -225,12 +225,12 @@ TEST_F(LendingTest, EnterInAFieldLendsAsVerleihenDoes) {
         });
         EXPECT_EQ(stored(3).borrower, QString::fromLatin1(field));
         EXPECT_EQ(stored(3).verliehen, QStringLiteral("Ja"));
-        runFromMenu("Retourniert1");
+        runFromMenu("takeBackAction");
     }
     // A focused link keeps Enter for itself: "Schließen" closes without lending.
     inLendingDialog([&](LendingDialog& dialog) {
         dialog.borrowerField().setText(QStringLiteral("Niemand"));
-        auto& close = child<QAbstractButton>(dialog, "XPHoverLabel1");
+        auto& close = child<QAbstractButton>(dialog, "closeLink");
         close.setFocus();
         QTest::keyClick(&close, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
@@ -261,7 +261,7 @@ TEST_F(LendingTest, CancellingLendingOrTakingBackLeavesEverythingAsItWas) {
     whenModalOpens<LendingDialog>([&](LendingDialog& dialog) {
         dialog.borrowerField().setText(QStringLiteral("Bernd"));
         cancelTheNextRun(dialog, lendingText);
-        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        child<QAbstractButton>(dialog, "lendLink").click();
         // The dialog stays for another try.
         dialogStays = dialog.isVisible();
         dialog.reject();
@@ -274,7 +274,7 @@ TEST_F(LendingTest, CancellingLendingOrTakingBackLeavesEverythingAsItWas) {
 
     QString takingBackText;
     cancelTheNextRun(*program->mainWindow(), takingBackText);
-    runFromMenu("Retourniert1");
+    runFromMenu("takeBackAction");
     EXPECT_EQ(takingBackText, QStringLiteral("Die Filme werden zurückgenommen ..."));
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(stored(2).verliehen, QStringLiteral("Ja"));
@@ -294,9 +294,9 @@ TEST_F(LendingTest, TakingBackAMediumNotLentStillWritesNein) {
 
 TEST_F(LendingTest, CommandsAreOfferedByTheFirstSelectedMediumsState) {
     MainWindow& window = startShown();
-    auto& lendingMenu = child<QMenu>(window, "Verleih2");
-    auto& listMenu = child<QMenu>(window, "PopupMenu1");
-    auto& listLendingMenu = child<QMenu>(window, "Verleih1");
+    auto& lendingMenu = child<QMenu>(window, "lendingMenu");
+    auto& listMenu = child<QMenu>(window, "listMenu");
+    auto& listLendingMenu = child<QMenu>(window, "listLendingMenu");
     const struct {
         const char* name;
         std::vector<int> rows;
@@ -313,14 +313,14 @@ TEST_F(LendingTest, CommandsAreOfferedByTheFirstSelectedMediumsState) {
         SCOPED_TRACE(menuCase.name);
         selectRows(menuCase.rows);
         Q_EMIT lendingMenu.aboutToShow();
-        EXPECT_EQ(child<QAction>(window, "Verleihen1").isEnabled(), menuCase.lend);
-        EXPECT_EQ(child<QAction>(window, "Retourniert1").isEnabled(), menuCase.takeBack);
-        EXPECT_TRUE(child<QAction>(window, "bersicht1").isEnabled());
+        EXPECT_EQ(child<QAction>(window, "lendAction").isEnabled(), menuCase.lend);
+        EXPECT_EQ(child<QAction>(window, "takeBackAction").isEnabled(), menuCase.takeBack);
+        EXPECT_TRUE(child<QAction>(window, "lendingOverviewAction").isEnabled());
 
         Q_EMIT list().customContextMenuRequested(QPoint(5, 5));
         listMenu.hide();
-        EXPECT_EQ(child<QAction>(window, "Verleihen2").isEnabled(), menuCase.lend);
-        EXPECT_EQ(child<QAction>(window, "Retourniert2").isEnabled(), menuCase.takeBack);
+        EXPECT_EQ(child<QAction>(window, "listLendAction").isEnabled(), menuCase.lend);
+        EXPECT_EQ(child<QAction>(window, "listTakeBackAction").isEnabled(), menuCase.takeBack);
         EXPECT_EQ(listLendingMenu.menuAction()->isEnabled(), !menuCase.rows.empty());
     }
 }
@@ -335,7 +335,7 @@ TEST_F(LendingTest, TheDialogIsCentredOverTheListAndNamesTheFirstSelectedMedium)
         position = dialog.pos();
         dialog.reject();
     });
-    runFromMenu("Verleihen1");
+    runFromMenu("lendAction");
     EXPECT_EQ(title, QStringLiteral("Heat (2)"));
     const QSize size = lending().lendingDialog().size();
     const QPoint centre = list().mapTo(&window, QPoint(list().width() / 2, list().height() / 2));
@@ -369,7 +369,7 @@ TEST_F(LendingTest, TheTitleLineComesFromTheRecordWhileTheListHidesAColumnOfIt) 
             title = dialog.titleLabel().text();
             dialog.reject();
         });
-        runFromMenu("Verleihen1");
+        runFromMenu("lendAction");
         EXPECT_EQ(title, QString::fromLatin1(titleCase.expected));
         closeWindow();
         program.reset();
@@ -399,7 +399,7 @@ protected:
             ran = true;
             overview.close();
         });
-        child<QAction>(*program->mainWindow(), "bersicht1").trigger();
+        child<QAction>(*program->mainWindow(), "lendingOverviewAction").trigger();
         EXPECT_TRUE(ran);
     }
 
@@ -459,10 +459,10 @@ TEST_F(LendingOverviewTest, ListsTheLentMediaWithTheirColumns) {
             reached << focused->objectName() + QLatin1Char('=') + accessibleName(*focused);
             QTest::keyClick(focused, Qt::Key_Tab);
         }
-        EXPECT_EQ(reached, (QStringList{QStringLiteral("ListView1=Übersicht Verleih"),
+        EXPECT_EQ(reached, (QStringList{QStringLiteral("loanList=Übersicht Verleih"),
                                         QStringLiteral("=Aufgaben"),
-                                        QStringLiteral("XPHoverLabel2=Retourniert"),
-                                        QStringLiteral("XPHoverLabel1=Schließen")}));
+                                        QStringLiteral("takeBackLink=Retourniert"),
+                                        QStringLiteral("closeLink=Schließen")}));
 
         const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
         if (!screenshots.isEmpty()) {
@@ -550,12 +550,12 @@ TEST_F(LendingOverviewTest, RetourniertTakesTheSelectedMediaBack) {
     inOverview([&](LendingOverview& overview) {
         QTableWidget& table = overview.list();
         table.selectRow(0);
-        child<QAbstractButton>(overview, "XPHoverLabel2").click();
+        child<QAbstractButton>(overview, "takeBackLink").click();
         EXPECT_EQ(rows(table), (QStringList{QStringLiteral("Matrix|Clara||als erstes|1")}));
         EXPECT_EQ(table.item(0, 0)->background().color(), QColor(kEvenRowColour));
         // Nothing selected: nothing happens.
         table.clearSelection();
-        child<QAbstractButton>(overview, "XPHoverLabel2").click();
+        child<QAbstractButton>(overview, "takeBackLink").click();
         EXPECT_EQ(table.rowCount(), 1);
     });
     EXPECT_EQ(stored(2), kNotLent);
@@ -580,7 +580,7 @@ TEST_F(LendingOverviewTest, CancellingRetourniertKeepsTheRowsAndTheLoans) {
             boxOwner = box.parentWidget();
             box.findChild<QPushButton*>()->click();
         });
-        child<QAbstractButton>(overview, "XPHoverLabel2").click();
+        child<QAbstractButton>(overview, "takeBackLink").click();
         // The box belongs to the overview in front.
         EXPECT_EQ(boxOwner, &overview);
         EXPECT_EQ(rows(table), shown);
@@ -663,16 +663,17 @@ TEST(LendingDialog, ProposesTodayAndLimitsTheFields) {
         reached << focused->objectName() + QLatin1Char('=') + accessibleName(*focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(reached,
-              (QStringList{
-                  QStringLiteral("Edit1=Verleihdatum:"), QStringLiteral("Edit2=Verliehen an:"),
-                  QStringLiteral("Edit3=Bemerkungen:"), QStringLiteral("XPHoverLabel2=Verleihen"),
-                  QStringLiteral("XPHoverLabel1=Schließen"), QStringLiteral("=Aufgaben")}));
-    EXPECT_EQ(child<QAbstractButton>(dialog, "XPHoverLabel2").text(), QStringLiteral("Verleihen"));
-    EXPECT_EQ(child<QAbstractButton>(dialog, "XPHoverLabel1").text(), QStringLiteral("Schließen"));
+    EXPECT_EQ(
+        reached,
+        (QStringList{
+            QStringLiteral("dateEdit=Verleihdatum:"), QStringLiteral("borrowerEdit=Verliehen an:"),
+            QStringLiteral("remarkEdit=Bemerkungen:"), QStringLiteral("lendLink=Verleihen"),
+            QStringLiteral("closeLink=Schließen"), QStringLiteral("=Aufgaben")}));
+    EXPECT_EQ(child<QAbstractButton>(dialog, "lendLink").text(), QStringLiteral("Verleihen"));
+    EXPECT_EQ(child<QAbstractButton>(dialog, "closeLink").text(), QStringLiteral("Schließen"));
 
     QSignalSpy lendRequests(&dialog, &LendingDialog::lendRequested);
-    QTest::keyClick(&child<QAbstractButton>(dialog, "XPHoverLabel2"), Qt::Key_Space);
+    QTest::keyClick(&child<QAbstractButton>(dialog, "lendLink"), Qt::Key_Space);
     EXPECT_EQ(lendRequests.count(), 1);
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
@@ -682,7 +683,7 @@ TEST(LendingDialog, ProposesTodayAndLimitsTheFields) {
         ASSERT_TRUE(
             dialog.grab().save(QDir(screenshots).filePath(QStringLiteral("zelluvo-lending.png"))));
     }
-    child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+    child<QAbstractButton>(dialog, "closeLink").click();
     EXPECT_FALSE(dialog.isVisible());
 }
 

@@ -60,7 +60,7 @@ TEST_F(MaintenanceWiringTest, SwitchingToAnOlderReleaseUpgradesAndListsIt) {
     MainWindow& window = startShown();
     ASSERT_TRUE(window.visibleNumbers().contains(50));
     prompts.chooseFile(older);
-    trigger(window, "DatenbankOrdner2");
+    trigger(window, "switchDatabaseAction");
 
     EXPECT_TRUE(prompts.messages().empty()) << prompts.lastText().toStdString();
     EXPECT_EQ(setting("Database"), older);
@@ -94,14 +94,14 @@ TEST_P(SwitchingToAnUnusableFile, ShowsTheErrorAndKeepsTheCollection) {
     MainWindow& window = startShown();
     prompts.chooseFile(unusable);
     prompts.answer(Answer::Ok);
-    trigger(window, "DatenbankOrdner2");
+    trigger(window, "switchDatabaseAction");
 
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(setting("Database"), collectionPath);
     expectListOfThreeMediaWorks(window);
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbankaktualisieren1");
+    trigger(window, "upgradeDatabaseAction");
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
     EXPECT_EQ(titles(window).size(), 3);
 }
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SwitchingToAnUnusableFile,
 TEST_F(MaintenanceWiringTest, CompactingReportsAndTheListGoesOn) {
     MainWindow& window = startShown();
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbankaufrumen1");
+    trigger(window, "compactDatabaseAction");
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Information);
     EXPECT_TRUE(prompts.lastText().startsWith(u"Die Datenbank wurde bereinigt."_s));
@@ -147,7 +147,7 @@ TEST_F(MaintenanceWiringTest, BackupToAReadOnlyFolderShowsAnErrorAndTheProgramGo
     MainWindow& window = startShown();
     prompts.chooseFolderAnswer(target);
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbanksichern1");
+    trigger(window, "backupDatabaseAction");
     ::umount2(QFile::encodeName(target).constData(), MNT_DETACH);
 
     ASSERT_EQ(prompts.messages().size(), 1U);
@@ -158,7 +158,7 @@ TEST_F(MaintenanceWiringTest, BackupToAReadOnlyFolderShowsAnErrorAndTheProgramGo
     ASSERT_TRUE(QDir().mkpath(writable));
     prompts.chooseFolderAnswer(writable);
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbanksichern1");
+    trigger(window, "backupDatabaseAction");
     EXPECT_EQ(prompts.lastText(), u"Der Vorgang wurde erfolgreich abgeschlossen."_s);
     EXPECT_EQ(fileBytes(writable + u"/movies.mdb"_s), fileBytes(collectionPath));
     expectListOfThreeMediaWorks(window);
@@ -171,7 +171,7 @@ TEST_F(MaintenanceWiringTest, CompactingACollectionOpenedThroughALinkKeepsTheLin
     setSetting("Database", link);
     MainWindow& window = startShown();
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbankaufrumen1");
+    trigger(window, "compactDatabaseAction");
     EXPECT_TRUE(prompts.lastText().startsWith(u"Die Datenbank wurde bereinigt."_s));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(collectionPath).permissions() & (QFile::ReadGroup | QFile::ReadOther),
@@ -196,7 +196,7 @@ TEST_F(MaintenanceWiringTest, BackupThroughASecondMountOfTheCollectionsFolderIsR
     const QByteArray before = fileBytes(collectionPath);
     prompts.chooseFolderAnswer(folder.filePath(u"zweiter-weg"_s));
     prompts.answer(Answer::Ok);
-    trigger(window, "Datenbanksichern1");
+    trigger(window, "backupDatabaseAction");
     ASSERT_EQ(prompts.messages().size(), 1U);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(prompts.lastText(),
@@ -214,7 +214,7 @@ TEST_F(MaintenanceWiringTest, NewCoverFolderRewritesTheStoredPaths) {
     MainWindow& window = startShown();
     prompts.chooseFolderAnswer(covers);
     prompts.answer(Answer::Yes);
-    trigger(window, "GlobalerCoverOrdner1");
+    trigger(window, "newCoverFolderAction");
 
     Database database;
     database.open(collectionPath);

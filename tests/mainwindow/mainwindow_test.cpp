@@ -56,13 +56,13 @@ TEST_F(MainWindowTest, FirstDisplayBuildsTheFullList) {
     EXPECT_EQ(columnTexts(window, 7), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(window.visibleNumbers().getnextfreenumber(), 4);
 
-    const auto& count = child<QLabel>(window, "StatusBar1Panel0");
+    const auto& count = child<QLabel>(window, "countPanel");
     EXPECT_EQ(count.text(), QStringLiteral("Datenbank: 3 Filme vorhanden"));
-    const auto& chooser = child<QComboBox>(window, "ComboBox1");
+    const auto& chooser = child<QComboBox>(window, "columnChooser");
     ASSERT_EQ(chooser.count(), 8);
     EXPECT_EQ(chooser.currentText(), QStringLiteral("Alle"));
     EXPECT_EQ(chooser.itemText(7), QStringLiteral("Nummer"));
-    EXPECT_TRUE(child<TaskBox>(window, "XPTask4").isCollapsed());
+    EXPECT_TRUE(child<TaskBox>(window, "lendingBox").isCollapsed());
     EXPECT_EQ(QApplication::focusWidget(), &window.collectionList());
 }
 
@@ -77,10 +77,10 @@ TEST_F(MainWindowTest, ColumnWidthsAndPanelsFollowTheDesign) {
     MainWindow& window = startShown();
     EXPECT_EQ(window.collectionList().columnWidth(1), 250);
     EXPECT_EQ(window.collectionList().columnWidth(7), 60);
-    EXPECT_EQ(child<QWidget>(window, "XPPanel1").width(), 185);
-    EXPECT_EQ(child<QWidget>(window, "Panel2").width(), 259);
-    const auto& count = child<QLabel>(window, "StatusBar1Panel0");
-    const auto& middle = child<QLabel>(window, "StatusBar1Panel1");
+    EXPECT_EQ(child<QWidget>(window, "taskColumn").width(), 185);
+    EXPECT_EQ(child<QWidget>(window, "detailsColumn").width(), 259);
+    const auto& count = child<QLabel>(window, "countPanel");
+    const auto& middle = child<QLabel>(window, "statePanel");
     EXPECT_GE(count.width(), 184);
     EXPECT_GE(count.width(), count.sizeHint().width());
     EXPECT_EQ(count.width() + middle.width(), window.width() - 250);
@@ -168,19 +168,19 @@ TEST_F(MainWindowTest, ScreenReadersHearWhatThePanelsShowAndWhatTheFieldsAre) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
         return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
     };
-    auto& count = child<QLabel>(window, "StatusBar1Panel0");
+    auto& count = child<QLabel>(window, "countPanel");
     EXPECT_EQ(name(count), QStringLiteral("Datenbank: 3 Filme vorhanden"));
     EXPECT_EQ(description(count), QStringLiteral("Anzahl der Filme"));
-    auto& notice = child<QLabel>(window, "StatusBar1Panel2");
+    auto& notice = child<QLabel>(window, "noticePanel");
     EXPECT_EQ(name(notice), QStringLiteral("Zelluvo – Ihre Filmsammlung"));
     EXPECT_EQ(description(notice), QStringLiteral("Hinweis"));
 
-    auto& chooser = child<QComboBox>(window, "ComboBox1");
+    auto& chooser = child<QComboBox>(window, "columnChooser");
     EXPECT_EQ(name(chooser), QStringLiteral("suchen in"));
     QAccessibleInterface* chooserAccessible = QAccessible::queryAccessibleInterface(&chooser);
     ASSERT_NE(chooserAccessible, nullptr);
     EXPECT_EQ(chooserAccessible->text(QAccessible::Value), QStringLiteral("Alle"));
-    EXPECT_EQ(name(child<QLineEdit>(window, "Edit1")), QStringLiteral("Suchbegriff"));
+    EXPECT_EQ(name(child<QLineEdit>(window, "searchEdit")), QStringLiteral("Suchbegriff"));
 }
 
 TEST_F(MainWindowTest, ClosingStoresPositionAndSize) {
@@ -203,8 +203,8 @@ TEST_F(MainWindowTest, MaximisedCloseStoresOnlyTheMark) {
 TEST_F(MainWindowTest, ClosingStoresLayoutOptionsAndSortOrder) {
     MainWindow& window = startShown();
     window.collectionList().setColumnWidth(2, 222);
-    child<QAction>(window, "DVDCheck1").trigger();
-    child<QAction>(window, "ErweiterteDarstellerInfos1").trigger();
+    child<QAction>(window, "diskomatAction").trigger();
+    child<QAction>(window, "extendedCastInfosAction").trigger();
     closeWindow();
     EXPECT_EQ(setting("Ansicht_Sort"),
               QStringLiteral("Titel,Darsteller,Regie,Musik,Genre,Spieldauer,Nummer,"));
@@ -219,8 +219,8 @@ TEST_F(MainWindowTest, StoredOptionsAreRestored) {
     setSetting("DVDCHECK", QStringLiteral("0"));
     setSetting("EXT_ACT_INFOS", QStringLiteral("1"));
     MainWindow& window = start();
-    EXPECT_FALSE(child<QAction>(window, "DVDCheck1").isChecked());
-    EXPECT_TRUE(child<QAction>(window, "ErweiterteDarstellerInfos1").isChecked());
+    EXPECT_FALSE(child<QAction>(window, "diskomatAction").isChecked());
+    EXPECT_TRUE(child<QAction>(window, "extendedCastInfosAction").isChecked());
 }
 
 TEST_F(MainWindowTest, StoredSortOrderOfAShownColumnOrdersTheList) {
@@ -257,8 +257,8 @@ TEST_F(MainWindowTest, GarbageLayoutGivesASaneListAndConsistentSettings) {
 TEST_F(MainWindowTest, CtrlSMovesTheFocusBetweenListAndSearchBox) {
     MainWindow& window = startShown();
     auto& list = window.collectionList();
-    auto& search = child<QLineEdit>(window, "Edit1");
-    auto& chooser = child<QComboBox>(window, "ComboBox1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
+    auto& chooser = child<QComboBox>(window, "columnChooser");
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(search.hasFocus());
@@ -273,10 +273,10 @@ TEST_F(MainWindowTest, CtrlSMovesTheFocusBetweenListAndSearchBox) {
 
 TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers) {
     MainWindow& window = startShown();
-    auto& edit = child<QAction>(window, "Bearbeiten1");
+    auto& edit = child<QAction>(window, "editMediumAction");
     edit.setEnabled(false);
     QSignalSpy triggered(&edit, &QAction::triggered);
-    auto& search = child<QLineEdit>(window, "Edit1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
     search.setFocus();
     search.setText(QStringLiteral("Alien"));
     search.setCursorPosition(0);
@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, KeysRunOnlyOfferedCommandsAndOnlyWithTheirExactModifiers)
 
 // "Drucken" opens the modal print options; they are closed again once they are in front.
 void closePrintOptionsWhenOpen(std::string_view command) {
-    if (command == "Drucken1") {
+    if (command == "printListAction") {
         whenModalOpens<PrintOptionsDialog>([](PrintOptionsDialog& dialog) { dialog.reject(); });
     }
 }
@@ -304,8 +304,8 @@ void closePrintOptionsWhenOpen(std::string_view command) {
 TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
     MainWindow& window = startShown();
     for (const auto& [key, name] :
-         {std::pair{Qt::Key_B, "Bearbeiten1"}, std::pair{Qt::Key_I, "Detailansicht1"},
-          std::pair{Qt::Key_D, "Drucken1"}}) {
+         {std::pair{Qt::Key_B, "editMediumAction"}, std::pair{Qt::Key_I, "detailViewAction"},
+          std::pair{Qt::Key_D, "printListAction"}}) {
         auto& command = child<QAction>(window, name);
         command.setEnabled(false);
         QSignalSpy triggered(&command, &QAction::triggered);
@@ -321,14 +321,14 @@ TEST_F(MainWindowTest, CommandKeysReachTheirCommands) {
 TEST_F(MainWindowTest, CommandKeysTypedInATextFieldRunTheCommandAndNeverReachTheField) {
     MainWindow& window = startShown();
     window.collectionList().clearSelection();
-    auto& search = child<QLineEdit>(window, "Edit1");
-    auto& chooser = child<QComboBox>(window, "ComboBox1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
+    auto& chooser = child<QComboBox>(window, "columnChooser");
     search.setText(QStringLiteral("Alien"));
     for (QWidget* field : std::initializer_list<QWidget*>{&search, &chooser}) {
         for (const auto& [key, name] :
-             {std::pair{Qt::Key_N, "Neuhinzufgen1"}, std::pair{Qt::Key_B, "Bearbeiten1"},
-              std::pair{Qt::Key_E, "Entfernen1"}, std::pair{Qt::Key_I, "Detailansicht1"},
-              std::pair{Qt::Key_D, "Drucken1"}}) {
+             {std::pair{Qt::Key_N, "newMediumAction"}, std::pair{Qt::Key_B, "editMediumAction"},
+              std::pair{Qt::Key_E, "removeMediaAction"}, std::pair{Qt::Key_I, "detailViewAction"},
+              std::pair{Qt::Key_D, "printListAction"}}) {
             auto& command = child<QAction>(window, name);
             command.setEnabled(true);
             QSignalSpy triggered(&command, &QAction::triggered);
@@ -358,8 +358,8 @@ TEST_F(MainWindowTest, CommandKeysTypedInATextFieldRunTheCommandAndNeverReachThe
 
 TEST_F(MainWindowTest, TaskLinksFollowTheirCommands) {
     MainWindow& window = startShown();
-    auto& link = child<QAbstractButton>(window, "XPHoverLabel4");
-    auto& command = child<QAction>(window, "Bearbeiten1");
+    auto& link = child<QAbstractButton>(window, "editMediumLink");
+    auto& command = child<QAction>(window, "editMediumAction");
     command.setEnabled(false);
     EXPECT_FALSE(link.isEnabled());
     command.setEnabled(true);
@@ -371,9 +371,9 @@ TEST_F(MainWindowTest, TaskLinksFollowTheirCommands) {
 
 TEST_F(MainWindowTest, ClearButtonEmptiesTheSearchBox) {
     MainWindow& window = startShown();
-    auto& search = child<QLineEdit>(window, "Edit1");
+    auto& search = child<QLineEdit>(window, "searchEdit");
     search.setText(QStringLiteral("Heat"));
-    child<QAbstractButton>(window, "XPSpeedButton1").click();
+    child<QAbstractButton>(window, "clearSearchButton").click();
     EXPECT_TRUE(search.text().isEmpty());
 }
 
@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, EveryControlIsReachableByTabAndNamed) {
             reached.append(current->objectName());
         }
     }
-    for (const char* name : {"Edit1", "XPSpeedButton1", "ComboBox1"}) {
+    for (const char* name : {"searchEdit", "clearSearchButton", "columnChooser"}) {
         EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
     }
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, EveryControlIsReachableByTabAndNamed) {
 
 TEST_F(MainWindowTest, ClearButtonCarriesItsHint) {
     MainWindow& window = start();
-    const auto& clear = child<QAbstractButton>(window, "XPSpeedButton1");
+    const auto& clear = child<QAbstractButton>(window, "clearSearchButton");
     EXPECT_EQ(clear.toolTip(), QStringLiteral("Eingabe löschen"));
     EXPECT_EQ(clear.accessibleName(), QStringLiteral("Eingabe löschen"));
 }
@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
     const QString created = folder.filePath(QStringLiteral("neu.mdb"));
     prompts.chooseFile(created);
     prompts.answer(Answer::Ok);
-    child<QAction>(window, "LeereDatenbankerstellen1").trigger();
+    child<QAction>(window, "createEmptyDatabaseAction").trigger();
     EXPECT_TRUE(QFileInfo::exists(created));
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Die Datenbank neu.mdb wurde erfolgreich erstellt."));
@@ -437,7 +437,7 @@ TEST_F(MainWindowTest, CreatesAnEmptyCollection) {
 TEST_F(MainWindowTest, UpgradesTheCollectionAndListsItAgain) {
     MainWindow& window = startShown();
     prompts.answer(Answer::Ok);
-    child<QAction>(window, "Datenbankaktualisieren1").trigger();
+    child<QAction>(window, "upgradeDatabaseAction").trigger();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("Die Aktualisierung wurde durchgeführt. Das "
                              "Datenbankformat entspricht der aktuellsten Version."));
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, UpgradesTheCollectionAndListsItAgain) {
 TEST_F(MainWindowTest, QuitClosesTheWindowAndSaves) {
     MainWindow& window = startShown();
     window.move(70, 80);
-    child<QAction>(window, "Programmbeenden1").trigger();
+    child<QAction>(window, "quitAction").trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(readPrgRows(collectionPath)[0].x, 70);
     EXPECT_EQ(setting("SORTBY"), QStringLiteral("titel"));

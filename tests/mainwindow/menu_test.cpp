@@ -48,27 +48,27 @@ QStringList expectedTexts(const std::vector<const char*>& entries) {
 
 TEST_F(MainMenuTest, MenusHoldTheirCommandsInOrder) {
     const MenuCase menus[] = {
-        {"Datei1",
+        {"fileMenu",
          "&Datei",
          {"Leere Datenbank erstellen", "Datenbank sichern", "Programm beenden"}},
-        {"Movies1", "&Movies", {"Neu hinzufügen", "Bearbeiten", "Entfernen"}},
-        {"Verleih2", "&Verleih", {"Verleihen", "Retourniert", "Übersicht"}},
-        {"Export1", "&Export", {"Excel-Datei", "HTML-Datei"}},
-        {"Favoriten1", "&Favoriten", {"Verwalten"}},
-        {"Wunschliste1", "&Wunschliste", {"Meine DVD Wunschliste"}},
-        {"Extras1",
+        {"moviesMenu", "&Movies", {"Neu hinzufügen", "Bearbeiten", "Entfernen"}},
+        {"lendingMenu", "&Verleih", {"Verleihen", "Retourniert", "Übersicht"}},
+        {"exportMenu", "&Export", {"Excel-Datei", "HTML-Datei"}},
+        {"favouritesMenu", "&Favoriten", {"Verwalten"}},
+        {"wishListMenu", "&Wunschliste", {"Meine DVD Wunschliste"}},
+        {"extrasMenu",
          "E&xtras",
          {"Ansicht einrichten", "Datenbank wechseln", "Neuen Cover-Ordner festlegen", "Optionen"}},
-        {"Optionen1",
+        {"optionsMenu",
          "Optionen",
          {"Diskomat", "Erweiterter Druckmodus", "Vorgaben", "MovieDB", "Datenbank aufräumen",
           "Datenbank aktualisieren"}},
-        {"Vorgaben1", "Vorgaben", {"Genres"}},
-        {"MovieDB1", "MovieDB", {"Erweiterte Darsteller-Infos", "Proxy-Setup"}},
-        {"Hilfe1", "&?", {"Homepage", "Forum", "Kontakt", "Updates", "Info zum Programm"}},
-        {"PopupMenu1", "", {"Videos", "Detailansicht", "Verleih"}},
-        {"Videos1", "Videos", {"Hinzufügen", "Bearbeiten", "Entfernen", "Drucken"}},
-        {"Verleih1", "Verleih", {"Verleihen", "Retourniert"}},
+        {"presetsMenu", "Vorgaben", {"Genres"}},
+        {"movieDbMenu", "MovieDB", {"Erweiterte Darsteller-Infos", "Proxy-Setup"}},
+        {"helpMenu", "&?", {"Homepage", "Forum", "Kontakt", "Updates", "Info zum Programm"}},
+        {"listMenu", "", {"Videos", "Detailansicht", "Verleih"}},
+        {"listVideosMenu", "Videos", {"Hinzufügen", "Bearbeiten", "Entfernen", "Drucken"}},
+        {"listLendingMenu", "Verleih", {"Verleihen", "Retourniert"}},
     };
     MainWindow& window = start();
     for (const MenuCase& menuCase : menus) {
@@ -94,10 +94,10 @@ TEST_F(MainMenuTest, AltAndTheTitlesLetterOpensEachMenu) {
         const char* menu;
     };
     const TitleCase titles[] = {
-        {"Datei", Qt::Key_D, "Datei1"},         {"Movies", Qt::Key_M, "Movies1"},
-        {"Verleih", Qt::Key_V, "Verleih2"},     {"Export", Qt::Key_E, "Export1"},
-        {"Favoriten", Qt::Key_F, "Favoriten1"}, {"Wunschliste", Qt::Key_W, "Wunschliste1"},
-        {"Extras", Qt::Key_X, "Extras1"},       {"?", Qt::Key_Question, "Hilfe1"},
+        {"Datei", Qt::Key_D, "fileMenu"},           {"Movies", Qt::Key_M, "moviesMenu"},
+        {"Verleih", Qt::Key_V, "lendingMenu"},      {"Export", Qt::Key_E, "exportMenu"},
+        {"Favoriten", Qt::Key_F, "favouritesMenu"}, {"Wunschliste", Qt::Key_W, "wishListMenu"},
+        {"Extras", Qt::Key_X, "extrasMenu"},        {"?", Qt::Key_Question, "helpMenu"},
     };
     MainWindow& window = startShown();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -124,42 +124,42 @@ TEST_F(MainMenuTest, AltAndTheTitlesLetterOpensEachMenu) {
 
 TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
     MainWindow& window = start();
-    for (const char* name : {"LeereDatenbankerstellen1",
-                             "Programmbeenden1",
-                             "DVDCheck1",
-                             "ErweiterteDarstellerInfos1",
-                             "Datenbankaktualisieren1",
-                             "Entfernen1",
-                             "Ansichtndern1",
-                             "Neuhinzufgen1",
-                             "Hinzufgen1",
-                             "Detailansicht1",
-                             "Genres1",
-                             "Bearbeiten1",
-                             "bersicht1",
-                             "Datenbanksichern1",
-                             "DatenbankOrdner2",
-                             "GlobalerCoverOrdner1",
-                             "Datenbankaufrumen1",
-                             "ProxySetup1",
-                             "Updates1",
-                             "MeineDVDWunschliste1",
-                             "ExcelDatei1",
-                             "Verwalten1",
-                             "HTMLDatei1",
-                             "Drucken1",
-                             "Homepage1",
-                             "Forum1",
-                             "Kontakt1",
-                             "InfozumProgramm1",
-                             "Expertendruckmodus1"}) {
+    for (const char* name : {"createEmptyDatabaseAction",
+                             "quitAction",
+                             "diskomatAction",
+                             "extendedCastInfosAction",
+                             "upgradeDatabaseAction",
+                             "removeMediaAction",
+                             "viewSetupAction",
+                             "newMediumAction",
+                             "listAddMediumAction",
+                             "detailViewAction",
+                             "genrePresetsAction",
+                             "editMediumAction",
+                             "lendingOverviewAction",
+                             "backupDatabaseAction",
+                             "switchDatabaseAction",
+                             "newCoverFolderAction",
+                             "compactDatabaseAction",
+                             "proxySetupAction",
+                             "updatesAction",
+                             "wishListAction",
+                             "excelExportAction",
+                             "manageFavouritesAction",
+                             "htmlExportAction",
+                             "printListAction",
+                             "homepageAction",
+                             "forumAction",
+                             "contactAction",
+                             "aboutAction",
+                             "expertPrintingAction"}) {
         EXPECT_TRUE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"Verleihen1", "Retourniert1", "Bearbeiten2", "Entfernen2",
-                             "Verleihen2", "Retourniert2"}) {
+    for (const char* name : {"lendAction", "takeBackAction", "listEditMediumAction",
+                             "listRemoveMediaAction", "listLendAction", "listTakeBackAction"}) {
         EXPECT_FALSE(child<QAction>(window, name).isEnabled()) << name;
     }
-    for (const char* name : {"XPHoverLabel1", "XPHoverLabel3", "XPHoverLabel4", "XPHoverLabel5"}) {
+    for (const char* name : {"printLink", "newMediumLink", "editMediumLink", "removeMediaLink"}) {
         EXPECT_TRUE(child<QWidget>(window, name).isEnabled()) << name;
     }
 }
@@ -167,8 +167,8 @@ TEST_F(MainMenuTest, OnlyWorkingCommandsAreOffered) {
 TEST_F(MainMenuTest, TaskLinksCarryTheirCaptions) {
     MainWindow& window = start();
     for (const Entry& link :
-         {Entry{"XPHoverLabel3", "Neu hinzufügen"}, Entry{"XPHoverLabel4", "Bearbeiten"},
-          Entry{"XPHoverLabel5", "Entfernen"}, Entry{"XPHoverLabel1", "Drucken"}}) {
+         {Entry{"newMediumLink", "Neu hinzufügen"}, Entry{"editMediumLink", "Bearbeiten"},
+          Entry{"removeMediaLink", "Entfernen"}, Entry{"printLink", "Drucken"}}) {
         EXPECT_EQ(child<QAbstractButton>(window, link.objectName).text(),
                   QString::fromUtf8(link.caption));
     }
@@ -176,7 +176,7 @@ TEST_F(MainMenuTest, TaskLinksCarryTheirCaptions) {
 
 TEST_F(MainMenuTest, DiskomatIsACheckedOptionWithItsHint) {
     MainWindow& window = start();
-    auto& diskomat = child<QAction>(window, "DVDCheck1");
+    auto& diskomat = child<QAction>(window, "diskomatAction");
     EXPECT_TRUE(diskomat.isCheckable());
     EXPECT_TRUE(diskomat.isChecked());
     const QString hint = QStringLiteral(
@@ -190,7 +190,7 @@ TEST_F(MainMenuTest, DiskomatIsACheckedOptionWithItsHint) {
 
 TEST_F(MainMenuTest, ExtendedCastInfosToggleOnEachClick) {
     MainWindow& window = start();
-    auto& option = child<QAction>(window, "ErweiterteDarstellerInfos1");
+    auto& option = child<QAction>(window, "extendedCastInfosAction");
     EXPECT_TRUE(option.isCheckable());
     EXPECT_FALSE(option.isChecked());
     option.trigger();
@@ -202,9 +202,9 @@ TEST_F(MainMenuTest, ExtendedCastInfosToggleOnEachClick) {
 TEST_F(MainMenuTest, MenuEntriesShowTheMainWindowsKeys) {
     MainWindow& window = start();
     for (const auto& [name, key] :
-         {std::pair{"Neuhinzufgen1", "Ctrl+N"}, std::pair{"Bearbeiten1", "Ctrl+B"},
-          std::pair{"Entfernen1", "Ctrl+E"}, std::pair{"Detailansicht1", "Ctrl+I"},
-          std::pair{"Drucken1", "Ctrl+D"}}) {
+         {std::pair{"newMediumAction", "Ctrl+N"}, std::pair{"editMediumAction", "Ctrl+B"},
+          std::pair{"removeMediaAction", "Ctrl+E"}, std::pair{"detailViewAction", "Ctrl+I"},
+          std::pair{"printListAction", "Ctrl+D"}}) {
         EXPECT_EQ(child<QAction>(window, name).shortcut(), QKeySequence(QString::fromLatin1(key)))
             << name;
     }

@@ -30,8 +30,8 @@ TEST_F(OnlineWiringTest, ProxySetupShowsTheStoredProxyModallyBesideTheMainWindow
     window.move(60, 40);
     const ProxySettings loaded{u"proxy.example.org"_s, 3128, u"nutzer"_s, u"geheim"_s, true};
     EXPECT_EQ(program->onlineServices()->client().proxy(), loaded);
-    QAction& entry = child<QAction>(window, "ProxySetup1");
-    ASSERT_TRUE(child<QMenu>(window, "MovieDB1").actions().contains(&entry));
+    QAction& entry = child<QAction>(window, "proxySetupAction");
+    ASSERT_TRUE(child<QMenu>(window, "movieDbMenu").actions().contains(&entry));
 
     QPoint position;
     QStringList shown;
@@ -53,7 +53,7 @@ TEST_F(OnlineWiringTest, ExtendedCastInfosFollowTheMenuOption) {
     MainWindow& window = start();
     OnlineServices& online = *program->onlineServices();
     EXPECT_TRUE(online.extendedCastInfos());
-    QAction& option = child<QAction>(window, "ErweiterteDarstellerInfos1");
+    QAction& option = child<QAction>(window, "extendedCastInfosAction");
     option.trigger();
     EXPECT_FALSE(online.extendedCastInfos());
     option.trigger();
@@ -90,7 +90,7 @@ TEST_P(UpdatesCommandTest, OffersTheUpdateOrSaysThereIsNone) {
     prompts.answer(c.reply);
     MainWindow& window = start();
 
-    child<QAction>(window, "Updates1").trigger();
+    child<QAction>(window, "updatesAction").trigger();
 
     ASSERT_EQ(prompts.messages().size(), 1u);
     const ScriptedPrompts::Message& shown = prompts.messages().front();

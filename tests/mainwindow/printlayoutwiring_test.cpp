@@ -21,8 +21,8 @@ class PrintLayoutWiringTest : public MainWindowFixture {};
 
 TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfTheOptions) {
     MainWindow& window = startShown();
-    auto& expert = child<QAction>(window, "Expertendruckmodus1");
-    auto& print = child<QAction>(window, "Drucken1");
+    auto& expert = child<QAction>(window, "expertPrintingAction");
+    auto& print = child<QAction>(window, "printListAction");
     EXPECT_TRUE(expert.isEnabled());
     EXPECT_TRUE(expert.isCheckable());
     EXPECT_FALSE(expert.isChecked());
@@ -43,13 +43,14 @@ TEST_F(PrintLayoutWiringTest, ExpertPrintModeOpensThePrintLayoutWindowInsteadOfT
     expert.trigger();
     closeWhatOpens();
     print.trigger();
-    EXPECT_EQ(opened, (QStringList{window.printOptionsDialog().objectName(), u"Form27"_qs,
-                                   window.printOptionsDialog().objectName()}));
+    EXPECT_EQ(opened,
+              (QStringList{window.printOptionsDialog().objectName(), u"printLayoutWindow"_qs,
+                           window.printOptionsDialog().objectName()}));
 }
 
 TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayout) {
     MainWindow& window = startShown();
-    child<QAction>(window, "Expertendruckmodus1").trigger();
+    child<QAction>(window, "expertPrintingAction").trigger();
     const QString pdf = folder.filePath(QStringLiteral("liste.pdf"));
     // Printed right after the printer setup: a preview nobody scripted would fail the test.
     prompts.setUpPrinter([&pdf](QPrinter& printer) {
@@ -57,13 +58,13 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
         printer.setOutputFileName(pdf);
     });
     whenModalOpens<PrintLayoutWindow>([](PrintLayoutWindow& layout) {
-        auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("ListView1"));
+        auto* fields = layout.findChild<QTableWidget*>(QStringLiteral("fieldTable"));
         fields->setCurrentCell(4, 0);
-        layout.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
-        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("XPHoverLabel1")),
+        layout.findChild<QComboBox*>(QStringLiteral("captionPicker"))->setCurrentIndex(1);
+        QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("printLink")),
                         Qt::Key_Space);
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
 
     ASSERT_EQ(pdfPageCount(pdf), 1);
     const QString text = pdfPageText(pdf, 1);
@@ -79,7 +80,7 @@ TEST_F(PrintLayoutWiringTest, ThePrintLayoutWindowPrintsTheCollectionWithItsLayo
         QTest::keyClick(layout.findChild<QAbstractButton*>(QStringLiteral("previewLink")),
                         Qt::Key_Space);
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     EXPECT_EQ(prompts.previewCount(), 1);
     EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("Spieldauer")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -38,7 +38,7 @@ protected:
     // Opens "Drucken" from the task column and runs the choice in the print options with the
     // link named `link`: "Drucken" or "Vorschau".
     void print(MainWindow& window, const QString& output, const QString& profile,
-               const char* link = "XPHoverLabel2") {
+               const char* link = "printLink") {
         bool ran = false;
         whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
             for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
@@ -46,11 +46,11 @@ protected:
                     button->click();
                 }
             }
-            child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
+            child<QComboBox>(dialog, "profilePicker").setCurrentText(profile);
             child<QAbstractButton>(dialog, link).click();
             ran = true;
         });
-        child<QAbstractButton>(window, "XPHoverLabel1").click();
+        child<QAbstractButton>(window, "printLink").click();
         EXPECT_TRUE(ran);
     }
 
@@ -89,23 +89,23 @@ protected:
 
 TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
     MainWindow& window = startShown();
-    auto& link = child<QAbstractButton>(window, "XPHoverLabel1");
+    auto& link = child<QAbstractButton>(window, "printLink");
     const QPoint expected = window.pos() + link.mapTo(&window, QPoint()) + QPoint(20, 20);
     const std::function<void()> ways[] = {
-        [&] { link.click(); }, [&] { child<QAction>(window, "Drucken1").trigger(); },
+        [&] { link.click(); }, [&] { child<QAction>(window, "printListAction").trigger(); },
         [&] { QTest::keyClick(&window.collectionList(), Qt::Key_D, Qt::ControlModifier); }};
     for (const auto& open : ways) {
         bool shown = false;
         whenModalOpens<PrintOptionsDialog>([&](PrintOptionsDialog& dialog) {
             EXPECT_EQ(dialog.pos(), expected);
             shown = true;
-            child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+            child<QAbstractButton>(dialog, "closeLink").click();
         });
         open();
         EXPECT_TRUE(shown);
     }
     // The print layout window takes the options' place only in the expert print mode.
-    EXPECT_FALSE(child<QAction>(window, "Expertendruckmodus1").isChecked());
+    EXPECT_FALSE(child<QAction>(window, "expertPrintingAction").isChecked());
 }
 
 TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
@@ -180,7 +180,7 @@ TEST_F(PrintWiringTest, VorschauPrintsOnThePrinterChosenBeforeWithoutAskingAgain
         prompts.answerPreview(true);
         child<QAbstractButton>(dialog, "previewLink").click();
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     EXPECT_TRUE(closedFirst);
     EXPECT_EQ(prompts.previewCount(), 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -216,14 +216,14 @@ TEST_F(PrintWiringTest, HtmlOutputWritesThePageAndClosesOnlyThen) {
             }
         }
         prompts.chooseFile(std::nullopt);
-        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        child<QAbstractButton>(dialog, "printLink").click();
         EXPECT_TRUE(dialog.isVisible());
         prompts.chooseFile(page);
-        child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+        child<QAbstractButton>(dialog, "printLink").click();
         EXPECT_FALSE(dialog.isVisible());
         ran = true;
     });
-    child<QAction>(window, "Drucken1").trigger();
+    child<QAction>(window, "printListAction").trigger();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(QFile::exists(page + u".htm"_s));
     EXPECT_EQ(prompts.fileRequests().size(), 2U);

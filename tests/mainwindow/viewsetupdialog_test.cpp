@@ -91,8 +91,8 @@ TEST_F(ViewSetupDialogTest, OpensWithTheShownColumnsAndEveryOtherField) {
     EXPECT_EQ(entries(available()).front(), QStringLiteral("Datum"));
     EXPECT_EQ(entries(available()).back(), QStringLiteral("Verleihkommentar"));
     EXPECT_EQ(widthOf(available(), QStringLiteral("FSK")), 0);
-    EXPECT_EQ(available().objectName(), QStringLiteral("ListView1"));
-    EXPECT_EQ(shown().objectName(), QStringLiteral("ListView2"));
+    EXPECT_EQ(available().objectName(), QStringLiteral("availableList"));
+    EXPECT_EQ(shown().objectName(), QStringLiteral("shownList"));
     EXPECT_EQ(available().accessibleName(), QStringLiteral("Verfügbar"));
     EXPECT_EQ(shown().accessibleName(), QStringLiteral("Vorhanden"));
 }
@@ -225,7 +225,7 @@ using ViewSetupInMainWindowTest = MainWindowFixture;
 
 TEST_F(ViewSetupInMainWindowTest, SavedLayoutRebuildsTheListAndReachesTheSettingsOnClose) {
     MainWindow& window = startShown();
-    child<QAction>(window, "Ansichtndern1").trigger();
+    child<QAction>(window, "viewSetupAction").trigger();
     ViewSetupDialog& dialog = window.viewSetupDialog();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.isModal());
@@ -236,7 +236,7 @@ TEST_F(ViewSetupInMainWindowTest, SavedLayoutRebuildsTheListAndReachesTheSetting
     ASSERT_EQ(fsk.size(), 1);
     dialog.availableList().setCurrentItem(fsk.front());
     child<QToolButton>(dialog, "ButtonAnzeigen").click();
-    child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+    child<QAbstractButton>(dialog, "saveLink").click();
     EXPECT_FALSE(dialog.isVisible());
 
     CollectionList& list = window.collectionList();
@@ -246,7 +246,7 @@ TEST_F(ViewSetupInMainWindowTest, SavedLayoutRebuildsTheListAndReachesTheSetting
     EXPECT_EQ(list.columnWidth(8), 150);
     EXPECT_EQ(list.model()->rowCount(), 3);
     EXPECT_EQ(list.model()->index(0, 8).data().toString(), QStringLiteral("0"));
-    const auto& chooser = child<QComboBox>(window, "ComboBox1");
+    const auto& chooser = child<QComboBox>(window, "columnChooser");
     EXPECT_EQ(chooser.itemText(chooser.count() - 1), QStringLiteral("FSK"));
 
     closeWindow();

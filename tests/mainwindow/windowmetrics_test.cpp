@@ -16,7 +16,7 @@ TEST_P(MetricsForWindow, SizesBoxesToTheHeight) {
     const MetricsCase& c = GetParam();
     const WindowMetrics metrics = metricsForWindow(c.width, c.height);
     EXPECT_EQ(metrics.height, c.expected.height);
-    EXPECT_EQ(metrics.statusPanel1Width, c.expected.statusPanel1Width);
+    EXPECT_EQ(metrics.middlePanelWidth, c.expected.middlePanelWidth);
     EXPECT_EQ(metrics.favouritesBoxHeight, c.expected.favouritesBoxHeight);
     EXPECT_EQ(metrics.favouritesScrollHeight, c.expected.favouritesScrollHeight);
     EXPECT_EQ(metrics.detailsBoxHeight, c.expected.detailsBoxHeight);

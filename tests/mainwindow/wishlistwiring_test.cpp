@@ -25,7 +25,7 @@ TEST_F(WishListWiringTest, MenuOpensTheModalWishListBesideTheMainWindowOnTheColl
         ran = true;
         child<QAbstractButton>(wishList, "closeLink").click();
     });
-    child<QAction>(window, "MeineDVDWunschliste1").trigger();
+    child<QAction>(window, "wishListAction").trigger();
     ASSERT_TRUE(ran);
 
     // Shown again, the list reads the entry back from the collection.
@@ -36,7 +36,7 @@ TEST_F(WishListWiringTest, MenuOpensTheModalWishListBesideTheMainWindowOnTheColl
         }
         wishList.close();
     });
-    child<QAction>(window, "MeineDVDWunschliste1").trigger();
+    child<QAction>(window, "wishListAction").trigger();
     EXPECT_TRUE(titles.contains(QStringLiteral("Brazil")));
 }
 

@@ -108,11 +108,11 @@ protected:
     void editMedium(MainWindow& window, int row) {
         selectRows({row});
         list().runSelectionHandler();
-        child<QAction>(window, "Bearbeiten1").trigger();
+        child<QAction>(window, "editMediumAction").trigger();
         EditDialog& dialog = window.editDialog();
         child<QLineEdit>(dialog, "titel").setText(u"Heat (1995)"_s);
         child<QLineEdit>(dialog, "regie").setText(u"Michael Mann"_s);
-        auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("Form12"));
+        auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, popup, [popup] {
@@ -131,16 +131,16 @@ protected:
         whenModalOpens<LendingDialog>([](LendingDialog& dialog) {
             dialog.borrowerField().setText(u"Bernd Müller"_s);
             dialog.remarkField().setText(u"bis Ostern"_s);
-            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            child<QAbstractButton>(dialog, "lendLink").click();
             dialog.reject();
         });
-        Q_EMIT child<QMenu>(window, "Verleih2").aboutToShow();
-        child<QAction>(window, "Verleihen1").trigger();
+        Q_EMIT child<QMenu>(window, "lendingMenu").aboutToShow();
+        child<QAction>(window, "lendAction").trigger();
     }
 
     // Shows the columns "FSK", "Preis", "Wertung" and "Verliehen an" after those shown.
     void showMoreColumns(MainWindow& window) {
-        child<QAction>(window, "Ansichtndern1").trigger();
+        child<QAction>(window, "viewSetupAction").trigger();
         ViewSetupDialog& dialog = window.viewSetupDialog();
         for (const QString& caption : {u"FSK"_s, u"Preis"_s, u"Wertung"_s, u"Verliehen an"_s}) {
             const QList<QListWidgetItem*> found =
@@ -149,12 +149,12 @@ protected:
             dialog.availableList().setCurrentItem(found.front());
             child<QToolButton>(dialog, "ButtonAnzeigen").click();
         }
-        child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+        child<QAbstractButton>(dialog, "saveLink").click();
     }
 
     void exportHtml(MainWindow& window) {
         prompts.chooseFile(outputFolder.filePath(u"liste.htm"_s));
-        child<QAction>(window, "HTMLDatei1").trigger();
+        child<QAction>(window, "htmlExportAction").trigger();
     }
 
     // Exports every field the Excel export offers.
@@ -168,10 +168,10 @@ protected:
             }
             child<QLineEdit>(dialog, "filenameedit").setText(outputFolder.filePath(u"liste.xls"_s));
             prompts.answer(Answer::Ok);
-            child<QAbstractButton>(dialog, "XPHoverLabel4").click();
+            child<QAbstractButton>(dialog, "exportFileLink").click();
             ran = true;
         });
-        child<QAction>(window, "ExcelDatei1").trigger();
+        child<QAction>(window, "excelExportAction").trigger();
         ASSERT_TRUE(ran);
     }
 
@@ -188,11 +188,11 @@ protected:
                     button->click();
                 }
             }
-            child<QComboBox>(dialog, "ComboBox1").setCurrentText(profile);
-            child<QAbstractButton>(dialog, "XPHoverLabel2").click();
+            child<QComboBox>(dialog, "profilePicker").setCurrentText(profile);
+            child<QAbstractButton>(dialog, "printLink").click();
             ran = true;
         });
-        child<QAbstractButton>(window, "XPHoverLabel1").click();
+        child<QAbstractButton>(window, "printLink").click();
         ASSERT_TRUE(ran);
     }
 

@@ -89,7 +89,7 @@ protected:
     void lookUpFromAddDialog(const QString& title,
                              const std::function<void(LookupDialog&)>& script) {
         openAddDialog(title);
-        runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), script);
+        runLookup(*adding->findChild<HoverLink*>(u"lookupLink"_s), script);
     }
 
     void openAddDialog(const QString& title) {
@@ -181,7 +181,7 @@ TEST_F(LookupDialogTest, ListsTheMakersHitsAndFillsTheAddDialogWithTheChosenFilm
     QRgb rowColour = 0;
     bool closedAfter = false;
     lookUpFromAddDialog(u"Höhle"_s, [&](LookupDialog& lookup) {
-        EXPECT_EQ(lookup.objectName(), u"Form10"_s);
+        EXPECT_EQ(lookup.objectName(), u"lookupForAddDialog"_s);
         EXPECT_EQ(lookup.windowTitle(), u"MovieDB"_s);
         EXPECT_EQ(lookup.statusText(), u"Verbinden..."_s);
         search(lookup);
@@ -238,7 +238,7 @@ TEST_F(LookupDialogTest, AMissingValueGetsItsDefaultAndAFilmWithoutProducerIsUpl
     openAddDialog(u"Lübeck"_s);
     adding->form().controls().region->setCurrentIndex(5);
     QString finalStatus;
-    runLookup(*adding->findChild<HoverLink*>(u"XPHoverLabel9"_s), [&](LookupDialog& lookup) {
+    runLookup(*adding->findChild<HoverLink*>(u"lookupLink"_s), [&](LookupDialog& lookup) {
         search(lookup);
         take(lookup, u"6033"_s);
         finalStatus = lookup.statusText();
@@ -410,13 +410,13 @@ TEST_F(LookupDialogTest, TheEditDialogsLookupFillsItAndNeverUploads) {
     start();
     editing->openForMedia({1});
     QString name;
-    runLookup(*editing->findChild<HoverLink*>(u"XPHoverLabel9"_s), [&](LookupDialog& lookup) {
+    runLookup(*editing->findChild<HoverLink*>(u"lookupLink"_s), [&](LookupDialog& lookup) {
         name = lookup.objectName();
         search(lookup);
         take(lookup, u"6033"_s);
     });
 
-    EXPECT_EQ(name, u"Form13"_s);
+    EXPECT_EQ(name, u"lookupForEditDialog"_s);
     EXPECT_EQ(editing->form().controls().titel->text(), u"Nächte über Lübeck"_s);
     EXPECT_EQ(editing->form().controls().produzent->text(), u"---"_s);
     EXPECT_TRUE(editing->isModified());
@@ -458,9 +458,10 @@ TEST_F(LookupDialogTest, TabReachesTheShownControlsNamedByTheirText) {
     });
 
     // "Erweiterte Liste" and "Abschließen" are hidden until there are hits.
-    EXPECT_EQ(reached, (QStringList{u"ListView1=DVD Informationen"_s, u"queryLink=Abfrage"_s,
-                                    u"helpLink=Hilfe"_s, u"closeLink=Schließen"_s,
-                                    u"Image1=Scenaro – das DVD-Portal öffnen"_s, u"=Aufgaben"_s}));
+    EXPECT_EQ(reached,
+              (QStringList{u"hitList=DVD Informationen"_s, u"queryLink=Abfrage"_s,
+                           u"helpLink=Hilfe"_s, u"closeLink=Schließen"_s,
+                           u"partnerBanner=Scenaro – das DVD-Portal öffnen"_s, u"=Aufgaben"_s}));
 }
 
 TEST_F(LookupDialogTest, LooksAFilmUpThroughAProxyWithBasicAuthentication) {

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ProxySetupDialogTest, WithoutProxyShowsEmptyServerAndPort8080) {
     show();
-    EXPECT_EQ(dialog.objectName(), u"Form11"_s);
+    EXPECT_EQ(dialog.objectName(), u"proxySetupDialog"_s);
     EXPECT_EQ(dialog.windowTitle(), u"Proxy Setup"_s);
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(dialog.serverField().text(), QString());
@@ -103,7 +103,7 @@ TEST_F(ProxySetupDialogTest, FieldsAreNamedByTheirLabelsAndCarryTheirHints) {
         EXPECT_EQ(f.field->toolTip(), f.hint);
     }
     EXPECT_EQ(dialog.passwordField().echoMode(), QLineEdit::Password);
-    auto* heading = dialog.findChild<QLabel*>(u"Label3"_s);
+    auto* heading = dialog.findChild<QLabel*>(u"optionalHeading"_s);
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text(), u"Optionale Angaben"_s);
     EXPECT_TRUE(heading->font().underline());
@@ -207,8 +207,9 @@ TEST_F(ProxySetupDialogTest, TabGoesThroughTheFieldsThenTheLinks) {
             widget = widget->nextInFocusChain();
         }
     }
-    EXPECT_EQ(order, (QStringList{u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"saveLink"_s,
-                                  u"removeLink"_s, u"closeLink"_s}));
+    EXPECT_EQ(order,
+              (QStringList{u"serverEdit"_s, u"portEdit"_s, u"userNameEdit"_s, u"passwordEdit"_s,
+                           u"saveLink"_s, u"removeLink"_s, u"closeLink"_s}));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
 
     CaptionListWidget& used() { return dialog.usedFields(); }
     CaptionListWidget& available() { return dialog.availableFields(); }
-    QComboBox& profiles() { return child<QComboBox>(dialog, "ComboBox1"); }
+    QComboBox& profiles() { return child<QComboBox>(dialog, "profilePicker"); }
     QLineEdit& fileName() { return child<QLineEdit>(dialog, "filenameedit"); }
     void click(const char* link) { child<QAbstractButton>(dialog, link).click(); }
     QString profilesFolder() const { return QDir(programFolder).filePath(u"Excel-Profile"_s); }
@@ -184,13 +184,13 @@ protected:
 };
 
 TEST_F(ExcelExportDialogTest, OpensWithEveryFieldAvailableAndTheProfilesOfItsFolder) {
-    EXPECT_EQ(dialog.objectName(), u"Form25"_s);
+    EXPECT_EQ(dialog.objectName(), u"excelExportDialog"_s);
     EXPECT_EQ(dialog.windowTitle(), u"Excel-Export"_s);
     EXPECT_TRUE(dialog.isModal());
     EXPECT_EQ(entries(available()), excelFieldCaptions());
     EXPECT_TRUE(entries(used()).isEmpty());
-    EXPECT_EQ(available().objectName(), u"ListView1"_s);
-    EXPECT_EQ(used().objectName(), u"ListView2"_s);
+    EXPECT_EQ(available().objectName(), u"availableList"_s);
+    EXPECT_EQ(used().objectName(), u"usedList"_s);
     EXPECT_EQ(profileEntries(), QStringList{u"<< keines >>"_s});
     EXPECT_EQ(profiles().currentIndex(), 0);
 
@@ -211,11 +211,11 @@ TEST_F(ExcelExportDialogTest, ExportChecksFieldsThenFileThenDataInThisOrder) {
     for (int box = 0; box < 3; ++box) {
         prompts.answer(Answer::Ok);
     }
-    click("XPHoverLabel4");
+    click("exportFileLink");
     use({u"Titel"_s});
-    click("XPHoverLabel4");
+    click("exportFileLink");
     fileName().setText(target);
-    click("XPHoverLabel4");
+    click("exportFileLink");
     EXPECT_EQ(messageTexts(), (std::vector<QString>{kNoFields, kNoFile, kNoData}));
     for (const ScriptedPrompts::Message& message : prompts.messages()) {
         EXPECT_EQ(message.kind, MessageKind::Information);
@@ -230,7 +230,7 @@ TEST_F(ExcelExportDialogTest, SeveralSelectedMediaAreExportedInListOrderAndTheDi
     fileName().setText(target);
     selectRows({2, 0});
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel4");
+    click("exportFileLink");
 
     EXPECT_EQ(writtenRows(target), (std::vector<QStringList>{{u"Genre"_s, u"Titel"_s},
                                                              {u""_s, u""_s},
@@ -253,7 +253,7 @@ TEST_F(ExcelExportDialogTest, AtMostOneSelectedExportsAllMediaAndPutsTheSelectio
         fileName().setText(target);
         selectRows(c.selected);
         prompts.answer(Answer::Ok);
-        click("XPHoverLabel4");
+        click("exportFileLink");
         const std::vector<QStringList> rows = writtenRows(target);
         ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[2], QStringList{u"Alien"_s});
@@ -269,13 +269,13 @@ TEST_F(ExcelExportDialogTest, AFileThatCannotBeWrittenGivesAnErrorAndTheDialogSt
     fileName().setText(unwritable);
     selectRows({1});
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel4");
+    click("exportFileLink");
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(prompts.lastText(), kFailed);
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(child<TaskBox>(dialog, "XPTaskPanel1").isEnabled());
+    EXPECT_TRUE(child<TaskBox>(dialog, "taskBox").isEnabled());
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
 }
 
@@ -291,7 +291,7 @@ TEST_F(ExcelExportDialogTest, TheOpenCollectionUnderAnyNameIsRefusedAndStaysWhol
     for (const QString& name : {collection, link, hardLink}) {
         fileName().setText(name);
         prompts.answer(Answer::Ok);
-        click("XPHoverLabel4");
+        click("exportFileLink");
         EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information) << name.toStdString();
         EXPECT_EQ(prompts.lastText(),
                   u"Die aktuelle Datenbank kann nicht überschrieben werden. Bitte wählen Sie ein "
@@ -310,13 +310,13 @@ TEST_F(ExcelExportDialogTest, AnEngineErrorIsShownAndLeavesNoFileAndTheSelection
     selectRows({2});
     database.close();
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel4");
+    click("exportFileLink");
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Error);
     EXPECT_NE(prompts.lastText(), kFailed);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(child<TaskBox>(dialog, "XPTaskPanel1").isEnabled());
+    EXPECT_TRUE(child<TaskBox>(dialog, "taskBox").isEnabled());
     EXPECT_EQ(selectedRows(), std::vector<int>{2});
 }
 
@@ -329,7 +329,7 @@ TEST_F(ExcelExportDialogTest, MoreMediaThanAWorksheetHoldsAreRefusedBeforeWritin
     use({u"Titel"_s});
     fileName().setText(target);
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel4");
+    click("exportFileLink");
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_EQ(prompts.messages()[0].kind, MessageKind::Information);
     EXPECT_TRUE(prompts.lastText().contains(u"65.534 Filme"_s));
@@ -410,19 +410,19 @@ TEST_F(ExcelExportDialogTest, TheKeyboardMovesFieldsToo) {
 
 TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
     // Nothing to save: nothing happens.
-    click("XPHoverLabel1");
+    click("saveProfileLink");
     EXPECT_TRUE(prompts.messages().empty());
 
     use({u"Titel"_s, u"Kostüme"_s});
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel1");
+    click("saveProfileLink");
     EXPECT_EQ(prompts.lastText(), kNewProfileHint);
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Information);
     EXPECT_FALSE(QDir(profilesFolder()).exists());
 
     profiles().setEditText(u"Übersicht"_s);
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel1");
+    click("saveProfileLink");
     EXPECT_EQ(prompts.lastText(), u"Die neue Profildatei ÜBERSICHT wurde erstellt."_s);
     const QString path = QDir(profilesFolder()).filePath(u"Übersicht.prf"_s);
     EXPECT_EQ(fileBytes(path), QByteArray("Titel\r\nKost\xFCme\r\n"));
@@ -431,7 +431,7 @@ TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
     // Again under the same name: asked first; Abort keeps the file.
     use({u"Genre"_s});
     prompts.answer(Answer::Abort);
-    click("XPHoverLabel1");
+    click("saveProfileLink");
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Warning);
     EXPECT_EQ(prompts.messages().back().buttons, Buttons::OkAbort);
     EXPECT_EQ(prompts.lastText(),
@@ -441,7 +441,7 @@ TEST_F(ExcelExportDialogTest, SavingAProfileAsksForANameAndBeforeOverwriting) {
 
     prompts.answer(Answer::Ok);
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel1");
+    click("saveProfileLink");
     EXPECT_EQ(fileBytes(path), QByteArray("Titel\r\nKost\xFCme\r\nGenre\r\n"));
     EXPECT_EQ(prompts.lastText(), u"Die neue Profildatei ÜBERSICHT wurde erstellt."_s);
     EXPECT_EQ(profileEntries(), QStringList({u"<< keines >>"_s, u"Übersicht"_s}));
@@ -454,7 +454,7 @@ TEST_F(ExcelExportDialogTest, AProfileNameThatLeadsOutOfItsFolderIsRefusedAndNot
          {u"../../Ausbruch"_s, u"Ordner/Profil"_s, u"..\\Ausbruch"_s, u"Zeile\nZwei"_s, u"   "_s}) {
         profiles().setEditText(name);
         prompts.answer(Answer::Ok);
-        click("XPHoverLabel1");
+        click("saveProfileLink");
         ASSERT_FALSE(prompts.messages().empty()) << name.toStdString();
         EXPECT_EQ(prompts.messages().back().kind, MessageKind::Error) << name.toStdString();
         EXPECT_EQ(prompts.lastText(), typedFileNameFault(name)) << name.toStdString();
@@ -478,9 +478,9 @@ TEST_F(ExcelExportDialogTest, AProfileFolderThatCannotBeMadeIsAnError) {
     blocked.show();
     select(blocked.availableFields(), u"Titel"_s);
     child<QToolButton>(blocked, "ButtonVerwenden").click();
-    child<QComboBox>(blocked, "ComboBox1").setEditText(u"Kurz"_s);
+    child<QComboBox>(blocked, "profilePicker").setEditText(u"Kurz"_s);
     prompts.answer(Answer::Ok);
-    child<QAbstractButton>(blocked, "XPHoverLabel1").click();
+    child<QAbstractButton>(blocked, "saveProfileLink").click();
     EXPECT_EQ(prompts.messages().back().kind, MessageKind::Error);
     EXPECT_EQ(prompts.lastText(),
               u"Fehler beim Erstellen des Ordners zum Speichern der Profile."_s);
@@ -515,7 +515,7 @@ TEST_F(ExcelExportDialogTest, DeletingAProfileAsksAndResetsTheDialog) {
     dialog.hide();
     dialog.show();
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel2");
+    click("deleteProfileLink");
     EXPECT_EQ(prompts.lastText(),
               u"Bitte wählen Sie zunächst im Feld \"Vorhandene Profile\" ein "
               u"gültiges Profil aus."_s);
@@ -523,14 +523,14 @@ TEST_F(ExcelExportDialogTest, DeletingAProfileAsksAndResetsTheDialog) {
 
     chooseProfile(u"Kurz"_s);
     prompts.answer(Answer::Abort);
-    click("XPHoverLabel2");
+    click("deleteProfileLink");
     EXPECT_EQ(prompts.lastText(), u"Das aktuell gewählte Profil KURZ wird gelöscht."_s);
     EXPECT_EQ(prompts.messages().back().buttons, Buttons::OkAbort);
     EXPECT_TRUE(QFile::exists(QDir(profilesFolder()).filePath(u"Kurz.prf"_s)));
     EXPECT_EQ(entries(used()), QStringList{u"Titel"_s});
 
     prompts.answer(Answer::Ok);
-    click("XPHoverLabel2");
+    click("deleteProfileLink");
     EXPECT_FALSE(QFile::exists(QDir(profilesFolder()).filePath(u"Kurz.prf"_s)));
     EXPECT_EQ(profileEntries(), QStringList{u"<< keines >>"_s});
     EXPECT_TRUE(entries(used()).isEmpty());
@@ -559,17 +559,17 @@ TEST_F(ExcelExportDialogTest, EveryControlIsReachableByKeyboardAndNamed) {
         }
     }
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
-    for (const char* name :
-         {"ListView1", "ListView2", "ComboBox1", "filenameedit", "filenameeditButton",
-          "XPHoverLabel1", "XPHoverLabel2", "XPHoverLabel3", "XPHoverLabel4", "ButtonVerwenden"}) {
+    for (const char* name : {"availableList", "usedList", "profilePicker", "filenameedit",
+                             "filenameeditButton", "saveProfileLink", "deleteProfileLink",
+                             "closeLink", "exportFileLink", "ButtonVerwenden"}) {
         EXPECT_TRUE(focusable.contains(&child<QWidget>(dialog, name))) << name;
     }
 }
 
 TEST_F(ExcelExportDialogTest, TheTaskBoxStandsLeftOfTheListsAndTheFileFieldsBelowThem) {
     EXPECT_EQ(dialog.size(), QSize(578, 280));
-    const QWidget& tasks = child<QWidget>(dialog, "XPTaskPanel1");
-    const QWidget& group = child<QWidget>(dialog, "GroupBox1");
+    const QWidget& tasks = child<QWidget>(dialog, "taskBox");
+    const QWidget& group = child<QWidget>(dialog, "fieldGroup");
     EXPECT_LT(tasks.geometry().right(), group.geometry().left());
     EXPECT_LT(used().mapTo(&dialog, QPoint()).x(), available().mapTo(&dialog, QPoint()).x());
     EXPECT_LT(group.geometry().bottom(), fileName().mapTo(&dialog, QPoint()).y());

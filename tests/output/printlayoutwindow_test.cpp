@@ -50,7 +50,7 @@ protected:
         }
         throw std::runtime_error("no radio button " + text.toStdString());
     }
-    QTableWidget& table() { return child<QTableWidget>(window_, "ListView1"); }
+    QTableWidget& table() { return child<QTableWidget>(window_, "fieldTable"); }
     QStringList column(int index) {
         QStringList cells;
         for (int row = 0; row < table().rowCount(); ++row) {
@@ -112,12 +112,12 @@ TEST_F(PrintLayoutWindowTest, StartsWithTheStandardColourLandscapeList) {
     EXPECT_EQ(table().item(2, 1)->background().color(), QColor(kEvenRowColour));
     EXPECT_TRUE(radio(u"Landscape"_s).isChecked());
     EXPECT_TRUE(radio(u"Farbe"_s).isChecked());
-    EXPECT_FALSE(child<QCheckBox>(window_, "CheckBox1").isChecked());
-    EXPECT_FALSE(child<QToolButton>(window_, "Button1").isEnabled());
-    EXPECT_EQ(child<QSpinBox>(window_, "Edit1").value(), 100);
+    EXPECT_FALSE(child<QCheckBox>(window_, "markLentBox").isChecked());
+    EXPECT_FALSE(child<QToolButton>(window_, "lentColourButton").isEnabled());
+    EXPECT_EQ(child<QSpinBox>(window_, "widthField").value(), 100);
 
     // Printed at once, it is the standard list.
-    clickLink("XPHoverLabel1");
+    clickLink("printLink");
     ASSERT_EQ(printed_.size(), 1u);
     const ListPrintOptions standard;
     EXPECT_EQ(printed_[0].orientation, standard.orientation);
@@ -130,8 +130,8 @@ TEST_F(PrintLayoutWindowTest, StartsWithTheStandardColourLandscapeList) {
 }
 
 TEST_F(PrintLayoutWindowTest, PageFormatAndDesignChangeTheFieldsAndTheLentMarking) {
-    auto& mark = child<QCheckBox>(window_, "CheckBox1");
-    auto& lentColour = child<QToolButton>(window_, "Button1");
+    auto& mark = child<QCheckBox>(window_, "markLentBox");
+    auto& lentColour = child<QToolButton>(window_, "lentColourButton");
     EXPECT_TRUE(mark.isEnabled());
     mark.click();
     EXPECT_TRUE(lentColour.isEnabled());
@@ -200,9 +200,9 @@ TEST_F(PrintLayoutWindowTest, VorschauShowsTheLayoutAndClosesOnlyWhenPrintedFrom
 }
 
 TEST_F(PrintLayoutWindowTest, ColourChoicesGoToTheLentMediaAndTheActivatedField) {
-    child<QCheckBox>(window_, "CheckBox1").click();
+    child<QCheckBox>(window_, "markLentBox").click();
     nextColour_ = QColor(250, 120, 10);
-    child<QToolButton>(window_, "Button1").click();
+    child<QToolButton>(window_, "lentColourButton").click();
     ASSERT_EQ(offered_.size(), 1u);
     EXPECT_EQ(offered_[0], QColor(196, 200, 225));
     EXPECT_EQ(window_.options().lentColour, QColor(250, 120, 10));
@@ -225,7 +225,7 @@ TEST_F(PrintLayoutWindowTest, ColourChoicesGoToTheLentMediaAndTheActivatedField)
 }
 
 TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
-    auto& caption = child<QComboBox>(window_, "ComboBox1");
+    auto& caption = child<QComboBox>(window_, "captionPicker");
     table().setCurrentCell(4, 0);
     QStringList offered;
     for (int item = 0; item < caption.count(); ++item) {
@@ -241,7 +241,7 @@ TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
     // Back to the layout's own caption, the field keeps none of its own.
     table().setCurrentCell(0, 0);
     caption.setEditText(u"Nr"_s);
-    auto& width = child<QSpinBox>(window_, "Edit1");
+    auto& width = child<QSpinBox>(window_, "widthField");
     width.setValue(50);
     EXPECT_EQ(width.minimum(), 50);
     EXPECT_EQ(width.maximum(), 100);
@@ -268,12 +268,12 @@ TEST_F(PrintLayoutWindowTest, CaptionAndWidthApplyToThePrintedList) {
 TEST_F(PrintLayoutWindowTest, ProfilesSaveAndOpenTheWholeLayout) {
     radio(u"Portrait"_s).click();
     radio(u"Graustufen"_s).click();
-    child<QSpinBox>(window_, "Edit1").setValue(80);
+    child<QSpinBox>(window_, "widthField").setValue(80);
     table().setCurrentCell(2, 0);
-    child<QComboBox>(window_, "ComboBox1").setEditText(u"Schauspieler"_s);
+    child<QComboBox>(window_, "captionPicker").setEditText(u"Schauspieler"_s);
     const QString file = folder_.filePath(u"meins"_s);
     prompts_.chooseFile(file);
-    clickLink("XPHoverLabel3");
+    clickLink("saveProfileLink");
     ASSERT_EQ(prompts_.fileRequests().size(), 1u);
     EXPECT_EQ(prompts_.fileRequests()[0].title, u"Druckprofil speichern"_s);
     EXPECT_EQ(prompts_.fileRequests()[0].folder, folder_.path());
@@ -282,30 +282,30 @@ TEST_F(PrintLayoutWindowTest, ProfilesSaveAndOpenTheWholeLayout) {
     ScriptedPrompts otherPrompts;
     PrintLayoutWindow other(otherPrompts, {}, {}, {}, folder_.path());
     otherPrompts.chooseFile(file + u".dpf"_s);
-    QTest::keyClick(other.findChild<QAbstractButton*>(u"XPHoverLabel2"_s), Qt::Key_Space);
+    QTest::keyClick(other.findChild<QAbstractButton*>(u"openProfileLink"_s), Qt::Key_Space);
     EXPECT_EQ(other.options().orientation, ListOrientation::Portrait);
     EXPECT_FALSE(other.options().colour);
     EXPECT_EQ(other.options().widthPercent, 80);
     EXPECT_EQ(other.options().captions[2], u"Schauspieler"_s);
-    EXPECT_EQ(other.findChild<QSpinBox*>(u"Edit1"_s)->value(), 80);
-    EXPECT_EQ(other.findChild<QTableWidget*>(u"ListView1"_s)->rowCount(), 4);
-    EXPECT_EQ(other.findChild<QTableWidget*>(u"ListView1"_s)->item(2, 0)->text(),
+    EXPECT_EQ(other.findChild<QSpinBox*>(u"widthField"_s)->value(), 80);
+    EXPECT_EQ(other.findChild<QTableWidget*>(u"fieldTable"_s)->rowCount(), 4);
+    EXPECT_EQ(other.findChild<QTableWidget*>(u"fieldTable"_s)->item(2, 0)->text(),
               u"Schauspieler"_s);
 
     // A file that cannot be read is reported; cancelling either dialog changes nothing.
     otherPrompts.chooseFile(folder_.filePath(u"fehlt.dpf"_s));
     otherPrompts.answer(Answer::Ok);
-    QTest::keyClick(other.findChild<QAbstractButton*>(u"XPHoverLabel2"_s), Qt::Key_Space);
+    QTest::keyClick(other.findChild<QAbstractButton*>(u"openProfileLink"_s), Qt::Key_Space);
     EXPECT_EQ(otherPrompts.lastText(), u"Das Druckprofil "_s + folder_.filePath(u"fehlt.dpf"_s) +
                                            u" konnte nicht gelesen werden."_s);
     otherPrompts.chooseFile(std::nullopt);
-    QTest::keyClick(other.findChild<QAbstractButton*>(u"XPHoverLabel2"_s), Qt::Key_Space);
+    QTest::keyClick(other.findChild<QAbstractButton*>(u"openProfileLink"_s), Qt::Key_Space);
     EXPECT_EQ(other.options().widthPercent, 80);
 }
 
 TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     // "..." takes part while lent media are marked.
-    child<QCheckBox>(window_, "CheckBox1").click();
+    child<QCheckBox>(window_, "markLentBox").click();
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     std::vector<QWidget*> reached;
@@ -319,8 +319,9 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
         reached.push_back(focused);
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    for (const char* name : {"ListView1", "CheckBox1", "Button1", "Edit1", "XPHoverLabel1",
-                             "previewLink", "XPHoverLabel2", "XPHoverLabel3", "XPHoverLabel4"}) {
+    for (const char* name :
+         {"fieldTable", "markLentBox", "lentColourButton", "widthField", "printLink", "previewLink",
+          "openProfileLink", "saveProfileLink", "closeLink"}) {
         QWidget* wanted = &child<QWidget>(window_, name);
         EXPECT_NE(std::find(reached.begin(), reached.end(), wanted), reached.end()) << name;
     }
@@ -332,7 +333,7 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     };
     EXPECT_TRUE(reachedOneOf(&radio(u"Portrait"_s), &radio(u"Landscape"_s)));
     EXPECT_TRUE(reachedOneOf(&radio(u"Graustufen"_s), &radio(u"Farbe"_s)));
-    for (const char* name : {"Button1", "Edit1", "ComboBox1"}) {
+    for (const char* name : {"lentColourButton", "widthField", "captionPicker"}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(&child<QWidget>(window_, name));
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
@@ -341,7 +342,7 @@ TEST_F(PrintLayoutWindowTest, EveryControlIsReachedByTabAndNamed) {
     if (!screenshots.isEmpty()) {
         window_.grab().save(screenshots + u"/zelluvo-printlayoutwindow.png"_s);
     }
-    clickLink("XPHoverLabel4");
+    clickLink("closeLink");
     EXPECT_FALSE(window_.isVisible());
     EXPECT_TRUE(printed_.empty());
 }

@@ -48,14 +48,14 @@ protected:
         }
         throw std::runtime_error("no output " + text.toStdString());
     }
-    QComboBox& profiles() { return child<QComboBox>(dialog, "ComboBox1"); }
-    QLabel& unavailable() { return child<QLabel>(dialog, "Label2"); }
-    void run() { child<QAbstractButton>(dialog, "XPHoverLabel2").click(); }
+    QComboBox& profiles() { return child<QComboBox>(dialog, "profilePicker"); }
+    QLabel& unavailable() { return child<QLabel>(dialog, "unavailableNote"); }
+    void run() { child<QAbstractButton>(dialog, "printLink").click(); }
     QAbstractButton& previewLink() { return child<QAbstractButton>(dialog, "previewLink"); }
     // The profile's controls show, and the note does not, exactly for paper.
     void expectProfileShownForPaper(bool paper, const std::string& way) {
         EXPECT_EQ(profiles().isVisible(), paper) << way;
-        EXPECT_EQ(child<QLabel>(dialog, "Label1").isVisible(), paper) << way;
+        EXPECT_EQ(child<QLabel>(dialog, "profileCaption").isVisible(), paper) << way;
         EXPECT_EQ(unavailable().isVisible(), !paper) << way;
         EXPECT_EQ(previewLink().isEnabled(), paper) << way;
     }
@@ -72,25 +72,25 @@ protected:
 TEST_F(PrintOptionsDialogTest, OffersColourPaperInLandscapeAtFirst) {
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), u"Druckoptionen"_s);
-    EXPECT_EQ(dialog.objectName(), u"Form17"_s);
+    EXPECT_EQ(dialog.objectName(), u"printOptionsDialog"_s);
     EXPECT_EQ(dialog.size(), QSize(384, 197));
     EXPECT_TRUE(output(u"Papier (Farbe)"_s).isChecked());
     EXPECT_EQ(profiles().currentText(), u"Querformat (intern)"_s);
     EXPECT_EQ(profiles().count(), 3);
     EXPECT_TRUE(profiles().isVisible());
-    EXPECT_TRUE(child<QLabel>(dialog, "Label1").isVisible());
+    EXPECT_TRUE(child<QLabel>(dialog, "profileCaption").isVisible());
     EXPECT_FALSE(unavailable().isVisible());
     EXPECT_EQ(unavailable().text(), u"für dieses Ausgabeziel nicht verfügbar"_s);
     // The links show whole within the fixed size, "Vorschau" right below "Drucken".
-    for (const char* name : {"XPHoverLabel2", "previewLink", "XPHoverLabel1"}) {
+    for (const char* name : {"printLink", "previewLink", "closeLink"}) {
         auto& link = child<QAbstractButton>(dialog, name);
         EXPECT_TRUE(dialog.rect().contains(QRect(link.mapTo(&dialog, QPoint()), link.size())))
             << name;
         EXPECT_GE(link.width(), link.sizeHint().width()) << name;
         EXPECT_GE(link.height(), link.sizeHint().height()) << name;
     }
-    EXPECT_GT(previewLink().y(), child<QAbstractButton>(dialog, "XPHoverLabel2").y());
-    EXPECT_LT(previewLink().y(), child<QAbstractButton>(dialog, "XPHoverLabel1").y());
+    EXPECT_GT(previewLink().y(), child<QAbstractButton>(dialog, "printLink").y());
+    EXPECT_LT(previewLink().y(), child<QAbstractButton>(dialog, "closeLink").y());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
@@ -169,7 +169,7 @@ TEST_F(PrintOptionsDialogTest, HtmlHidesTheProfilesAndClosesOnlyAfterAPageWasWri
     dialog.show();
     output(u"Html-Datei"_s).click();
     EXPECT_FALSE(profiles().isVisible());
-    EXPECT_FALSE(child<QLabel>(dialog, "Label1").isVisible());
+    EXPECT_FALSE(child<QLabel>(dialog, "profileCaption").isVisible());
     EXPECT_TRUE(unavailable().isVisible());
 
     htmlWritten = false;
@@ -195,7 +195,7 @@ TEST_F(PrintOptionsDialogTest, KeepsTheChoicesForTheNextOpening) {
     dialog.show();
     output(u"Papier (S/W)"_s).click();
     profiles().setCurrentText(u"Hochformat (intern)"_s);
-    child<QAbstractButton>(dialog, "XPHoverLabel1").click();
+    child<QAbstractButton>(dialog, "closeLink").click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(printed.empty());
     dialog.show();

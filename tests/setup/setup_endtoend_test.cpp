@@ -97,9 +97,9 @@ TEST_F(SetupEndToEndTest, ThePackedSetupInstallsAProgramThatStartsOnItsCollectio
         wizard.show();
         ASSERT_TRUE(wizard.confirmUpdate());
         prompts.chooseFolderAnswer(installFolder);
-        wizard.findChild<QToolButton*>(QStringLiteral("janButtonEdit1Button"))->click();
+        wizard.findChild<QToolButton*>(QStringLiteral("browseFolderButton"))->click();
         prompts.answer(Answer::Ok);
-        wizard.findChild<HoverLink*>(QStringLiteral("XPHoverLabel1"))->click();
+        wizard.findChild<HoverLink*>(QStringLiteral("startLink"))->click();
 
         ASSERT_EQ(prompts.messages().size(), 1U);
         EXPECT_EQ(prompts.lastText(),

@@ -75,16 +75,16 @@ protected:
         return wizard().confirmUpdate();
     }
 
-    QString statusText() { return child<QLabel>(wizard(), "StatusBar1Panel0").text(); }
+    QString statusText() { return child<QLabel>(wizard(), "statusPanel").text(); }
 
     void chooseFolder(const QString& chosen) {
         prompts.chooseFolderAnswer(chosen);
-        child<QToolButton>(wizard(), "janButtonEdit1Button").click();
+        child<QToolButton>(wizard(), "browseFolderButton").click();
     }
 
     void startInstallation() {
         prompts.answer(Answer::Ok);
-        child<HoverLink>(wizard(), "XPHoverLabel1").click();
+        child<HoverLink>(wizard(), "startLink").click();
     }
 
     QTemporaryDir temp;
@@ -140,11 +140,11 @@ TEST_F(SetupWizardTest, ShowsItsTextsAndTheCarriedProgram) {
         EXPECT_EQ(check->text(), QString::fromUtf8(box.text));
         EXPECT_EQ(check->isChecked(), box.checked) << box.name;
     }
-    EXPECT_TRUE(child<QLineEdit>(wizard(), "janButtonEdit1").isReadOnly());
-    EXPECT_EQ(child<HoverLink>(wizard(), "XPHoverLabel1").text(), QStringLiteral("Starten"));
-    EXPECT_FALSE(child<HoverLink>(wizard(), "XPHoverLabel1").isEnabled());
-    EXPECT_EQ(child<QLabel>(wizard(), "StatusBar1Panel0").width(), 380);
-    EXPECT_FALSE(child<QLabel>(wizard(), "StatusBar1Panel1").text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(wizard(), "folderEdit").isReadOnly());
+    EXPECT_EQ(child<HoverLink>(wizard(), "startLink").text(), QStringLiteral("Starten"));
+    EXPECT_FALSE(child<HoverLink>(wizard(), "startLink").isEnabled());
+    EXPECT_EQ(child<QLabel>(wizard(), "statusPanel").width(), 380);
+    EXPECT_FALSE(child<QLabel>(wizard(), "noticePanel").text().isEmpty());
 
     const QString screenshots = qEnvironmentVariable("ZELLUVO_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) {
@@ -166,7 +166,7 @@ TEST_F(SetupWizardTest, TheStatusLineShowsItsWholeSentenceAtOneAndTwiceTheScale)
         ASSERT_TRUE(open());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard()));
         EXPECT_EQ(wizard().devicePixelRatio(), scaled ? 2 : 1);
-        const auto* status = &child<QLabel>(wizard(), "StatusBar1Panel0");
+        const auto* status = &child<QLabel>(wizard(), "statusPanel");
         EXPECT_TRUE(statusText().endsWith(QStringLiteral("auf Ihrem System installiert.")));
         EXPECT_EQ(status->width(), 380);
         expectShownWhole(*status);
@@ -258,7 +258,7 @@ TEST_F(SetupWizardTest, AnInstalledVersionAsNewAsTheCarriedOneAsksFirst) {
             EXPECT_EQ(asked.lastText(), kUpdateQuestion);
             EXPECT_EQ(asked.messages().back().buttons, Buttons::YesNo);
         }
-        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusBar1Panel0"))->text(),
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("statusPanel"))->text(),
                   QStringLiteral("Eine Version des Programms (%1) ist auf Ihrem System "
                                  "installiert.")
                       .arg(QString::fromLatin1(c.installed)));
@@ -302,21 +302,21 @@ TEST_F(SetupWizardTest, ADamagedTrailerEndsTheSetupBeforeAnythingIsWritten) {
 
 TEST_F(SetupWizardTest, StartenIsEnabledOnlyForAnExistingFolder) {
     ASSERT_TRUE(open());
-    const auto* start = &child<HoverLink>(wizard(), "XPHoverLabel1");
+    const auto* start = &child<HoverLink>(wizard(), "startLink");
 
     chooseFolder(temp.filePath(QStringLiteral("gibt es nicht")));
-    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(),
+    EXPECT_EQ(child<QLineEdit>(wizard(), "folderEdit").text(),
               temp.filePath(QStringLiteral("gibt es nicht/")));
     EXPECT_FALSE(start->isEnabled());
 
     chooseFolder(folder);
-    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(), folder + QLatin1Char('/'));
+    EXPECT_EQ(child<QLineEdit>(wizard(), "folderEdit").text(), folder + QLatin1Char('/'));
     EXPECT_TRUE(start->isEnabled());
 
     // Cancelling keeps the folder.
     prompts.chooseFolderAnswer(std::nullopt);
-    child<QToolButton>(wizard(), "janButtonEdit1Button").click();
-    EXPECT_EQ(child<QLineEdit>(wizard(), "janButtonEdit1").text(), folder + QLatin1Char('/'));
+    child<QToolButton>(wizard(), "browseFolderButton").click();
+    EXPECT_EQ(child<QLineEdit>(wizard(), "folderEdit").text(), folder + QLatin1Char('/'));
     EXPECT_TRUE(start->isEnabled());
 
     EXPECT_EQ(prompts.folderTitles(), QStringList(3, QStringLiteral("Ordner suchen")));
@@ -374,7 +374,7 @@ TEST_F(SetupWizardTest, ADamagedRecordEndsTheSetupKeepingTheFilesBeforeIt) {
     chooseFolder(folder);
     prompts.answer(Answer::Ok);
 
-    child<HoverLink>(wizard(), "XPHoverLabel1").click();
+    child<HoverLink>(wizard(), "startLink").click();
 
     EXPECT_EQ(prompts.lastText(), kDamaged);
     EXPECT_FALSE(wizard().isVisible());
@@ -402,17 +402,17 @@ TEST_F(SetupWizardTest, TheControlsAreReachedByTabInTheirOrder) {
     chooseFolder(folder);
     wizard().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard()));
-    child<QLineEdit>(wizard(), "janButtonEdit1").setFocus();
+    child<QLineEdit>(wizard(), "folderEdit").setFocus();
     QStringList order;
     for (int i = 0; i < 6; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(order, QStringList(
-                         {QStringLiteral("janButtonEdit1"), QStringLiteral("janButtonEdit1Button"),
-                          QStringLiteral("desktopShortcut"), QStringLiteral("startMenuShortcut"),
-                          QStringLiteral("quickLaunchShortcut"), QStringLiteral("XPHoverLabel1")}));
-    EXPECT_EQ(child<QToolButton>(wizard(), "janButtonEdit1Button").accessibleName(),
+    EXPECT_EQ(order,
+              QStringList({QStringLiteral("folderEdit"), QStringLiteral("browseFolderButton"),
+                           QStringLiteral("desktopShortcut"), QStringLiteral("startMenuShortcut"),
+                           QStringLiteral("quickLaunchShortcut"), QStringLiteral("startLink")}));
+    EXPECT_EQ(child<QToolButton>(wizard(), "browseFolderButton").accessibleName(),
               QStringLiteral("Ordner suchen"));
 }
 

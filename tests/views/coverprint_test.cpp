@@ -77,8 +77,8 @@ protected:
         if (target >= 0) {
             dialog.findChildren<QRadioButton*>().at(target)->click();
         }
-        auto* link = dialog.findChild<QAbstractButton*>(target >= 0 ? u"XPHoverLabel1"_s
-                                                                    : u"XPHoverLabel2"_s);
+        auto* link =
+            dialog.findChild<QAbstractButton*>(target >= 0 ? u"printLink"_s : u"closeLink"_s);
         QTest::keyClick(link, Qt::Key_Space);
     }
 
@@ -192,8 +192,7 @@ TEST_F(CoverPrintTest, TheKeyboardChoosesTheTargetAndPrints) {
         QTest::keyClick(focused, Qt::Key_Down);
         EXPECT_TRUE(dialog.findChildren<QRadioButton*>().at(1)->isChecked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(),
-                  dialog.findChild<QAbstractButton*>(u"XPHoverLabel1"_s));
+        ASSERT_EQ(QApplication::focusWidget(), dialog.findChild<QAbstractButton*>(u"printLink"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     };
     prompts_.setUpPrinter(pdfPrinter(pdf()));

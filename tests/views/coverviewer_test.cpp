@@ -38,11 +38,11 @@ QString writePicture(const QTemporaryDir& dir, const QSize& size, const char* fo
 }
 
 QLabel& pictureOf(CoverViewer& viewer) {
-    return *viewer.findChild<QLabel*>(QStringLiteral("Image1"));
+    return *viewer.findChild<QLabel*>(QStringLiteral("coverImage"));
 }
 
 QAction& scaleItem(CoverViewer& viewer) {
-    return *viewer.findChild<QAction*>(QStringLiteral("aufFenstergreskalieren1"));
+    return *viewer.findChild<QAction*>(QStringLiteral("scaleToWindowAction"));
 }
 
 QColor shownAt(CoverViewer& viewer, const QPoint& point) {
@@ -206,7 +206,7 @@ TEST_F(CoverViewerTest, TheMenuOffersScalingPrintingAndClosing) {
     const QString path = writePicture(dir_, {400, 560});
     bool closedFromMenu = false;
     whenModalOpens<CoverViewer>([&](CoverViewer& shown) {
-        auto* menu = shown.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        auto* menu = shown.findChild<QMenu*>(QStringLiteral("coverMenu"));
         QStringList entries;
         for (QAction* action : menu->actions()) {
             entries << (action->isSeparator() ? u"-"_qs : action->text());
@@ -241,7 +241,7 @@ TEST_F(CoverViewerTest, TheMenuKeyAndARightClickOnThePictureOpenTheMenu) {
     const QString path = writePicture(dir_, {400, 560});
 
     openCover(viewer_, path, kDesktop, [](CoverViewer& shown) {
-        auto* menu = shown.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        auto* menu = shown.findChild<QMenu*>(QStringLiteral("coverMenu"));
         // What the window system sends for the Menu key.
         QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, {200, 280},
                                   pictureOf(shown).mapToGlobal(QPoint(200, 280)));

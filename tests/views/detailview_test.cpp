@@ -43,20 +43,20 @@ TEST_F(DetailViewTest, ShowsEveryPartOfTheMedium) {
     EXPECT_EQ(text("laufzeit"), u"ca. 117 Minuten"_s);
     EXPECT_EQ(text("bildformat"), u"16:9 Widescreen"_s);
     EXPECT_EQ(text("dvdformat"), u"DVD-Video"_s);
-    EXPECT_EQ(text("Label8"), u"PAL"_s);
+    EXPECT_EQ(text("videoStandard"), u"PAL"_s);
     EXPECT_EQ(text("preislabel"), u"12,50 €"_s);
     EXPECT_EQ(text("eancode"), u"4006381333931"_s);
     EXPECT_TRUE(shown("barimage"));
     EXPECT_EQ(child<QLabel>(view, "barimage").pixmap().size(), QSize(105, 46));
-    EXPECT_EQ(text("Label10"),
+    EXPECT_EQ(text("mediumSentence"),
               u"Dieses Medium ist eine Original DVD entsprechend dem DVD-Video Standard"_s);
-    EXPECT_EQ(text("Label11"), u"Copyright (c) 1979"_s);
+    EXPECT_EQ(text("copyrightLine"), u"Copyright (c) 1979"_s);
     EXPECT_EQ(text("untertitel"), u"Deutsch, Englisch, Niederländisch"_s);
     EXPECT_TRUE(shown("r2"));
     EXPECT_FALSE(shown("r0"));
     EXPECT_TRUE(shown("fsk16"));
     EXPECT_TRUE(shown("kommentar"));
-    EXPECT_FALSE(shown("XPTask1"));
+    EXPECT_FALSE(shown("commentPopup"));
     EXPECT_TRUE(shown("pfeilrechts"));
     EXPECT_TRUE(shown("darsteller_toolong"));
     EXPECT_FALSE(shown("regie_toolong"));
@@ -97,8 +97,8 @@ TEST_P(AgeRatingViewTest, ShowsOnlyTheBadgeOfTheRating) {
     open(1);
     open(2);
     QStringList badges;
-    for (const char* name :
-         {"fsk0", "fsk6", "fsk12", "fsk16", "fsk18", "jk", "ungeprueft", "Image2", "Image4"}) {
+    for (const char* name : {"fsk0", "fsk6", "fsk12", "fsk16", "fsk18", "jk", "ungeprueft",
+                             "fskAbove12", "fskUpTo12"}) {
         if (shown(name)) {
             badges.append(QString::fromLatin1(name));
         }
@@ -113,16 +113,16 @@ TEST_P(AgeRatingViewTest, ShowsOnlyTheBadgeOfTheRating) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ratings, AgeRatingViewTest,
-    ::testing::Values(AgeCase{"16", {u"fsk16"_s}, ""}, AgeCase{"14", {u"Image2"_s}, "14 Jahre"},
+    ::testing::Values(AgeCase{"16", {u"fsk16"_s}, ""}, AgeCase{"14", {u"fskAbove12"_s}, "14 Jahre"},
                       AgeCase{"6", {u"fsk6"_s}, ""}, AgeCase{"", {u"fsk0"_s}, ""},
                       AgeCase{"o. A.", {u"fsk0"_s}, ""}, AgeCase{"JK/SPIO", {u"jk"_s}, ""},
-                      AgeCase{"8", {u"Image4"_s}, "8 Jahre"}, AgeCase{"abc", {}, ""}));
+                      AgeCase{"8", {u"fskUpTo12"_s}, "8 Jahre"}, AgeCase{"abc", {}, ""}));
 
 class StarsViewTest : public DetailViewTest {
 protected:
     std::vector<ViewPicture> stars() {
         std::vector<ViewPicture> shownStars;
-        for (const char* name : {"Image5", "Image6", "Image7", "Image8", "Image9"}) {
+        for (const char* name : {"star1", "star2", "star3", "star4", "star5"}) {
             const QImage image = child<QLabel>(view, name).pixmap().toImage();
             for (ViewPicture star :
                  {ViewPicture::StarFull, ViewPicture::StarHalf, ViewPicture::StarEmpty}) {
@@ -173,9 +173,9 @@ TEST_F(DetailViewTest, CutsALongTitleWithDotsAndShowsItWholeInTheCaptionAndOnHov
 
     QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), titel.mapToGlobal(QPointF(10, 5)));
     QCoreApplication::sendEvent(&child<QLabel>(view, "titel"), &enter);
-    EXPECT_FALSE(shown("panel3"));
+    EXPECT_FALSE(shown("titlePanel"));
     fire(view.hoverTimer());
-    ASSERT_TRUE(shown("panel3"));
+    ASSERT_TRUE(shown("titlePanel"));
     EXPECT_EQ(child<QLabel>(view, "titelgross").text(), title);
 }
 
@@ -187,7 +187,7 @@ TEST_F(DetailViewTest, KeepsAShortTitleWithItsBlanksAndWithoutHover) {
     QEnterEvent enter(QPointF(10, 5), QPointF(10, 5), QPointF(50, 50));
     QCoreApplication::sendEvent(&child<QLabel>(view, "titel"), &enter);
     fire(view.hoverTimer());
-    EXPECT_FALSE(shown("panel3"));
+    EXPECT_FALSE(shown("titlePanel"));
 }
 
 TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
@@ -200,10 +200,10 @@ TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
 
     EXPECT_EQ(view.hoverTimer().interval(), 400);
     EXPECT_TRUE(view.hoverTimer().isSingleShot());
-    EXPECT_FALSE(shown("panel1"));
+    EXPECT_FALSE(shown("fieldPanel"));
     fire(view.hoverTimer());
-    ASSERT_TRUE(shown("panel1"));
-    const auto& panel = child<HoverPanel>(view, "panel1");
+    ASSERT_TRUE(shown("fieldPanel"));
+    const auto& panel = child<HoverPanel>(view, "fieldPanel");
     EXPECT_EQ(panel.title(), u"Darsteller"_s);
     EXPECT_TRUE(child<QLabel>(view, "htmllabel").text().endsWith(u"Bolaji Badejo, Helen Horton"_s));
     EXPECT_EQ(panel.y(), darsteller.y() + 20);
@@ -211,13 +211,13 @@ TEST_F(DetailViewTest, HoverPanelOfACutFieldAppearsOnlyWhenTheTimerFires) {
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&darsteller, &leave);
-    EXPECT_FALSE(shown("panel1"));
+    EXPECT_FALSE(shown("fieldPanel"));
     EXPECT_FALSE(view.hoverTimer().isActive());
 
     open(2);
     QCoreApplication::sendEvent(&child<QLabel>(view, "darsteller"), &enter);
     fire(view.hoverTimer());
-    EXPECT_FALSE(shown("panel1"));
+    EXPECT_FALSE(shown("fieldPanel"));
 }
 
 TEST_F(DetailViewTest, CrewHoverListsAllThreeWithDefaults) {
@@ -227,7 +227,7 @@ TEST_F(DetailViewTest, CrewHoverListsAllThreeWithDefaults) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 200));
     QCoreApplication::sendEvent(&child<QLabel>(view, "anderes"), &enter);
     fire(view.hoverTimer());
-    ASSERT_TRUE(shown("panel2"));
+    ASSERT_TRUE(shown("extraInfoPanel"));
     const QString shownText = child<QLabel>(view, "zusatzinfos").text();
     EXPECT_TRUE(shownText.contains(u"unbekannter Autor"_s));
     EXPECT_TRUE(shownText.contains(QString(120, u'x')));
@@ -240,8 +240,8 @@ TEST_F(DetailViewTest, DirectorPanelAppearsAtOnceOnlyWhenCut) {
     ASSERT_TRUE(shown("regie_toolong"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(50, 80));
     QCoreApplication::sendEvent(&child<QLabel>(view, "regie"), &enter);
-    EXPECT_TRUE(shown("panel1"));
-    EXPECT_EQ(child<HoverPanel>(view, "panel1").title(), u"Regie"_s);
+    EXPECT_TRUE(shown("fieldPanel"));
+    EXPECT_EQ(child<HoverPanel>(view, "fieldPanel").title(), u"Regie"_s);
 }
 
 TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
@@ -257,14 +257,14 @@ TEST_F(DetailViewTest, FillsThreeTrackRowsAndHintsAtTheOthers) {
     EXPECT_EQ(text("sprache1"), u"Deutsch"_s);
     EXPECT_EQ(text("tonformat2"), u"DTS"_s);
     EXPECT_EQ(text("sprache3"), u"Französisch"_s);
-    ASSERT_TRUE(shown("Label9"));
-    EXPECT_EQ(text("Label9"), u"weitere Sprachen"_s);
+    ASSERT_TRUE(shown("moreLanguages"));
+    EXPECT_EQ(text("moreLanguages"), u"weitere Sprachen"_s);
     // The hint is markup, in which the stored texts stand escaped.
-    EXPECT_EQ(
-        QTextDocumentFragment::fromHtml(child<QLabel>(view, "Label9").toolTip()).toPlainText(),
-        u"Italienisch(Mono), Spanisch(Stereo)"_s);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(child<QLabel>(view, "moreLanguages").toolTip())
+                  .toPlainText(),
+              u"Italienisch(Mono), Spanisch(Stereo)"_s);
     open(2);
-    EXPECT_FALSE(shown("Label9"));
+    EXPECT_FALSE(shown("moreLanguages"));
     EXPECT_TRUE(text("sprache2").isEmpty());
 }
 
@@ -272,7 +272,7 @@ TEST_F(DetailViewTest, LaysTheExtrasOutWithBulletsWrappingAndGaps) {
     const QString first = u"Audiokommentar von Ridley Scott und den Darstellern der ganzen Crew"_s;
     storeMedium(1, {{u"dvdextras"_s, QString(first + u"\r\nTrailer"_s)}});
     open(1);
-    const auto& box = child<QWidget>(view, "ScrollBox3");
+    const auto& box = child<QWidget>(view, "extrasBox");
     ASSERT_GT(box.fontMetrics().horizontalAdvance(first), 241);
 
     QList<QLabel*> lines = box.findChildren<QLabel*>(u"dvdextras"_s);
@@ -391,7 +391,7 @@ TEST_F(DetailViewTest, ShowsTheNaturalEmptyFormsOfAnEmptyMedium) {
     }
     EXPECT_FALSE(shown("kommentar"));
     EXPECT_FALSE(shown("pfeilrechts"));
-    EXPECT_EQ(text("Label10"), u"Nicht näher spezifiziertes Medium"_s);
+    EXPECT_EQ(text("mediumSentence"), u"Nicht näher spezifiziertes Medium"_s);
     EXPECT_EQ(text("bildformat"), u"4:3 Fullscreen"_s);
 }
 
@@ -407,8 +407,9 @@ TEST_F(DetailViewTest, MarkupInStoredTextsShowsAsTheTextItIs) {
     addAudio(1, markup, markup);
     addSubtitle(1, markup);
     open(1);
-    for (const char* name : {"titel", "originaltitel", "regie", "genre", "laufzeit", "dvdformat",
-                             "Label10", "Label11", "sprache1", "tonformat1", "untertitel"}) {
+    for (const char* name :
+         {"titel", "originaltitel", "regie", "genre", "laufzeit", "dvdformat", "mediumSentence",
+          "copyrightLine", "sprache1", "tonformat1", "untertitel"}) {
         QLabel& shownLabel = child<QLabel>(view, name);
         EXPECT_TRUE(shownLabel.text().contains(u"<b>"_s)) << name;
         EXPECT_EQ(shownLabel.textFormat(), Qt::PlainText) << name;
@@ -421,13 +422,13 @@ TEST_F(DetailViewTest, ACommentShowsAsTextOnlyWithoutScriptsOrRemotePictures) {
                      u" <a href=\"http://example.com\">Seite</a>"_s}});
     open(1);
     child<QAbstractButton>(view, "kommentar").click();
-    ASSERT_TRUE(shown("XPTask1"));
+    ASSERT_TRUE(shown("commentPopup"));
     const QString shownText = child<CommentText>(view, "kommentarlabel").plainText();
     EXPECT_TRUE(shownText.contains(u"Gut"_s));
     EXPECT_TRUE(shownText.contains(u"Seite"_s));
     EXPECT_FALSE(shownText.contains(u"http"_s));
-    child<QAbstractButton>(view, "Image10").click();
-    EXPECT_FALSE(shown("XPTask1"));
+    child<QAbstractButton>(view, "closeCommentButton").click();
+    EXPECT_FALSE(shown("commentPopup"));
 }
 
 TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
@@ -437,7 +438,7 @@ TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
     }
     storeMedium(1, {{u"beschreibung"_s, huge}, {u"kommentar"_s, huge}});
     open(1);
-    auto& description = child<ClipBox>(view, "ScrollBox1");
+    auto& description = child<ClipBox>(view, "descriptionBox");
     EXPECT_GT(description.limit(), 10000);
     QTest::keyClick(&view, Qt::Key_Down);
     EXPECT_EQ(description.offset(), 14);
@@ -448,7 +449,7 @@ TEST_F(DetailViewTest, VeryLongDescriptionAndCommentScrollInSteps) {
 
     child<QAbstractButton>(view, "kommentar").click();
     child<QAbstractButton>(view, "pfeilunten").click();
-    EXPECT_EQ(child<ClipBox>(view, "ScrollBox2").offset(), 14);
+    EXPECT_EQ(child<ClipBox>(view, "commentBox").offset(), 14);
 }
 
 TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
@@ -459,7 +460,7 @@ TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &event);
     };
-    auto& description = child<ClipBox>(view, "ScrollBox1");
+    auto& description = child<ClipBox>(view, "descriptionBox");
     wheel(QPoint(100, 250), -120);
     EXPECT_EQ(description.offset(), 14);
     wheel(QPoint(100, 250), 120);
@@ -467,7 +468,7 @@ TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
     EXPECT_EQ(description.offset(), 0);
 
     child<QAbstractButton>(view, "pfeilrechts").click();
-    auto& extras = child<ClipBox>(view, "ScrollBox3");
+    auto& extras = child<ClipBox>(view, "extrasBox");
     wheel(QPoint(600, 400), -120);
     EXPECT_EQ(extras.offset(), 22);
     wheel(QPoint(100, 400), -120);
@@ -480,8 +481,8 @@ TEST_F(DetailViewTest, TheWheelScrollsWhatIsUnderTheMouse) {
 TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
     storeRichMedium(1);
     open(1);
-    for (const char* name : {"kommentar", "cover", "pfeilrechts", "pfeillinks", "Image11",
-                             "Image12", "pfeiloben", "pfeilunten", "Image10"}) {
+    for (const char* name : {"kommentar", "cover", "pfeilrechts", "pfeillinks", "scrollExtrasUp",
+                             "scrollExtrasDown", "pfeiloben", "pfeilunten", "closeCommentButton"}) {
         auto& button = child<QAbstractButton>(view, name);
         EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
@@ -492,10 +493,10 @@ TEST_F(DetailViewTest, ArrowsLinkAndCoverAreNamedButtonsForTheKeyboard) {
     auto& toExtras = child<QAbstractButton>(view, "pfeilrechts");
     toExtras.setFocus();
     QTest::keyClick(&toExtras, Qt::Key_Return);
-    EXPECT_TRUE(shown("rmNotebookPage2"));
+    EXPECT_TRUE(shown("extrasPage"));
     auto& back = child<QAbstractButton>(view, "pfeillinks");
     QTest::keyClick(&back, Qt::Key_Space);
-    EXPECT_TRUE(shown("rmNotebookPage1"));
+    EXPECT_TRUE(shown("ratingPage"));
     QAccessibleInterface* price =
         QAccessible::queryAccessibleInterface(&child<QLabel>(view, "preislabel"));
     EXPECT_EQ(price->text(QAccessible::Name), u"12,50 €"_s);

@@ -80,10 +80,10 @@ protected:
         return child<QAbstractButton>(*panel_, objectName).text();
     }
     bool shown(const char* objectName) { return !child<QWidget>(*panel_, objectName).isHidden(); }
-    CoverPicture& cover() { return child<CoverPicture>(*panel_, "Image1"); }
-    QAction& preview() { return child<QAction>(*panel_, "Vorschau1"); }
-    QAction& print() { return child<QAction>(*panel_, "Drucken2"); }
-    JustifiedLabel& description() { return child<JustifiedLabel>(*panel_, "memo1"); }
+    CoverPicture& cover() { return child<CoverPicture>(*panel_, "coverPicture"); }
+    QAction& preview() { return child<QAction>(*panel_, "previewAction"); }
+    QAction& print() { return child<QAction>(*panel_, "printCoverAction"); }
+    JustifiedLabel& description() { return child<JustifiedLabel>(*panel_, "descriptionText"); }
 
     TestCollection collection;
     const QTemporaryDir& dir_ = collection.folder;
@@ -98,14 +98,14 @@ TEST_F(InfoPanelTest, ShowsTheMediumsLinesAndKeepsTheListStatement) {
 
     panel.showSelectedMedium(1);
 
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
-    EXPECT_EQ(text("Label1"), QStringLiteral("Typ: DVD-9, Original-DVD"));
-    EXPECT_EQ(text("Label3"), QStringLiteral("Bildformat: 4:3 Full"));
-    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen: Deutsch, Deutsch"));
-    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel: Englisch, Englisch"));
-    EXPECT_FALSE(shown("Image2"));
-    EXPECT_TRUE(shown("Image1"));
-    EXPECT_FALSE(shown("XPTask4"));
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #7"));
+    EXPECT_EQ(text("typeLine"), QStringLiteral("Typ: DVD-9, Original-DVD"));
+    EXPECT_EQ(text("pictureFormatLine"), QStringLiteral("Bildformat: 4:3 Full"));
+    EXPECT_EQ(text("audioLine"), QStringLiteral("Sprachen: Deutsch, Deutsch"));
+    EXPECT_EQ(text("subtitleLine"), QStringLiteral("Untertitel: Englisch, Englisch"));
+    EXPECT_FALSE(shown("startPicture"));
+    EXPECT_TRUE(shown("coverPicture"));
+    EXPECT_FALSE(shown("lendingBox"));
     EXPECT_EQ(collection.tables.haupt.sql(), listStatement);
     ASSERT_EQ(loads.count(), 1);
     EXPECT_EQ(loads.first().at(0).toInt(), 1);
@@ -118,37 +118,37 @@ TEST_F(InfoPanelTest, ShowsTheMediumsLinesAndKeepsTheListStatement) {
     EXPECT_EQ(loads.count(), 2);
 
     panel.showSelectedMedium(2);
-    EXPECT_EQ(text("Label3"), QStringLiteral("Bildformat: 16:9 Wide"));
-    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen:"));
-    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel:"));
+    EXPECT_EQ(text("pictureFormatLine"), QStringLiteral("Bildformat: 16:9 Wide"));
+    EXPECT_EQ(text("audioLine"), QStringLiteral("Sprachen:"));
+    EXPECT_EQ(text("subtitleLine"), QStringLiteral("Untertitel:"));
 
     panel.showSelectedMedium(kNoMedium);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD"));
-    EXPECT_EQ(text("Label1"), QStringLiteral("Typ: "));
-    EXPECT_EQ(text("Label4"), QStringLiteral("Sprachen: "));
-    EXPECT_TRUE(shown("Image2"));
-    EXPECT_FALSE(shown("Image1"));
-    EXPECT_FALSE(shown("memo1"));
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD"));
+    EXPECT_EQ(text("typeLine"), QStringLiteral("Typ: "));
+    EXPECT_EQ(text("audioLine"), QStringLiteral("Sprachen: "));
+    EXPECT_TRUE(shown("startPicture"));
+    EXPECT_FALSE(shown("coverPicture"));
+    EXPECT_FALSE(shown("descriptionText"));
 }
 
 TEST_F(InfoPanelTest, EditRefreshGivesLeadingZerosSelectionDoesNot) {
     InfoPanel& panel = openPanel();
-    panel.Rebuild_InfoWindow(1);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #007"));
+    panel.refreshEditedMedium(1);
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #007"));
     panel.showSelectedMedium(2);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #123"));
-    panel.Rebuild_InfoWindow(2);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #123"));
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #123"));
+    panel.refreshEditedMedium(2);
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #123"));
     panel.showSelectedMedium(1);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #7"));
     // After the refresh the selection loads again, though it selects the same medium.
-    panel.Rebuild_InfoWindow(1);
+    panel.refreshEditedMedium(1);
     panel.showSelectedMedium(1);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD #7"));
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD #7"));
 
-    panel.Rebuild_InfoWindow(kNoMedium);
-    EXPECT_EQ(text("XPSectionLabel5"), QStringLiteral("Infos zur DVD"));
-    EXPECT_TRUE(shown("Image2"));
+    panel.refreshEditedMedium(kNoMedium);
+    EXPECT_EQ(text("titleHeading"), QStringLiteral("Infos zur DVD"));
+    EXPECT_TRUE(shown("startPicture"));
 }
 
 TEST_F(InfoPanelTest, ThumbnailIsDrawnIntoTheCanvasKeepingItsShape) {
@@ -175,8 +175,8 @@ TEST_F(InfoPanelTest, ThumbnailThatIsNoPictureShowsTheNoCoverPicture) {
     InfoPanel& panel = openPanel();
     for (const int nummer : {1, 2}) {
         panel.showSelectedMedium(nummer);
-        EXPECT_TRUE(shown("Image1"));
-        EXPECT_FALSE(shown("Image2"));
+        EXPECT_TRUE(shown("coverPicture"));
+        EXPECT_FALSE(shown("startPicture"));
         EXPECT_TRUE(cover().thumbnailRect().isEmpty());
         EXPECT_FALSE(preview().isEnabled());
         EXPECT_FALSE(print().isEnabled());
@@ -212,7 +212,7 @@ TEST_F(InfoPanelTest, CoverMovedToTheCoverFolderGetsItsThumbnailMadeFromThere) {
 
     // The edit dialog's refresh makes a thumbnail only from the stored path itself.
     set(1, "cover_thumb", QByteArray());
-    panel.Rebuild_InfoWindow(1);
+    panel.refreshEditedMedium(1);
     EXPECT_TRUE(storedThumbnail(1).isEmpty());
     EXPECT_TRUE(cover().thumbnailRect().isEmpty());
 }
@@ -274,7 +274,7 @@ TEST_F(InfoPanelTest, DescriptionArrowsAndScrollingStopAtTheLimit) {
     auto& up = child<QToolButton>(panel, "pfeiloben");
 
     panel.showSelectedMedium(1);
-    EXPECT_TRUE(shown("memo1"));
+    EXPECT_TRUE(shown("descriptionText"));
     EXPECT_FALSE(shown("pfeilunten"));
     EXPECT_FALSE(shown("pfeiloben"));
 
@@ -323,7 +323,7 @@ TEST_F(InfoPanelTest, HugeDescriptionIsShownWhole) {
 TEST_F(InfoPanelTest, LentMediumShowsItsMarkerAndLoan) {
     InfoPanel& panel = openPanel();
     panel.showSelectedMedium(2);
-    EXPECT_TRUE(shown("XPTask4"));
+    EXPECT_TRUE(shown("lendingBox"));
     EXPECT_TRUE(panel.lendingBox().isCollapsed());
     EXPECT_TRUE(panel.lendingBox().header()->isEnabled());
     EXPECT_EQ(text("dvd_verliehen"), QStringLiteral("[ *** DVD verliehen *** ]"));
@@ -332,14 +332,14 @@ TEST_F(InfoPanelTest, LentMediumShowsItsMarkerAndLoan) {
     EXPECT_EQ(text("label_kommentar"), QStringLiteral("bis Ostern"));
 
     panel.showSelectedMedium(1);
-    EXPECT_FALSE(shown("XPTask4"));
+    EXPECT_FALSE(shown("lendingBox"));
     EXPECT_FALSE(panel.lendingBox().header()->isEnabled());
 
     panel.showSelectedMedium(2);
-    panel.clearshortinfo();
-    EXPECT_FALSE(shown("XPTask4"));
-    EXPECT_TRUE(shown("Image2"));
-    EXPECT_EQ(text("Label5"), QStringLiteral("Untertitel: "));
+    panel.showEmptyPanel();
+    EXPECT_FALSE(shown("lendingBox"));
+    EXPECT_TRUE(shown("startPicture"));
+    EXPECT_EQ(text("subtitleLine"), QStringLiteral("Untertitel: "));
     // Cleared, the panel loads the same medium again.
     QSignalSpy loads(&panel, &InfoPanel::mediumShown);
     panel.showSelectedMedium(2);
@@ -350,22 +350,23 @@ TEST_F(InfoPanelTest, EveryPartLeadsToTheDetailView) {
     set(1, "beschreibung", QStringLiteral("Kurz."));
     InfoPanel& panel = openPanel();
     QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
-    QTest::mouseClick(&child<QLabel>(panel, "Image2"), Qt::LeftButton);
+    QTest::mouseClick(&child<QLabel>(panel, "startPicture"), Qt::LeftButton);
     EXPECT_EQ(requests.count(), 1);
     panel.showSelectedMedium(1);
     int expected = 1;
-    for (const char* name : {"Image1", "XPSectionLabel5", "Label1", "Label3", "Label4", "Label5",
-                             "XPSectionLabel3", "memo1", "ScrollBox1"}) {
+    for (const char* name :
+         {"coverPicture", "titleHeading", "typeLine", "pictureFormatLine", "audioLine",
+          "subtitleLine", "descriptionHeading", "descriptionText", "descriptionBox"}) {
         QWidget& target = child<QWidget>(panel, name);
         // Inside the box but below the short description.
-        const QPoint at = target.objectName() == QStringLiteral("ScrollBox1")
+        const QPoint at = target.objectName() == QStringLiteral("descriptionBox")
                               ? QPoint(5, target.height() - 5)
                               : QPoint(5, 5);
         QTest::mouseClick(&target, Qt::LeftButton, {}, at);
         EXPECT_EQ(requests.count(), ++expected) << name;
     }
     // A right click is no doorway.
-    QTest::mouseClick(&child<QWidget>(panel, "Label1"), Qt::RightButton);
+    QTest::mouseClick(&child<QWidget>(panel, "typeLine"), Qt::RightButton);
     EXPECT_EQ(requests.count(), expected);
 }
 
@@ -373,7 +374,8 @@ TEST_F(InfoPanelTest, PictureAndLinesAreButtonsForKeysAndScreenReaders) {
     InfoPanel& panel = openPanel();
     panel.showSelectedMedium(1);
     QSignalSpy requests(&panel, &InfoPanel::detailViewRequested);
-    for (const char* name : {"Image1", "Label1", "Label3", "Label4", "Label5"}) {
+    for (const char* name :
+         {"coverPicture", "typeLine", "pictureFormatLine", "audioLine", "subtitleLine"}) {
         auto& target = child<QAbstractButton>(panel, name);
         EXPECT_TRUE(target.focusPolicy() & Qt::TabFocus) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&target);
@@ -395,7 +397,7 @@ TEST_F(InfoPanelTest, MenuKeyOpensTheCoverMenu) {
     set(1, "cover_thumb", plainJpeg({265, 169}, Qt::darkBlue));
     InfoPanel& panel = openPanel();
     panel.showSelectedMedium(1);
-    auto& menu = child<QMenu>(panel, "PopupMenu2");
+    auto& menu = child<QMenu>(panel, "coverMenu");
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QCoreApplication::sendEvent(&cover(), &key);
     ASSERT_TRUE(menu.isVisible());

@@ -73,7 +73,7 @@ protected:
     }
 
     void add() {
-        QAction* command = browser().findChild<QAction*>(QStringLiteral("ToolButton1"));
+        QAction* command = browser().findChild<QAction*>(QStringLiteral("addToWishListAction"));
         ASSERT_NE(command, nullptr);
         command->trigger();
     }
@@ -241,7 +241,7 @@ TEST_F(PartnerBrowserTest, ServerOutOfReachStoresNothing) {
 TEST_F(PartnerBrowserTest, BackGoesOnePageBackAndNowhereFromTheFirst) {
     open();
     openPage(page("/"));
-    QAction* back = browser().findChild<QAction*>(QStringLiteral("ToolButton3"));
+    QAction* back = browser().findChild<QAction*>(QStringLiteral("backAction"));
     ASSERT_NE(back, nullptr);
     back->trigger();
     EXPECT_EQ(browser().view().url(), QUrl(page("/")));
@@ -383,7 +383,7 @@ TEST_F(PartnerBrowserTest, HelpExplainsTheBrowserBelowThePointer) {
         }
         help->close();
     });
-    QAction* command = browser().findChild<QAction*>(QStringLiteral("ToolButton5"));
+    QAction* command = browser().findChild<QAction*>(QStringLiteral("helpAction"));
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(title, QStringLiteral("Hilfe zum Browser"));

@@ -48,7 +48,7 @@ protected:
     }
 
     QLineEdit& field(const char* name) { return child<QLineEdit>(*window, name); }
-    QLabel& mode() { return child<QLabel>(*window, "Label1"); }
+    QLabel& mode() { return child<QLabel>(*window, "modeLine"); }
     QAbstractButton& link(const char* name) { return child<QAbstractButton>(*window, name); }
     QWidget& buyPicture() { return child<QWidget>(*window, "amazonkaufen"); }
 
