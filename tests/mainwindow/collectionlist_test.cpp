@@ -67,15 +67,6 @@ protected:
         chooser().setCurrentIndex(index);
         Q_EMIT chooser().activated(index);
     }
-
-    void selectRows(std::initializer_list<int> rows) {
-        list().clearSelection();
-        for (const int row : rows) {
-            list().selectionModel()->select(
-                list().model()->index(row, 1),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
 };
 
 TEST_F(CollectionListTest, ShowsFormattedAlignedCells) {

@@ -26,16 +26,6 @@ class EditDialogWiringTest : public MainWindowFixture {
 protected:
     CollectionList& list() { return program->mainWindow()->collectionList(); }
     EditDialog& dialog() { return program->mainWindow()->editDialog(); }
-
-    // Selects the rows (list order: Alien 2, Heat 3, Matrix 1).
-    void selectRows(const std::vector<int>& rows) {
-        list().clearSelection();
-        for (const int row : rows) {
-            list().selectionModel()->select(
-                list().model()->index(row, 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
 };
 
 TEST_F(EditDialogWiringTest, EveryWayToEditOpensTheDialogForTheSelectedMedia) {

@@ -64,16 +64,6 @@ protected:
         return startShown();
     }
 
-    // Selects the rows (list order: Alien 2, Heat 3, Matrix 1).
-    void selectRows(const std::vector<int>& rows) {
-        list().clearSelection();
-        for (const int row : rows) {
-            list().selectionModel()->select(
-                list().model()->index(row, 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
     // Lends the selected media through the dialog of the "Verleih" menu.
     void lendSelected(const QString& date, const QString& borrower, const QString& remark) {
         whenModalOpens<LendingDialog>([=](LendingDialog& dialog) {

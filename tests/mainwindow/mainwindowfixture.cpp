@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "collectionlist.h"
 #include "mainwindow.h"
 
 #include <QDir>
@@ -44,6 +45,15 @@ MainWindow& MainWindowFixture::startShown() {
         throw std::runtime_error("the main window was not shown");
     }
     return window;
+}
+
+void MainWindowFixture::selectRows(const std::vector<int>& rows) {
+    CollectionList& list = program->mainWindow()->collectionList();
+    list.clearSelection();
+    for (const int row : rows) {
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void MainWindowFixture::closeWindow() {

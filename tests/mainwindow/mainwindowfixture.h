@@ -30,6 +30,8 @@ protected:
     MainWindow& startShown();
     // Closes the main window as the user would.
     void closeWindow();
+    // Selects exactly these rows of the collection list (three media: Alien, Heat, Matrix).
+    void selectRows(const std::vector<int>& rows);
     QString setting(const char* name) const;
 
     QTemporaryDir folder;

@@ -75,15 +75,6 @@ protected:
         return titles;
     }
 
-    void select(MainWindow& window, const std::vector<int>& rows) {
-        CollectionList& list = window.collectionList();
-        list.clearSelection();
-        for (const int row : rows) {
-            list.selectionModel()->select(list.model()->index(row, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
     const QString pdf = folder.filePath(u"liste.pdf"_s);
 };
 
@@ -110,7 +101,7 @@ TEST_F(PrintWiringTest, DruckenOpensThePrintOptionsBesideItsLinkByEveryWay) {
 
 TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
     MainWindow& window = startShown();
-    select(window, {1});
+    selectRows({1});
     printToPdf();
     print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
     ASSERT_EQ(pdfPageCount(pdf), 1);
@@ -120,7 +111,7 @@ TEST_F(PrintWiringTest, PrintsTheWholeListWhileAtMostOneMediumIsSelected) {
 
 TEST_F(PrintWiringTest, PrintsOnlyTheSelectedMediaWhenTwoAreSelected) {
     MainWindow& window = startShown();
-    select(window, {2, 0});
+    selectRows({2, 0});
     printToPdf();
     print(window, u"Papier (Farbe)"_s, u"Querformat (intern)"_s);
     EXPECT_EQ(printedTitles(), titlesOfRows(window, {0, 2}));

@@ -51,15 +51,6 @@ class WrittenFilesTest : public MainWindowFixture {
 protected:
     CollectionList& list() { return program->mainWindow()->collectionList(); }
 
-    void selectRows(const std::vector<int>& rows) {
-        list().clearSelection();
-        for (const int row : rows) {
-            list().selectionModel()->select(
-                list().model()->index(row, 0),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
     int rowOfTitle(const QString& title) {
         for (int row = 0; row < list().model()->rowCount(); ++row) {
             if (list().model()->index(row, 1).data().toString() == title) {
