@@ -245,48 +245,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordFormTest, TabReachesEveryControl) {
     form->setValues(filledFormRecord());
-    const QStringList controls = {u"numberEdit"_s,
-                                  u"titel"_s,
-                                  u"genre"_s,
-                                  u"darsteller"_s,
-                                  u"regie"_s,
-                                  u"laufzeit"_s,
-                                  u"originaltitel"_s,
-                                  u"ean"_s,
-                                  u"datum"_s,
-                                  u"beschreibung"_s,
-                                  u"dvdTab"_s,
-                                  u"secondPageTab"_s,
-                                  u"dvdtyp"_s,
-                                  u"mastering"_s,
-                                  u"region"_s,
-                                  u"medienanzahl"_s,
-                                  u"bildtyp"_s,
-                                  u"bildformat"_s,
-                                  u"dvdextras"_s,
-                                  u"produzent"_s,
-                                  u"drehbuch"_s,
-                                  u"musik"_s,
-                                  u"effekte"_s,
-                                  u"kostueme"_s,
-                                  u"fsk"_s,
-                                  u"preis"_s,
-                                  u"kommentar"_s,
-                                  u"wertung"_s,
-                                  u"audioLanguagePicker"_s,
-                                  u"audioFormatPicker"_s,
-                                  u"addAudioLink"_s,
-                                  u"removeAudioLink"_s,
-                                  u"removeAudioRepeatsButton"_s,
-                                  u"sprachen"_s,
-                                  u"subtitleLanguagePicker"_s,
-                                  u"subtitleAttributePicker"_s,
-                                  u"addSubtitleLink"_s,
-                                  u"removeSubtitleLink"_s,
-                                  u"removeSubtitleRepeatsButton"_s,
-                                  u"untertitel"_s,
-                                  u"cover"_s,
-                                  u"coverentfernen"_s};
+    const QStringList controls =
+        QStringList{u"numberEdit"_s, u"titel"_s,        u"genre"_s,         u"darsteller"_s,
+                    u"regie"_s,      u"laufzeit"_s,     u"originaltitel"_s, u"ean"_s,
+                    u"datum"_s,      u"beschreibung"_s, u"dvdTab"_s,        u"secondPageTab"_s,
+                    u"dvdtyp"_s,     u"mastering"_s,    u"region"_s,        u"medienanzahl"_s,
+                    u"bildtyp"_s,    u"bildformat"_s,   u"dvdextras"_s,     u"produzent"_s,
+                    u"drehbuch"_s,   u"musik"_s,        u"effekte"_s,       u"kostueme"_s,
+                    u"fsk"_s,        u"preis"_s,        u"kommentar"_s,     u"wertung"_s} +
+        kTrackAndCoverRows;
     QSet<QString> reached;
     const auto tabThrough = [&] {
         edit(u"titel"_s).setFocus(Qt::TabFocusReason);
