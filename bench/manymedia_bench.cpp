@@ -4,11 +4,11 @@
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionmodel.h"
+#include "deletewarning.h"
 #include "lendingcommands.h"
 #include "lendingdialog.h"
 #include "lentlist.h"
 #include "mainwindow.h"
-#include "deletewarning.h"
 #include "ratioreporter.h"
 #include "shownprogram.h"
 
