@@ -1,26 +1,32 @@
 // The collection list of the main window over 100,000 generated media: the full list build with
-// the seven default columns against a plain SQLite loop that reads the same columns in the same
-// order into strings, and a search that narrows the whole list against the full build.
+// the seven default columns against a plain loop that runs the list's own statement through the
+// store's Query and reads each column as text, without formatting or keeping anything; a search
+// that narrows the whole list against the full build; and the peak memory of the program with
+// the list shown over 100,000 media against that over an empty collection.
 //
-//   list_bench                  the benchmarks, with both ratios
-//   list_bench window <media>   shows the main window over 100000 or 0 media and ends, for the
-//                               whole-process peak memory of each
+//   list_bench                  the benchmarks, with the ratios and the memory difference
+//   list_bench window <media>   shows the main window over 100000 or 0 media and ends, printing
+//                               the whole-process peak memory
 #include "benchcollection.h"
 #include "collectionlist.h"
 #include "collectionsearch.h"
-#include "germancollation.h"
+#include "database.h"
+#include "listrows.h"
 #include "mainwindow.h"
 #include "peakmemory.h"
+#include "query.h"
 #include "ratioreporter.h"
 #include "shownprogram.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -35,36 +41,30 @@ ShownProgram& shownProgram() {
     return *benchProgram;
 }
 
-// The seven default columns in the list's order, read with the list's ordering into strings.
-size_t readWithPlainSqlite(sqlite3* connection) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection,
-                       "SELECT titel, darsteller, regie, musik, genre, laufzeit, visiblenr "
-                       "FROM haupt ORDER BY titel",
-                       -1, &statement, nullptr);
-    const int count = sqlite3_column_count(statement);
-    std::vector<QString> cells;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int i = 0; i < count; ++i) {
-            cells.push_back(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                  sqlite3_column_bytes(statement, i)));
+// The list's statement through the store's Query: the key columns as numbers, the shown ones as
+// text, as the list reads them, but neither formatted nor kept.
+std::size_t readWithQuery(Database& database, const QString& statement) {
+    Query rows(database, statement);
+    std::size_t read = 0;
+    while (rows.next()) {
+        read += static_cast<std::size_t>(rows.integer(0) + rows.integer(1));
+        for (int column = 2; column < rows.columnCount(); ++column) {
+            read += static_cast<std::size_t>(rows.text(column).size());
         }
     }
-    sqlite3_finalize(statement);
-    return cells.size();
+    return read;
 }
 
-void BM_PlainSqlite(benchmark::State& state) {
-    // The same text order as the program's connection: German for "titel".
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(benchCollectionPath(kMedia).toUtf8().constData(), &connection,
-                    SQLITE_OPEN_READONLY, nullptr);
-    installGermanCollation(connection);
+void BM_PlainQuery(benchmark::State& state) {
+    // A connection of its own on the same file, set up as the program's is; the shown columns
+    // and the first order are those of the full build.
+    Database database;
+    database.open(benchCollectionPath(kMedia));
+    const QString statement = listRowsStatement(
+        ListOrder{}, shownProgram().window().collectionList().collectionModel().layout().fields());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readWithPlainSqlite(connection));
+        benchmark::DoNotOptimize(readWithQuery(database, statement));
     }
-    sqlite3_close(connection);
 }
 
 void BM_FullListBuild(benchmark::State& state) {
@@ -91,11 +91,28 @@ void BM_NarrowingSearch(benchmark::State& state) {
     state.counters["Treffer"] = narrowedTo;
 }
 
-BENCHMARK(BM_PlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FullListBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NarrowingSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+// The peak memory in MiB that `list_bench window <media>` reports, run as a process of its own.
+std::optional<long> windowPeakMebibytes(int media) {
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("window"), QString::number(media)});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const QRegularExpressionMatch peak =
+        QRegularExpression(QStringLiteral("Spitzenspeicher (\\d+) MB"))
+            .match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!peak.hasMatch()) {
+        return std::nullopt;
+    }
+    return peak.captured(1).toLong();
+}
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -114,9 +131,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("Listenaufbau / SQLite: %.2f (Ziel höchstens 3)\n",
-                reporter.ratio("BM_FullListBuild", "BM_PlainSqlite"));
+    std::printf("Listenaufbau / Abfrage: %.2f (Ziel höchstens 1.1)\n",
+                reporter.ratio("BM_FullListBuild", "BM_PlainQuery"));
     std::printf("Suche / Listenaufbau: %.2f (Ziel höchstens 0.25)\n",
                 reporter.ratio("BM_NarrowingSearch", "BM_FullListBuild"));
+    const std::optional<long> empty = windowPeakMebibytes(0);
+    const std::optional<long> full = windowPeakMebibytes(kMedia);
+    if (empty && full) {
+        std::printf("Hauptfenster %d Filme / leer: +%ld MB Spitzenspeicher (Ziel höchstens +60)\n",
+                    kMedia, *full - *empty);
+    }
     return 0;
 }

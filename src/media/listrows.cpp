@@ -34,10 +34,13 @@ QString orderingLine(const ListOrder& order) {
 
 }  // namespace
 
+QString listRowsStatement(const ListOrder& order, std::span<const MediumField> fields) {
+    return shownColumnsSelect(fields) + QLatin1Char('\n') + orderingLine(order);
+}
+
 ListRowReader::ListRowReader(Database& database, const ListOrder& order,
                              std::span<const MediumField> fields)
-    : ListRowReader(database, shownColumnsSelect(fields) + QLatin1Char('\n') + orderingLine(order),
-                    fields, {}) {}
+    : ListRowReader(database, listRowsStatement(order, fields), fields, {}) {}
 
 ListRowReader::ListRowReader(Database& database, int nummer, std::span<const MediumField> fields)
     : ListRowReader(database, shownColumnsSelect(fields) + QStringLiteral(" where nummer = ?"),

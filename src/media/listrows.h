@@ -42,6 +42,10 @@ private:
     std::vector<MediumField> fields_;
 };
 
+// The statement the whole list is read with: the columns nummer and visiblenr, then those of
+// the shown fields, in the list's order.
+QString listRowsStatement(const ListOrder& order, std::span<const MediumField> fields);
+
 // Reads the whole list and registers each row's visible number when `numbers` is given (all
 // of them, or none when the read fails).
 std::vector<CollectionRow> readListRows(Database& database, const ListOrder& order,
