@@ -42,11 +42,11 @@ void CollectionModel::replaceRow(int row, CollectionRow replacement) {
 }
 
 void CollectionModel::setCells(int row, const std::vector<FieldCell>& cells) {
-    QStringList& rowCells = rows_.at(static_cast<size_t>(row)).cells;
+    RowCells& rowCells = rows_.at(static_cast<size_t>(row)).cells;
     for (const FieldCell& cell : cells) {
         const std::optional<int> column = layout_.columnOf(cell.field);
         if (column && *column < rowCells.size()) {
-            rowCells[*column] = cell.text;
+            rowCells.set(*column, cell.text);
         }
     }
     // The whole row, so that a changed background is painted too.

@@ -97,7 +97,7 @@ void LendingCommands::openLendingDialog() {
 
 QString LendingCommands::titleLine(int row) {
     const CollectionModel& model = list_.collectionModel();
-    const QStringList& cells = model.rows().at(static_cast<size_t>(row)).cells;
+    const RowCells& cells = model.rows().at(static_cast<size_t>(row)).cells;
     const std::optional<int> titleColumn = model.layout().columnOf(MediumField::Title);
     const std::optional<int> numberColumn = model.layout().columnOf(MediumField::Number);
     MediumTitle title;

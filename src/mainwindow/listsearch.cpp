@@ -15,8 +15,9 @@ std::vector<int> searchColumns(const std::vector<MediumField>& shownFields,
 
 bool rowMatches(const CollectionRow& row, const std::vector<int>& columns, const QString& text) {
     return std::any_of(columns.begin(), columns.end(), [&](int column) {
-        return column < row.cells.size() &&
-               row.cells.at(column).contains(text, Qt::CaseInsensitive);
+        return column < row.cells.size() && row.cells.visit(column, [&](auto cell) {
+            return cell.contains(text, Qt::CaseInsensitive);
+        });
     });
 }
 

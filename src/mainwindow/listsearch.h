@@ -4,7 +4,6 @@
 #include "mediumfield.h"
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <vector>
 

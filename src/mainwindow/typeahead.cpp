@@ -15,8 +15,10 @@ bool isTypeAheadCharacter(QChar character) {
 std::optional<int> firstRowStartingWith(const std::vector<CollectionRow>& rows, int column,
                                         const QString& prefix) {
     for (size_t row = 0; row < rows.size(); ++row) {
-        const QStringList& cells = rows[row].cells;
-        if (column < cells.size() && cells.at(column).startsWith(prefix, Qt::CaseInsensitive)) {
+        const RowCells& cells = rows[row].cells;
+        if (column < cells.size() && cells.visit(column, [&](auto cell) {
+                return cell.startsWith(prefix, Qt::CaseInsensitive);
+            })) {
             return static_cast<int>(row);
         }
     }

@@ -2,6 +2,8 @@
 
 #include "visiblenumbers.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // The columns read by position: nummer, visiblenr, then the shown fields.
@@ -51,13 +53,15 @@ ListRowReader::ListRowReader(Database& database, const QString& jetSql,
     : rows_(database, jetSql, parameters), fields_(fields.begin(), fields.end()) {}
 
 CollectionRow ListRowReader::row() const {
-    CollectionRow row{static_cast<int>(rows_.integer(kNummer)), {}};
-    row.cells.reserve(static_cast<qsizetype>(fields_.size()));
+    // Every field the list can show fits without an allocation.
+    QVarLengthArray<QString, 32> cells;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const int column = kFirstShown + static_cast<int>(i);
-        row.cells.append(listCellText(fields_[i], rows_.text(column), rows_.isNull(column)));
+        cells.append(listCellText(fields_[i], rows_.text(column), rows_.isNull(column)));
     }
-    return row;
+    return {
+        static_cast<int>(rows_.integer(kNummer)),
+        RowCells(std::span<const QString>(cells.data(), static_cast<std::size_t>(cells.size())))};
 }
 
 int ListRowReader::visibleNumber() const {

@@ -3,9 +3,9 @@
 #include "listorder.h"
 #include "mediumfield.h"
 #include "query.h"
+#include "rowcells.h"
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,7 +17,7 @@ class VisibleNumbers;
 // fields.
 struct CollectionRow {
     int nummer = 0;
-    QStringList cells;
+    RowCells cells;
 
     bool operator==(const CollectionRow&) const = default;
 };

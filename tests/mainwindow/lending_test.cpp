@@ -93,7 +93,7 @@ protected:
     }
 
     // The four lending cells of a row.
-    QStringList lendingCells(int row) { return model().rows().at(row).cells.mid(2, 4); }
+    QStringList lendingCells(int row) { return model().rows().at(row).cells.toList().mid(2, 4); }
     QColor background(int row) {
         return model().index(row, 1).data(Qt::BackgroundRole).value<QColor>();
     }
@@ -124,7 +124,7 @@ protected:
     Snapshot snapshot() {
         Snapshot taken{fileBytes(collectionPath), {}, lentList().entries(), markerShown(), {}};
         for (const CollectionRow& row : model().rows()) {
-            taken.cells.push_back(row.cells);
+            taken.cells.push_back(row.cells.toList());
         }
         for (const QLabel* label : panel().lendingBox().findChildren<QLabel*>()) {
             taken.lendingBox << label->objectName() + u'=' + label->text();

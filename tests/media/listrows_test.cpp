@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 void PrintTo(const CollectionRow& row, std::ostream* out) {
-    *out << row.nummer << " [" << row.cells.join(QStringLiteral(", ")).toStdString() << ']';
+    *out << row.nummer << " [" << row.cells.toList().join(QStringLiteral(", ")).toStdString()
+         << ']';
 }
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ReadListRows, TrimsTheCastForItsOrder) {
     const auto rows = readListRows(database, {F::Cast, false}, std::vector{F::Cast}, nullptr);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].nummer, 1);
-    EXPECT_EQ(rows[0].cells, QStringList{QStringLiteral("   Anna")});
+    EXPECT_EQ(rows[0].cells.toList(), QStringList{QStringLiteral("   Anna")});
 }
 
 TEST_F(ReadListRows, FormatsTheCells) {
@@ -83,8 +84,8 @@ TEST_F(ReadListRows, FormatsTheCells) {
                                                F::RunningTime, F::AgeRating},
                                    nullptr);
     ASSERT_EQ(rows.size(), 3U);
-    EXPECT_EQ(rows[0].cells, (QStringList{"9.50 €", "16:9 Widescreen", "Sehr gut", "2 Datenträger",
-                                          "117 min.", "0"}));
+    EXPECT_EQ(rows[0].cells.toList(), (QStringList{"9.50 €", "16:9 Widescreen", "Sehr gut",
+                                                   "2 Datenträger", "117 min.", "0"}));
     EXPECT_EQ(rows[1].cells.value(0), QStringLiteral("0.00 €"));
     EXPECT_EQ(rows[1].cells.value(4), QString());
 }
