@@ -3,6 +3,7 @@
 #include "visiblenumbers.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +81,9 @@ std::vector<CollectionRow> readListRows(Database& database, const ListOrder& ord
         visibleNumbers.push_back(reader.visibleNumber());
     }
     if (numbers != nullptr) {
+        // In ascending order each number goes in beside the one before, so that registering a
+        // large collection walks the same few nodes instead of the whole set.
+        std::sort(visibleNumbers.begin(), visibleNumbers.end());
         for (const int number : visibleNumbers) {
             numbers->addnumber(number);
         }
