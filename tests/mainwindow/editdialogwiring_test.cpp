@@ -5,7 +5,6 @@
 #include "infopanel.h"
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
-#include "saveconfirmation.h"
 #include "whenmodalopens.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -76,17 +74,7 @@ TEST_F(EditDialogWiringTest, ASavedTitleRefreshesItsRowAndThePanelWithoutAFullBu
     ASSERT_EQ(dialog().recordKey(), 3);
     child<QLineEdit>(dialog(), "titel").setText(QStringLiteral("Heat (1995)"));
 
-    auto* popup = dialog().findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, popup, [popup] {
-        if (popup->isVisible()) {
-            popup->accept();
-        }
-    });
-    watch.start();
-    QTest::keyClick(&dialog(), Qt::Key_S, Qt::ControlModifier);
-    watch.stop();
+    saveConfirmed(dialog());
 
     const CollectionModel& model = list().collectionModel();
     EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString(),

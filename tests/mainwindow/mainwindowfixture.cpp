@@ -1,10 +1,13 @@
 #include "mainwindowfixture.h"
 
 #include "collectionlist.h"
+#include "editdialog.h"
 #include "mainwindow.h"
+#include "saveconfirmation.h"
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 void MainWindowFixture::SetUp() {
@@ -54,6 +57,20 @@ void MainWindowFixture::selectRows(const std::vector<int>& rows) {
         list.selectionModel()->select(list.model()->index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+}
+
+void MainWindowFixture::saveConfirmed(EditDialog& dialog) {
+    auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, popup, [popup] {
+        if (popup->isVisible()) {
+            popup->accept();
+        }
+    });
+    watch.start();
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    watch.stop();
 }
 
 void MainWindowFixture::closeWindow() {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class EditDialog;
 class MainWindow;
 
 // A registered collection with three media, settings in their own file, and the program
@@ -32,6 +33,8 @@ protected:
     void closeWindow();
     // Selects exactly these rows of the collection list (three media: Alien, Heat, Matrix).
     void selectRows(const std::vector<int>& rows);
+    // Saves the edit dialog with Strg+S and confirms its question whether to save.
+    static void saveConfirmed(EditDialog& dialog);
     QString setting(const char* name) const;
 
     QTemporaryDir folder;

@@ -16,7 +16,6 @@
 #include "mainwindowfixture.h"
 #include "pdfreading.h"
 #include "printoptionsdialog.h"
-#include "saveconfirmation.h"
 #include "testcollection.h"
 #include "viewsetupdialog.h"
 
@@ -38,7 +37,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -103,17 +101,7 @@ protected:
         EditDialog& dialog = window.editDialog();
         child<QLineEdit>(dialog, "titel").setText(u"Heat (1995)"_s);
         child<QLineEdit>(dialog, "regie").setText(u"Michael Mann"_s);
-        auto* popup = dialog.findChild<SaveConfirmation*>(QStringLiteral("saveConfirmation"));
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, popup, [popup] {
-            if (popup->isVisible()) {
-                popup->accept();
-            }
-        });
-        watch.start();
-        QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
-        watch.stop();
+        saveConfirmed(dialog);
         dialog.close();
     }
 
