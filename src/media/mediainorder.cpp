@@ -36,11 +36,7 @@ bool MediaInOrder::next() {
 }
 
 QString MediaInOrder::text(int column) const {
-    return current_ != nullptr ? current_->texts.at(column) : QString();
-}
-
-bool MediaInOrder::isNull(int column) const {
-    return current_ == nullptr || current_->nulls.at(static_cast<std::size_t>(column));
+    return current_ != nullptr ? current_->at(column) : QString();
 }
 
 void MediaInOrder::readGroupFrom(std::size_t first) {
@@ -49,13 +45,11 @@ void MediaInOrder::readGroupFrom(std::size_t first) {
     Query query =
         queryByNummers(database_, select_, std::span(nummers_).subspan(first, groupEnd_ - first));
     while (query.next()) {
-        StoredValues values;
-        values.texts.reserve(columnCount_);
-        values.nulls.reserve(static_cast<std::size_t>(columnCount_));
+        QStringList texts;
+        texts.reserve(columnCount_);
         for (int column = 1; column <= columnCount_; ++column) {
-            values.texts.append(query.text(column));
-            values.nulls.push_back(query.isNull(column));
+            texts.append(query.text(column));
         }
-        group_.insert(static_cast<int>(query.integer(0)), std::move(values));
+        group_.insert(static_cast<int>(query.integer(0)), std::move(texts));
     }
 }

@@ -17,19 +17,13 @@ public:
     // Moves to the next of the media, to the first at the first call; false after the last.
     bool next();
 
-    int nummer() const { return nummers_[position_]; }
     // Whether the current medium is still stored; one that is not has only empty values.
     bool isStored() const { return current_ != nullptr; }
     // The value of the column at `column` of the chosen ones, as a field reads it as text: ""
     // for NULL, a date as "dd.MM.yyyy".
     QString text(int column) const;
-    bool isNull(int column) const;
 
 private:
-    struct StoredValues {
-        QStringList texts;
-        std::vector<bool> nulls;
-    };
     void readGroupFrom(std::size_t first);
 
     Database& database_;
@@ -39,6 +33,7 @@ private:
     std::size_t position_ = 0;
     bool started_ = false;
     std::size_t groupEnd_ = 0;
-    QHash<int, StoredValues> group_;
-    const StoredValues* current_ = nullptr;
+    // The texts of each medium of the group read last, by nummer.
+    QHash<int, QStringList> group_;
+    const QStringList* current_ = nullptr;
 };

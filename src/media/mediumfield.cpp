@@ -149,15 +149,6 @@ std::optional<MediumField> fieldCaptioned(const QString& caption) {
     return std::nullopt;
 }
 
-std::optional<MediumField> fieldOfColumn(const QString& column) {
-    for (const MediumFieldRow& row : kRows) {
-        if (column.compare(row.column, Qt::CaseInsensitive) == 0) {
-            return row.field;
-        }
-    }
-    return std::nullopt;
-}
-
 QString listCellText(MediumField field, const QString& stored, bool isNull) {
     const MediumFieldRow& row = rowOf(field);
     switch (row.listText) {

@@ -106,8 +106,6 @@ const MediumFieldRow& rowOf(MediumField field);
 std::optional<MediumField> fieldOfCaption(const QString& caption);
 // The field captioned exactly so, as the export profiles name fields (by either caption).
 std::optional<MediumField> fieldCaptioned(const QString& caption);
-// The field stored in `column` of "haupt", ignoring case.
-std::optional<MediumField> fieldOfColumn(const QString& column);
 
 // The cell text of a stored value in the collection list. `isNull` tells a NULL from an empty
 // text, which matters for the price only.

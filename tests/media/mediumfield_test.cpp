@@ -119,9 +119,6 @@ TEST(MediumField, CaptionsAndColumnsNameTheirField) {
     EXPECT_EQ(fieldCaptioned(u"Titel "_s), std::nullopt);
     EXPECT_EQ(fieldCaptioned(u"Inhaltsangabe"_s), F::Description);
     EXPECT_EQ(fieldOfCaption(u"Inhaltsangabe"_s), std::nullopt);
-
-    EXPECT_EQ(fieldOfColumn(u"VisibleNr"_s), F::Number);
-    EXPECT_EQ(fieldOfColumn(u"dvdextras"_s), std::nullopt);
 }
 
 TEST(MediumField, TheListOffersAllButDescriptionAndCover) {
