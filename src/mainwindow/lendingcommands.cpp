@@ -149,11 +149,7 @@ bool LendingCommands::takeBack(const std::vector<int>& nummers) {
         return false;
     }
     const QSet<int> returned(nummers.begin(), nummers.end());
-    QSet<QString> keys;
-    for (const int nummer : nummers) {
-        keys.insert(QString::number(nummer));
-    }
-    lentList_.removeLastOfEach(keys);
+    lentList_.removeLastOfEach(nummers);
     CollectionModel& model = list_.collectionModel();
     for (int row = 0; row < model.rowCount(); ++row) {
         if (returned.contains(model.nummerAt(row))) {

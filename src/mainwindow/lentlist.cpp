@@ -2,13 +2,28 @@
 
 #include "loans.h"
 
+#include <QSet>
 #include <algorithm>
 
-void LentList::removeLastOfEach(QSet<QString> nummers) {
+namespace {
+
+// The entries know their medium by its nummer as decimal text.
+QSet<QString> keysOf(std::span<const int> nummers) {
+    QSet<QString> keys;
+    for (const int nummer : nummers) {
+        keys.insert(QString::number(nummer));
+    }
+    return keys;
+}
+
+}  // namespace
+
+void LentList::removeLastOfEach(std::span<const int> nummers) {
+    QSet<QString> keys = keysOf(nummers);
     // From the end: the first entry met of a medium is its last.
     std::vector<bool> removed(entries_.size(), false);
-    for (size_t i = entries_.size(); i-- > 0 && !nummers.isEmpty();) {
-        removed[i] = nummers.remove(entries_[i].nummer);
+    for (size_t i = entries_.size(); i-- > 0 && !keys.isEmpty();) {
+        removed[i] = keys.remove(entries_[i].nummer);
     }
     std::vector<Entry> kept;
     kept.reserve(entries_.size());
@@ -20,8 +35,9 @@ void LentList::removeLastOfEach(QSet<QString> nummers) {
     entries_ = std::move(kept);
 }
 
-void LentList::removeAllOf(const QSet<QString>& nummers) {
-    std::erase_if(entries_, [&](const Entry& entry) { return nummers.contains(entry.nummer); });
+void LentList::removeAllOf(std::span<const int> nummers) {
+    const QSet<QString> keys = keysOf(nummers);
+    std::erase_if(entries_, [&](const Entry& entry) { return keys.contains(entry.nummer); });
 }
 
 bool LentList::contains(const QString& nummer) const {

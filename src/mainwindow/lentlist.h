@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
+#include <span>
 #include <vector>
 
 class Database;
@@ -20,9 +20,9 @@ public:
 
     void append(Entry entry) { entries_.push_back(std::move(entry)); }
     // Removes the last entry of each of the media that has one, in one pass.
-    void removeLastOfEach(QSet<QString> nummers);
+    void removeLastOfEach(std::span<const int> nummers);
     // Removes every entry of the media.
-    void removeAllOf(const QSet<QString>& nummers);
+    void removeAllOf(std::span<const int> nummers);
     bool contains(const QString& nummer) const;
     void clear() { entries_.clear(); }
     const std::vector<Entry>& entries() const { return entries_; }

@@ -75,7 +75,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -525,11 +524,7 @@ void MainWindow::removeSelectedMedia() {
         // Failed or cancelled: nothing was deleted, the list still shows the collection as it is.
         return;
     }
-    QSet<QString> deletedNummers;
-    for (const int nummer : nummers) {
-        deletedNummers.insert(QString::number(nummer));
-    }
-    lentList_.removeAllOf(deletedNummers);
+    lentList_.removeAllOf(nummers);
     list_->collectionModel().removeRowsAt(rows);
     detailsColumn_->infoPanel().showEmptyPanel();
     showListCount();

@@ -13,13 +13,13 @@ TEST(LentList, RemovesTheLastEntryOfAMedium) {
     list.append({QStringLiteral("4"), QStringLiteral("Anna"), {}, {}});
     list.append({QStringLiteral("7"), QStringLiteral("Bernd"), {}, {}});
     list.append({QStringLiteral("4"), QStringLiteral("Clara"), {}, {}});
-    list.removeLastOfEach({QStringLiteral("4")});
+    list.removeLastOfEach(std::vector{4});
     ASSERT_EQ(list.entries().size(), 2U);
     EXPECT_EQ(list.entries()[0].borrower, QStringLiteral("Anna"));
     EXPECT_TRUE(list.contains(QStringLiteral("4")));
-    list.removeLastOfEach({QStringLiteral("4")});
+    list.removeLastOfEach(std::vector{4});
     EXPECT_FALSE(list.contains(QStringLiteral("4")));
-    list.removeLastOfEach({QStringLiteral("99")});
+    list.removeLastOfEach(std::vector{99});
     EXPECT_EQ(list.entries().size(), 1U);
 }
 
@@ -37,11 +37,10 @@ TEST(LentList, RemovesTheLastEntryOfEachOfManyMediaOrAllTheirEntries) {
         list.append({parts[0], parts[1], {}, {}});
     }
     LentList lastOfEach = list;
-    lastOfEach.removeLastOfEach(
-        {QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("99")});
+    lastOfEach.removeLastOfEach(std::vector{4, 7, 5, 99});
     EXPECT_EQ(borrowers(lastOfEach), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bernd"),
                                                   QStringLiteral("Dora")}));
-    list.removeAllOf({QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("99")});
+    list.removeAllOf(std::vector{4, 7, 99});
     EXPECT_EQ(borrowers(list), (QStringList{QStringLiteral("Dora"), QStringLiteral("Fritz")}));
 }
 
